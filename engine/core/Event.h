@@ -1,0 +1,80 @@
+#pragma once
+// Multicast events. Listeners run in the order added, on a snapshot taken when the event is
+// raised, so a listener may remove itself or add others. A listener added with an owner is
+// skipped (and dropped) once that owner has been freed, so static events never call into
+// destroyed objects.
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Subscription {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+template <class... Args> class Event {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    Subscription Add(Fn fn) { return add(std::move(fn), ObjectId{}, false); }
+    Subscription Add(const Object* owner, Fn fn) {
+        return add(std::move(fn), owner ? owner->Id() : ObjectId{}, owner != nullptr);
+    }
+    Subscription operator+=(Fn fn) { return Add(std::move(fn)); }
+
+    void Remove(Subscription s) {
+        std::erase_if(listeners_, [&](const std::shared_ptr<Entry>& e) { return e->id == s.id; });
+    }
+    void Clear() { listeners_.clear(); }
+
+    // Listeners whose owner is gone are not counted.
+    std::size_t Count() const {
+        return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                      [](const auto& e) { return e->live(); }));
+    }
+    bool Empty() const { return Count() == 0; }
+
+    void Invoke(Args... args) {
+        if (listeners_.empty()) return;
+        auto snapshot = listeners_;
+        bool pruned = false;
+        for (auto& e : snapshot) {
+            if (!e->live()) {
+                pruned = true;
+                continue;
+            }
+            e->fn(args...);
+        }
+        if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
+    }
+    void operator()(Args... args) { Invoke(args...); }
+
+private:
+    struct Entry {
+        uint64_t id;
+        Fn fn;
+        ObjectId owner;
+        bool owned;
+        bool live() const { return !owned || Object::Resolve(owner) != nullptr; }
+    };
+
+    Subscription add(Fn fn, ObjectId owner, bool owned) {
+        auto e = std::make_shared<Entry>(Entry{nextId(), std::move(fn), owner, owned});
+        listeners_.push_back(e);
+        return {e->id};
+    }
+    static uint64_t nextId() {
+        static uint64_t n = 0;
+        return ++n;
+    }
+
+    std::vector<std::shared_ptr<Entry>> listeners_;
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct Table {
+    std::vector<Slot> slots{1}; // slot 0 stays empty
+    std::vector<uint32_t> free;
+    std::size_t live = 0;
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+} // namespace
+
+Object::Object() {
+    auto& t = table();
+    uint32_t index;
+    if (!t.free.empty()) {
+        index = t.free.back();
+        t.free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    t.slots[index].object = this;
+    id_ = {index, t.slots[index].generation};
+    ++t.live;
+}
+
+Object::~Object() {
+    auto& t = table();
+    auto& slot = t.slots[id_.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    t.free.push_back(id_.index);
+    --t.live;
+}
+
+Object* Object::Resolve(ObjectId id) {
+    if (!id) return nullptr;
+    auto& t = table();
+    if (id.index >= t.slots.size()) return nullptr;
+    const auto& slot = t.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+std::size_t Object::LiveCount() { return table().live; }
+
+} // namespace engine
