@@ -35,8 +35,8 @@ public:
 
     // Listeners whose owner is gone are not counted.
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                                      [](const auto& e) { return e->live(); }));
+        return static_cast<std::size_t>(
+            std::count_if(listeners_.begin(), listeners_.end(), [](const auto& e) { return e->live(); }));
     }
     bool Empty() const { return Count() == 0; }
 

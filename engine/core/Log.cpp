@@ -38,11 +38,16 @@ std::string stackOf(const std::source_location& where) {
 
 const char* Log::TypeLabel(LogType type) {
     switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+        return "error";
+    case LogType::Assert:
+        return "assert";
+    case LogType::Warning:
+        return "warning";
+    case LogType::Log:
+        return "info";
+    case LogType::Exception:
+        return "exception";
     }
     return "info";
 }
@@ -89,7 +94,11 @@ void Log::RemoveListener(int id) {
     std::erase_if(v, [id](const std::shared_ptr<Entry>& e) { return e->id == id; });
 }
 
-void Log::SetPrintSink(std::function<void(LogType, const std::string&)> sink) { state().sink = std::move(sink); }
-void Log::SetPrintToStderr(bool enabled) { state().toStderr = enabled; }
+void Log::SetPrintSink(std::function<void(LogType, const std::string&)> sink) {
+    state().sink = std::move(sink);
+}
+void Log::SetPrintToStderr(bool enabled) {
+    state().toStderr = enabled;
+}
 
 } // namespace engine

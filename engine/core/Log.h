@@ -15,7 +15,8 @@ public:
     using Listener = std::function<void(const std::string& message, const std::string& stack, LogType type)>;
 
     static void Info(std::string_view message, std::source_location where = std::source_location::current());
-    static void Warning(std::string_view message, std::source_location where = std::source_location::current());
+    static void Warning(std::string_view message,
+                        std::source_location where = std::source_location::current());
     static void Error(std::string_view message, std::source_location where = std::source_location::current());
     static void Write(LogType type, std::string_view message, std::string_view stack);
 

@@ -52,6 +52,8 @@ Object* Object::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return table().live; }
+std::size_t Object::LiveCount() {
+    return table().live;
+}
 
 } // namespace engine

@@ -14,8 +14,12 @@
 // body; it leaves the access at public.
 #define ENGINE_TYPE(Name)                                                                                    \
 public:                                                                                                      \
-    static constexpr const char* StaticTypeName() { return #Name; }                                          \
-    const char* TypeName() const override { return #Name; }
+    static constexpr const char* StaticTypeName() {                                                          \
+        return #Name;                                                                                        \
+    }                                                                                                        \
+    const char* TypeName() const override {                                                                  \
+        return #Name;                                                                                        \
+    }
 
 namespace engine {
 
@@ -72,6 +76,8 @@ private:
 };
 
 // True when the object behind the pointer is still alive (a null pointer is not).
-inline bool Alive(ObjectId id) { return Object::Resolve(id) != nullptr; }
+inline bool Alive(ObjectId id) {
+    return Object::Resolve(id) != nullptr;
+}
 
 } // namespace engine
