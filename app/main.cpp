@@ -1,2 +1,41 @@
+#include "CommandLine.h"
+#include "Simulator.h"
+#include "engine/core/Application.h"
+
 #include <cstdio>
-int main() { std::puts("lumbo"); return 0; }
+#include <string>
+#include <vector>
+
+#ifdef LUMBO_HAS_WINDOW
+namespace app {
+int RunWindow(const Options& options);
+}
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    switch (o.command) {
+    case app::Command::Help:
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    case app::Command::Version:
+        std::printf("lumbo %s\n", engine::Application::version().c_str());
+        return 0;
+    case app::Command::Sim:
+        return app::RunSimulator(o);
+    case app::Command::Play:
+#ifdef LUMBO_HAS_WINDOW
+        return app::RunWindow(o);
+#else
+        std::fprintf(stderr, "lumbo: this build has no window; use 'lumbo sim'\n");
+        return 2;
+#endif
+    }
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+bool parseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+template <class T> bool parseInt(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+} // namespace
+
+std::string HelpText() {
+    return "usage: lumbo [play] [options]     play in a window\n"
+           "       lumbo sim [options]        run headless and print a transcript\n"
+           "       lumbo --version | --help\n"
+           "\n"
+           "options:\n"
+           "  --data-dir DIR       where saves live (default $XDG_DATA_HOME/lumbo or ~/.local/share/lumbo)\n"
+           "  --cloud MODE         cloud save: signed-in (default), signed-out, offline, failing\n"
+           "  --platform NAME      desktop (default) or android (touch controls shown)\n"
+           "  --offline            no internet connection\n"
+           "  --scene NAME         start in this scene instead of the boot scene\n"
+           "  --seed N             random seed (default 1)\n"
+           "sim only:\n"
+           "  --seconds S          game seconds to run (default 30)\n"
+           "  --frames N           frames to run instead of seconds\n"
+           "  --dt S               frame time in seconds (default 1/60)\n"
+           "  --script FILE        timed inputs to replay\n"
+           "  --verbose            also print log lines to stderr\n"
+           "play only:\n"
+           "  --screenshot FILE    render --frames N frames, write a PNG and quit\n"
+           "  --size WxH           window size (default 1280x720)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    std::size_t i = 0;
+    if (!args.empty()) {
+        if (args[0] == "sim") {
+            o.command = Command::Sim;
+            i = 1;
+        } else if (args[0] == "play") {
+            i = 1;
+        }
+    }
+    auto fail = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.command = Command::Help;
+        } else if (a == "--version") {
+            o.command = Command::Version;
+        } else if (a == "--seed") {
+            if (!value(v) || !parseInt(v, o.seed)) return fail("lumbo: --seed needs a whole number");
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v) || !parseDouble(v, s) || s < 0)
+                return fail("lumbo: --seconds needs a number of seconds");
+            o.seconds = s;
+        } else if (a == "--frames") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0) return fail("lumbo: --frames needs a whole number");
+            o.frames = n;
+        } else if (a == "--dt") {
+            if (!value(v) || !parseDouble(v, o.dt) || !(o.dt > 0) || o.dt > 1)
+                return fail("lumbo: --dt needs a frame time above 0 and at most 1 second");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return fail("lumbo: --data-dir needs a folder");
+        } else if (a == "--cloud") {
+            if (!value(o.cloud)) return fail("lumbo: --cloud needs a mode");
+            if (o.cloud != "signed-in" && o.cloud != "signed-out" && o.cloud != "offline" &&
+                o.cloud != "failing")
+                return fail("lumbo: unknown cloud mode '" + o.cloud +
+                            "' (signed-in, signed-out, offline, failing)");
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty()) return fail("lumbo: --script needs a file");
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return fail("lumbo: --scene needs a scene name");
+        } else if (a == "--platform") {
+            if (!value(o.platform)) return fail("lumbo: --platform needs a name");
+            if (o.platform != "desktop" && o.platform != "android")
+                return fail("lumbo: unknown platform '" + o.platform + "' (desktop, android)");
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return fail("lumbo: --screenshot needs a file");
+        } else if (a == "--size") {
+            auto x = v.find('x');
+            if (!value(v) || (x = v.find('x')) == std::string::npos || !parseInt(v.substr(0, x), o.width) ||
+                !parseInt(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64)
+                return fail("lumbo: --size needs WIDTHxHEIGHT");
+        } else {
+            return fail("lumbo: unknown option '" + a + "' (see lumbo --help)");
+        }
+    }
+    if (o.seconds && o.frames) return fail("lumbo: give --seconds or --frames, not both");
+    return r;
+}
+
+std::string ResolveDataDir(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lumbo";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lumbo";
+    return "./lumbo-data";
+}
+
+} // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Parsing of the lumbo command line. Errors are one line; the caller exits with status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { Play, Sim, Help, Version };
+
+struct Options {
+    Command command = Command::Play;
+    uint64_t seed = 1;
+    std::optional<double> seconds;
+    std::optional<int64_t> frames;
+    double dt = 1.0 / 60.0;
+    std::string dataDir;
+    std::string cloud = "signed-in";
+    std::string script;
+    std::string scene;
+    std::string platform = "desktop";
+    bool offline = false;
+    bool verbose = false;
+    // Windowed only.
+    std::string screenshot;
+    int width = 1280, height = 720;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+// The data folder: the option, else $XDG_DATA_HOME/lumbo, else ~/.local/share/lumbo.
+std::string ResolveDataDir(const std::string& option);
+
+} // namespace app

@@ -1,0 +1,67 @@
+#include "GameHost.h"
+
+#include "StateHash.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transcript.h"
+
+#include <filesystem>
+
+namespace app {
+
+GameHost::GameHost(const Options& options) : options_(options) {
+    using namespace engine;
+    Application::Reset();
+    Application::platform() =
+        options.platform == "android" ? RuntimePlatform::Android : RuntimePlatform::Desktop;
+    Application::internetReachability() = options.offline ? NetworkReachability::NotReachable
+                                                          : NetworkReachability::ReachableViaLocalAreaNetwork;
+    Application::dataPath() = ResolveDataDir(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(Application::dataPath(), ec);
+    if (ec) Log::Error("Cannot create the data folder '" + Application::dataPath() + "': " + ec.message());
+    Random::InitState(options.seed);
+    world_ = std::make_unique<World>();
+    content::RegisterScenes(*world_);
+}
+
+GameHost::~GameHost() {
+    world_.reset();
+}
+
+bool GameHost::Boot(std::string& error) {
+    int index = content::BootSceneIndex;
+    if (!options_.scene.empty()) {
+        const engine::SceneEntry* e = world_->SceneByName(options_.scene);
+        if (!e) {
+            error = "lumbo: no scene named '" + options_.scene + "'";
+            return false;
+        }
+        index = e->index;
+    }
+    return world_->LoadSceneNow(index);
+}
+
+void GameHost::RegisterScriptCommands(SimScript& script) {
+    script.Register("note", 1, [](const std::vector<std::string>& args, std::string&) {
+        std::string text;
+        for (auto& a : args)
+            text += (text.empty() ? "" : " ") + a;
+        engine::Transcript::Write("note " + text);
+        return true;
+    });
+    script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
+        engine::Application::Quit();
+        return true;
+    });
+}
+
+std::string GameHost::StateHashHex() {
+    StateHash h;
+    h.AddScenes(*world_);
+    return h.Hex();
+}
+
+} // namespace app

@@ -1,0 +1,9 @@
+#include "content/scenes/Scenes.h"
+
+namespace content {
+
+void BuildBootScene() {
+    engine::GameObject::Create("Systems");
+}
+
+} // namespace content

@@ -1,0 +1,83 @@
+// Runs the real lumbo binary.
+#include "app/CommandLine.h"
+#include "app/SimScript.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    std::string out;
+    int status = -1;
+};
+
+RunResult run(const std::string& args) {
+    RunResult r;
+    std::string cmd = std::string(LUMBO_BINARY) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string tempDir() {
+    char tmpl[] = "/tmp/lumbo-sim-XXXXXX";
+    return mkdtemp(tmpl);
+}
+
+} // namespace
+
+TEST(SimCommand, SameSeedGivesTheSameTranscriptAndHash) {
+    std::string a = tempDir(), b = tempDir();
+    RunResult first = run("sim --seed 1 --seconds 30 --data-dir " + a);
+    RunResult second = run("sim --seed 1 --seconds 30 --data-dir " + b);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    auto pos = first.out.rfind("state-hash: ");
+    ASSERT_NE(pos, std::string::npos);
+    EXPECT_EQ(first.out.size() - pos, std::string("state-hash: ").size() + 16 + 1);
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
+}
+
+TEST(SimCommand, BadCommandLinesExitWithStatusTwo) {
+    for (const char* args :
+         {"sim --bogus", "sim --seed x", "sim --dt 0", "sim --seconds -1", "sim --cloud maybe",
+          "sim --frames 3 --seconds 2", "sim --script /nonexistent/file", "sim --scene Nowhere"}) {
+        EXPECT_EQ(run(args).status, 2) << args;
+    }
+    EXPECT_EQ(run("--version").out, std::string("lumbo ") + LUMBO_VERSION + "\n");
+    EXPECT_NE(run("--help").out.find("lumbo sim"), std::string::npos);
+}
+
+TEST(SimScript, ParsesTimedStepsAndRefusesUnknownCommands) {
+    app::SimScript s;
+    std::vector<std::string> seen;
+    s.Register("press", 1, [&](const std::vector<std::string>& a, std::string&) {
+        seen.push_back(a[0]);
+        return true;
+    });
+    std::string err;
+    ASSERT_TRUE(s.Parse("# replay\n2.5 press \"Oke Sip\"\n1 press Batal  # first\n\n", err)) << err;
+    s.RunDue(1.0, [](const std::string&) {});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Batal"}));
+    s.RunDue(3.0, [](const std::string&) {});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Batal", "Oke Sip"}));
+    EXPECT_TRUE(s.Finished());
+    EXPECT_FALSE(s.Parse("1 fly away", err));
+    EXPECT_NE(err.find("line 1"), std::string::npos);
+    EXPECT_FALSE(s.Parse("soon press Oke", err));
+    EXPECT_FALSE(s.Parse("1 press", err));
+}
