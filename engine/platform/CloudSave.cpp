@@ -49,30 +49,11 @@ std::string CloudSave::dir() const {
 }
 
 void CloudSave::later(std::function<void()> fn) {
-    int64_t due = World::Current().time().frameCount + latency_;
-    pending_.emplace_back(due, std::move(fn));
+    answers_.Post(std::move(fn), latency_);
 }
 
 void CloudSave::Update(float) {
-    if (pending_.empty()) return;
-    int64_t now = World::Current().time().frameCount;
-    // Answers queued by callbacks wait for a later frame.
-    std::vector<std::function<void()>> due;
-    std::vector<std::pair<int64_t, std::function<void()>>> keep;
-    for (auto& p : pending_) {
-        if (p.first <= now)
-            due.push_back(std::move(p.second));
-        else
-            keep.push_back(std::move(p));
-    }
-    pending_ = std::move(keep);
-    for (auto& fn : due) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A cloud save callback failed: ") + e.what());
-        }
-    }
+    answers_.RunDue();
 }
 
 void CloudSave::SignInSilently(SignInCallback done) {

@@ -4,6 +4,7 @@
 // Sign-in and failures follow a mode setting so every road can be played and tested. Every
 // answer arrives on the main thread, in the service's update of a later frame.
 #include "engine/core/World.h"
+#include "engine/platform/AnswerQueue.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,7 +101,7 @@ private:
     int latency_ = 1;
     int opens_ = 0, commits_ = 0;
     std::set<std::string> failOpen_, failRead_, failCommit_;
-    std::vector<std::pair<int64_t, std::function<void()>>> pending_;
+    AnswerQueue answers_;
 };
 
 } // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Answers of a platform service, held until a later frame and then run on the main thread,
+// as a real service's callbacks would arrive.
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class AnswerQueue {
+public:
+    // Runs `fn` in the service update of the frame `frames` after this one (at least one).
+    void Post(std::function<void()> fn, int frames = 1) {
+        pending_.emplace_back(World::Current().time().frameCount + (frames < 1 ? 1 : frames), std::move(fn));
+    }
+    void RunDue() {
+        if (pending_.empty()) return;
+        const int64_t now = World::Current().time().frameCount;
+        std::vector<std::function<void()>> due;
+        std::vector<std::pair<int64_t, std::function<void()>>> keep;
+        for (auto& p : pending_) {
+            if (p.first <= now)
+                due.push_back(std::move(p.second));
+            else
+                keep.push_back(std::move(p));
+        }
+        pending_ = std::move(keep);
+        for (auto& fn : due) {
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("A platform callback failed: ") + e.what());
+            }
+        }
+    }
+    bool empty() const { return pending_.empty(); }
+
+private:
+    std::vector<std::pair<int64_t, std::function<void()>>> pending_;
+};
+
+} // namespace engine

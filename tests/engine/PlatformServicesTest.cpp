@@ -1,0 +1,105 @@
+#include "engine/core/Application.h"
+#include "engine/platform/AdsClient.h"
+#include "engine/platform/RealtimeDatabase.h"
+#include "engine/testing/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char t[] = "/tmp/lumbo-plat-XXXXXX";
+        path = mkdtemp(t);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+} // namespace
+
+TEST(RealtimeDatabase, WritesAreAppendedAndConfirmedOnALaterFrame) {
+    TempDir dir;
+    Application::Reset();
+    HeadlessDriver d;
+    auto* db = d.world().AddSystem<RealtimeDatabase>(dir.path);
+    auto node = db->GetReference("BugReports").Child("dev123");
+    int answers = 0;
+    bool ok = false;
+    node.Child("Title").SetValue("Ikan \"hilang\"\n<b>", [&](bool o, const std::string&) {
+        ++answers;
+        ok = o;
+    });
+    EXPECT_EQ(answers, 0);
+    d.Frame();
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(ok);
+    auto all = db->ReadAll();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]["path"], "BugReports/dev123/Title");
+    EXPECT_EQ(all[0]["value"], "Ikan \"hilang\"\n<b>");
+}
+
+TEST(RealtimeDatabase, RefusesOfflineScriptedAndBadKeys) {
+    TempDir dir;
+    HeadlessDriver d;
+    auto* db = d.world().AddSystem<RealtimeDatabase>(dir.path);
+    std::vector<std::string> errors;
+    auto record = [&](bool ok, const std::string& e) {
+        if (!ok) errors.push_back(e);
+    };
+    Application::internetReachability() = NetworkReachability::NotReachable;
+    db->GetReference("BugReports/a").SetValue(1, record);
+    Application::Reset();
+    db->FailNextWrite();
+    db->GetReference("BugReports/b").SetValue(1, record);
+    db->GetReference("BugReports/c.d").SetValue(1, record);
+    db->GetReference("BugReports/e").SetValue(1, record);
+    d.Frame();
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"offline", "write failed", "invalid key in path 'BugReports/c.d'"}));
+    EXPECT_EQ(db->ReadAll().size(), 1u);
+}
+
+TEST(AdsClient, RewardArrivesFromAnotherThreadAfterThePlayTime) {
+    HeadlessDriver d(0.1f);
+    auto* ads = d.world().AddSystem<AdsClient>();
+    ads->SetLoadSeconds(0.5f);
+    ads->SetPlaySeconds(1.f);
+    std::shared_ptr<RewardedAd> ad;
+    ads->LoadRewarded("unit", [&](std::shared_ptr<RewardedAd> a, const AdError*) { ad = a; });
+    d.Frames(4);
+    EXPECT_FALSE(ad);
+    d.Frame();
+    ASSERT_TRUE(ad);
+    ASSERT_TRUE(ad->CanShowAd());
+    std::atomic<bool> rewarded{false};
+    std::thread::id rewardThread;
+    ad->Show([&](AdReward) {
+        rewardThread = std::this_thread::get_id();
+        rewarded = true;
+    });
+    EXPECT_FALSE(ad->CanShowAd());
+    d.Frames(9);
+    EXPECT_FALSE(rewarded);
+    d.Frame();
+    EXPECT_TRUE(rewarded);
+    EXPECT_NE(rewardThread, std::this_thread::get_id());
+}
+
+TEST(AdsClient, UnavailableAdsReportAnError) {
+    for (AdAvailability a : {AdAvailability::NoFill, AdAvailability::LoadFails}) {
+        HeadlessDriver d(0.5f);
+        auto* ads = d.world().AddSystem<AdsClient>();
+        bool failed = false;
+        ads->SetAvailability(a);
+        ads->LoadRewarded("unit",
+                          [&](std::shared_ptr<RewardedAd> ad, const AdError* e) { failed = !ad && e; });
+        d.Frames(3);
+        EXPECT_TRUE(failed);
+    }
+}
