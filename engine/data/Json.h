@@ -301,7 +301,8 @@ template <class T> Result Decode(std::string_view text, T& into) {
         return true ENGINE_JSON_FOR_EACH(ENGINE_JSON_VISIT_FIELD, __VA_ARGS__);                              \
     }
 
-// The saved fields of Class, in saved order. Put it in the class body; it leaves the access at public.
+// The saved fields of Class, in saved order. Put it in the class body; it leaves the access at
+// public. Not for classes local to a function: it declares a member template.
 #define ENGINE_FIELDS(Class, ...)                                                                            \
 public:                                                                                                      \
     using EngineFieldsOf = Class;                                                                            \
