@@ -24,6 +24,26 @@ bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 }
 } // namespace
 
+class PrefStore::Locked {
+public:
+    explicit Locked(const PrefStore& store) : store_(store), lock_(store.mutex_) {}
+    ~Locked() {
+        auto messages = std::move(store_.pending_);
+        store_.pending_.clear();
+        lock_.unlock();
+        for (auto& [type, message] : messages) {
+            if (type == LogType::Error)
+                Log::Error(message);
+            else
+                Log::Warning(message);
+        }
+    }
+
+private:
+    const PrefStore& store_;
+    std::unique_lock<std::mutex> lock_;
+};
+
 PrefStore::~PrefStore() {
     closeDatabase();
 }
@@ -34,7 +54,7 @@ PrefStore& PrefStore::Main() {
 }
 
 bool PrefStore::Open(const std::string& path) {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     closeDatabase();
     values_.clear();
     path_ = path;
@@ -50,7 +70,7 @@ bool PrefStore::Open(const std::string& path) {
 }
 
 bool PrefStore::OpenInMemory() {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     closeDatabase();
     values_.clear();
     path_ = ":memory:";
@@ -77,7 +97,8 @@ bool PrefStore::openDatabase(const std::string& path) {
     if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db_));
     // An in-memory database reports "memory"; any other mode is still atomic, only slower.
     if (journal != "wal" && journal != "memory")
-        Log::Warning("PrefStore: '" + path + "' runs in journal mode '" + journal + "' instead of WAL");
+        report(LogType::Warning,
+               "PrefStore: '" + path + "' runs in journal mode '" + journal + "' instead of WAL");
 
     // FULL rather than NORMAL: with NORMAL a commit survives a crash of the game but not a
     // power cut, and a save the player has seen confirmed should survive both. Saves are rare
@@ -113,8 +134,8 @@ bool PrefStore::loadValues() {
 }
 
 bool PrefStore::fail(const std::string& why) {
-    Log::Error("PrefStore: cannot open the preferences file '" + path_ + "': " + why +
-               ". Preferences are kept in memory for this run only.");
+    report(LogType::Error, "PrefStore: cannot open the preferences file '" + path_ + "': " + why +
+                               ". Preferences are kept in memory for this run only.");
     closeDatabase();
     values_.clear();
     warnedMemoryOnly_ = true; // that message already said so
@@ -130,7 +151,7 @@ void PrefStore::closeDatabase() {
 }
 
 void PrefStore::Close() {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     closeDatabase();
     values_.clear();
     path_.clear();
@@ -138,23 +159,23 @@ void PrefStore::Close() {
 }
 
 bool PrefStore::IsOpen() const {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     return db_ != nullptr;
 }
 
 bool PrefStore::HasKey(const std::string& key) const {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     return values_.contains(key);
 }
 
 std::string PrefStore::GetString(const std::string& key) const {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     auto it = values_.find(key);
     return it == values_.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> PrefStore::Keys() const {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (const auto& [key, value] : values_)
@@ -165,12 +186,12 @@ std::vector<std::string> PrefStore::Keys() const {
 void PrefStore::noteMemoryOnly(const char* action, const std::string& key) {
     if (warnedMemoryOnly_) return;
     warnedMemoryOnly_ = true;
-    Log::Error(std::string("PrefStore: no preferences file is open; ") + action + " '" + key +
-               "' and later changes are kept in memory for this run only.");
+    report(LogType::Error, std::string("PrefStore: no preferences file is open; ") + action + " '" + key +
+                               "' and later changes are kept in memory for this run only.");
 }
 
 bool PrefStore::SetString(const std::string& key, const std::string& value) {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     // Memory first: whatever happens on disk, this run reads what it set.
     values_.insert_or_assign(key, value);
     if (!db_) {
@@ -182,15 +203,16 @@ bool PrefStore::SetString(const std::string& key, const std::string& value) {
     bool ok =
         bindText(upsert_, 1, key) && bindText(upsert_, 2, value) && sqlite3_step(upsert_) == SQLITE_DONE;
     if (!ok)
-        Log::Error("PrefStore: could not write '" + key + "' to '" + path_ + "': " + sqlite3_errmsg(db_) +
-                   ". The new value is kept in memory for this run only.");
+        report(LogType::Error, "PrefStore: could not write '" + key + "' to '" + path_ +
+                                   "': " + sqlite3_errmsg(db_) +
+                                   ". The new value is kept in memory for this run only.");
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     return ok;
 }
 
 bool PrefStore::DeleteKey(const std::string& key) {
-    std::lock_guard lock(mutex_);
+    Locked lock(*this);
     values_.erase(key);
     if (!db_) {
         noteMemoryOnly("deleting", key);
@@ -198,8 +220,8 @@ bool PrefStore::DeleteKey(const std::string& key) {
     }
     bool ok = bindText(erase_, 1, key) && sqlite3_step(erase_) == SQLITE_DONE;
     if (!ok)
-        Log::Error("PrefStore: could not delete '" + key + "' from '" + path_ + "': " + sqlite3_errmsg(db_) +
-                   ". It stays deleted for this run only.");
+        report(LogType::Error, "PrefStore: could not delete '" + key + "' from '" + path_ +
+                                   "': " + sqlite3_errmsg(db_) + ". It stays deleted for this run only.");
     sqlite3_reset(erase_);
     sqlite3_clear_bindings(erase_);
     return ok;

@@ -5,9 +5,12 @@
 //
 // When the file cannot be opened or a write fails, the error is logged and the store goes on
 // from memory: reads see what was set during this run, so the game keeps running.
+#include "engine/core/Log.h"
+
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -53,8 +56,12 @@ private:
     void closeDatabase();
     bool fail(const std::string& why);
     void noteMemoryOnly(const char* action, const std::string& key);
+    void report(LogType type, std::string message) const { pending_.emplace_back(type, std::move(message)); }
 
+    class Locked;
     mutable std::mutex mutex_;
+    // Messages raised under the lock, logged once it is released (a log listener may use the store).
+    mutable std::vector<std::pair<LogType, std::string>> pending_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

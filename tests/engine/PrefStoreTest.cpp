@@ -167,6 +167,17 @@ TEST(PrefStore, NeverOpenedStoreWorksFromMemory) {
     EXPECT_TRUE(log.HasError({"no preferences file is open", "'a'"}));
 }
 
+TEST(PrefStore, LogListenerMayUseTheStoreItReportsFrom) {
+    LogCapture log;
+    PrefStore store;
+    int id = engine::Log::AddListener([&](const std::string& message, const std::string&, engine::LogType) {
+        store.SetString("lastError", message);
+    });
+    store.SetString("a", "1"); // not open: reports, and the listener writes back into the store
+    engine::Log::RemoveListener(id);
+    EXPECT_NE(store.GetString("lastError").find("no preferences file is open"), std::string::npos);
+}
+
 TEST(PrefStore, MainIsOneStore) {
     EXPECT_EQ(&PrefStore::Main(), &PrefStore::Main());
 }
