@@ -5,6 +5,8 @@
 //
 // When the file cannot be opened or a write fails, the error is logged and the store goes on
 // from memory: reads see what was set during this run, so the game keeps running.
+// Reads are served from a copy of the table taken at Open, so they never touch the disk.
+// Main thread by convention; the lock only keeps a stray loader thread from corrupting it.
 #include "engine/core/Log.h"
 
 #include <map>
