@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,28 @@ public:
         if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
     }
     void operator()(Args... args) { Invoke(args...); }
+
+    // Like Invoke, but a listener that throws does not keep the later ones from running: each
+    // failure is handed to onFailure(what) instead of propagating.
+    template <class OnFailure> void InvokeEach(OnFailure&& onFailure, Args... args) {
+        if (listeners_.empty()) return;
+        auto snapshot = listeners_;
+        bool pruned = false;
+        for (auto& e : snapshot) {
+            if (!e->live()) {
+                pruned = true;
+                continue;
+            }
+            try {
+                e->fn(args...);
+            } catch (const std::exception& ex) {
+                onFailure(std::string_view(ex.what()));
+            } catch (...) {
+                onFailure(std::string_view("unknown exception"));
+            }
+        }
+        if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
+    }
 
 private:
     struct Entry {

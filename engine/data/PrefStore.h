@@ -1,0 +1,76 @@
+#pragma once
+// Player preferences and save texts: string values under string keys, kept in one SQLite file
+// (prefs.db in the data folder). Every write is its own committed transaction, so after a
+// crash or power loss each key holds either its previous complete value or the new one.
+//
+// When the file cannot be opened or a write fails, the error is logged and the store goes on
+// from memory: reads see what was set during this run, so the game keeps running.
+// Reads are served from a copy of the table taken at Open, so they never touch the disk.
+// Main thread by convention; the lock only keeps a stray loader thread from corrupting it.
+#include "engine/core/Log.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefStore {
+public:
+    PrefStore() = default;
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // The process-wide store the game reads and writes; the game opens it at start-up.
+    static PrefStore& Main();
+
+    // Opens (creating the file and its folder if needed) the database at path and reads its
+    // values. On failure logs why, and the store keeps values in memory only.
+    bool Open(const std::string& path);
+    // A private in-memory database: the same SQL path, nothing on disk.
+    bool OpenInMemory();
+    // Closes the database; the store is empty until opened again.
+    void Close();
+    // True while a database (file or in-memory) backs the store.
+    bool IsOpen() const;
+    const std::string& Path() const { return path_; }
+
+    bool HasKey(const std::string& key) const;
+    // "" when the key is absent.
+    std::string GetString(const std::string& key) const;
+    // True once the value is committed; false when it could be kept in memory only.
+    bool SetString(const std::string& key, const std::string& value);
+    // True once the key is durably absent (also when it was never there).
+    bool DeleteKey(const std::string& key);
+    // Every key, in byte order.
+    std::vector<std::string> Keys() const;
+
+private:
+    bool openDatabase(const std::string& path);
+    bool exec(const char* sql);
+    bool loadValues();
+    void closeDatabase();
+    bool fail(const std::string& why);
+    void noteMemoryOnly(const char* action, const std::string& key);
+    void report(LogType type, std::string message) const { pending_.emplace_back(type, std::move(message)); }
+
+    class Locked;
+    mutable std::mutex mutex_;
+    // Messages raised under the lock, logged once it is released (a log listener may use the store).
+    mutable std::vector<std::pair<LogType, std::string>> pending_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    // Mirror of the table (or the only copy, when no database backs the store).
+    std::map<std::string, std::string, std::less<>> values_;
+    std::string path_;
+    bool warnedMemoryOnly_ = false;
+};
+
+} // namespace engine

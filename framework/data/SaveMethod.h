@@ -1,0 +1,23 @@
+#pragma once
+// Where record texts are kept. The game points these at the preferences store; tests at a map.
+#include <functional>
+#include <string>
+
+namespace engine {
+class PrefStore;
+}
+
+namespace Velkor::Data {
+
+struct SaveMethod {
+    std::function<void(const std::string& key, const std::string& text)> Save;
+    std::function<std::string(const std::string& key)> Load;
+    std::function<bool(const std::string& key)> HasData;
+
+    bool Ready() const { return Save && Load && HasData; }
+
+    // Hooks that read and write the given store, which must outlive them.
+    static SaveMethod Prefs(engine::PrefStore& store);
+};
+
+} // namespace Velkor::Data

@@ -1,0 +1,285 @@
+#include "engine/data/PrefStore.h"
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::PrefStore;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST(PrefStore, AbsentKeyReadsEmptyAndOverwriteKeepsLatest) {
+    PrefStore store;
+    ASSERT_TRUE(store.OpenInMemory());
+    EXPECT_FALSE(store.HasKey("volume"));
+    EXPECT_EQ(store.GetString("volume"), "");
+
+    EXPECT_TRUE(store.SetString("volume", "0.5"));
+    EXPECT_TRUE(store.SetString("volume", "0.8"));
+    EXPECT_TRUE(store.HasKey("volume"));
+    EXPECT_EQ(store.GetString("volume"), "0.8");
+
+    // An empty value is a present key, not an absent one.
+    EXPECT_TRUE(store.SetString("empty", ""));
+    EXPECT_TRUE(store.HasKey("empty"));
+}
+
+TEST(PrefStore, DeleteAndSortedKeys) {
+    PrefStore store;
+    ASSERT_TRUE(store.OpenInMemory());
+    for (const char* key : {"pond", "Zed", "audio", "pond.2"})
+        store.SetString(key, "x");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Zed", "audio", "pond", "pond.2"}));
+
+    EXPECT_TRUE(store.DeleteKey("pond"));
+    EXPECT_TRUE(store.DeleteKey("never-there"));
+    EXPECT_FALSE(store.HasKey("pond"));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Zed", "audio", "pond.2"}));
+}
+
+TEST(PrefStore, ReopenedFileHoldsByteExactValues) {
+    TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"quotes", R"(he said "ikan" and 'lele')"},
+        {"sql", "x'); DROP TABLE prefs; --"},
+        {"lines", "first\nsecond\r\nthird\n"},
+        {"utf8", "Kolam ikan \xE2\x80\x94 Rp 5.000 \xF0\x9F\x90\x9F \xC3\xA9"},
+        {"json", R"({"PlayerName":"Budi \"B\"","Level":3})"},
+        {"key with 'quote\"", "value"},
+        {"big", std::string(200000, 'z')},
+    };
+    const std::string path = dir.File("data/prefs.db");
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(path));
+        for (const auto& [key, value] : values)
+            ASSERT_TRUE(store.SetString(key, value)) << key;
+        store.DeleteKey("big");
+        store.SetString("big", std::string(200000, 'z'));
+    }
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.Keys().size(), values.size());
+    for (const auto& [key, value] : values) {
+        EXPECT_TRUE(reopened.HasKey(key)) << key;
+        EXPECT_EQ(reopened.GetString(key), value) << key;
+    }
+    // The table itself survived the SQL-looking value.
+    EXPECT_TRUE(reopened.SetString("after", "1"));
+}
+
+TEST(PrefStore, UnopenablePathLogsAndFallsBackToMemory) {
+    struct Case {
+        const char* name;
+        std::string (*path)(const TempDir&);
+    };
+    const Case cases[] = {
+        {"parent is a file",
+         [](const TempDir& d) {
+             std::ofstream(d.File("blocker")) << "x";
+             return d.File("blocker/prefs.db");
+         }},
+        {"path is a folder", [](const TempDir& d) { return d.Path().string(); }},
+        {"file is not a database",
+         [](const TempDir& d) {
+             std::ofstream(d.File("prefs.db"), std::ios::binary) << std::string(4096, '\x7f') << "not sqlite";
+             return d.File("prefs.db");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = c.path(dir);
+        const bool wasFile = std::filesystem::is_regular_file(path);
+        const std::string before = wasFile ? ReadFile(path) : "";
+
+        LogCapture log;
+        PrefStore store;
+        EXPECT_FALSE(store.Open(path));
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_TRUE(log.HasError({"cannot open", path, "memory"}))
+            << (log.errors.empty() ? "" : log.errors[0]);
+
+        // Not durable, but this run still reads what it set.
+        EXPECT_FALSE(store.SetString("music", "on"));
+        EXPECT_EQ(store.GetString("music"), "on");
+        EXPECT_EQ(store.Keys(), std::vector<std::string>{"music"});
+        EXPECT_EQ(log.errors.size(), 1u) << "the memory-only state is reported once";
+
+        // Someone's unreadable file is left as it was.
+        if (wasFile) {
+            EXPECT_EQ(ReadFile(path), before);
+        }
+    }
+}
+
+TEST(PrefStore, FailedWriteKeepsNewValueInMemoryAndOldValueOnDisk) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    LogCapture log;
+    PrefStore store;
+    ASSERT_TRUE(store.Open(path));
+    ASSERT_TRUE(store.SetString("coins", "100"));
+
+    // Another connection holds the write lock, so the next write cannot commit.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.SetString("coins", "250"));
+    EXPECT_EQ(store.GetString("coins"), "250");
+    EXPECT_TRUE(log.HasError({"could not write", "coins"}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.SetString("level", "3")) << "the store recovers once the lock is gone";
+    store.Close();
+
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetString("coins"), "100");
+    EXPECT_EQ(reopened.GetString("level"), "3");
+}
+
+TEST(PrefStore, NeverOpenedStoreWorksFromMemory) {
+    LogCapture log;
+    PrefStore store;
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store.SetString("a", "1"));
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_TRUE(log.HasError({"no preferences file is open", "'a'"}));
+}
+
+TEST(PrefStore, LogListenerMayUseTheStoreItReportsFrom) {
+    LogCapture log;
+    PrefStore store;
+    int id = engine::Log::AddListener([&](const std::string& message, const std::string&, engine::LogType) {
+        store.SetString("lastError", message);
+    });
+    store.SetString("a", "1"); // not open: reports, and the listener writes back into the store
+    engine::Log::RemoveListener(id);
+    EXPECT_NE(store.GetString("lastError").find("no preferences file is open"), std::string::npos);
+}
+
+TEST(PrefStore, MainIsOneStore) {
+    EXPECT_EQ(&PrefStore::Main(), &PrefStore::Main());
+}
+
+// A writer killed at an arbitrary moment mid-stream leaves every key either absent or holding
+// one complete value, and every write it had confirmed is still there.
+namespace crash {
+
+constexpr int kKeys = 8;
+constexpr std::size_t kPayload = 24000;
+
+std::string KeyOf(long counter) {
+    return "k" + std::to_string(counter % kKeys);
+}
+
+std::string ValueOf(long counter) {
+    char head[96];
+    std::snprintf(head, sizeof head, "{\"key\":\"%s\",\"counter\":%010ld,\"payload\":\"",
+                  KeyOf(counter).c_str(), counter);
+    return head + std::string(kPayload, static_cast<char>('a' + counter % 26)) + "\",\"end\":true}";
+}
+
+const std::size_t kValueLength = ValueOf(0).size();
+
+// Child: writes counters from `first` on, one acknowledgement byte per committed write.
+[[noreturn]] void Writer(const std::string& path, long first, int ackFd) {
+    engine::Log::SetPrintToStderr(false);
+    PrefStore store;
+    if (!store.Open(path)) _exit(2);
+    for (long c = first; c < first + 1000000; ++c) {
+        char ack = store.SetString(KeyOf(c), ValueOf(c)) ? 'w' : 'F';
+        if (write(ackFd, &ack, 1) != 1 || ack == 'F') _exit(3);
+    }
+    _exit(0);
+}
+
+long ParseCounter(const std::string& value) {
+    auto at = value.find("\"counter\":");
+    return at == std::string::npos ? -1 : std::stol(value.substr(at + 10, 10));
+}
+
+} // namespace crash
+
+TEST(PrefStore, KilledWriterLeavesOnlyCompleteValues) {
+    using namespace crash;
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+
+    long confirmed = 0; // counters below this were acknowledged by a writer
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            Writer(path, confirmed, fds[1]);
+        }
+        close(fds[1]);
+
+        // Let it get well into the stream, then kill it a little later, mid-write or not.
+        const long target = std::uniform_int_distribution<long>(10, 60)(rng);
+        long acks = 0;
+        char buf[256];
+        while (acks < target) {
+            ssize_t n = read(fds[0], buf, 1);
+            ASSERT_EQ(n, 1) << "the writer stopped early";
+            ASSERT_EQ(buf[0], 'w') << "the writer could not write";
+            ++acks;
+        }
+        usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+            acks += n;
+        close(fds[0]);
+        confirmed += acks;
+
+        PrefStore store;
+        ASSERT_TRUE(store.Open(path));
+        for (int k = 0; k < kKeys; ++k) {
+            const std::string key = "k" + std::to_string(k);
+            // The last confirmed write of this key, and the one that may have been in flight.
+            long last = -1;
+            for (long c = confirmed - 1; c >= 0 && c >= confirmed - kKeys; --c)
+                if (c % kKeys == k) last = c;
+            const long inFlight = confirmed % kKeys == k ? confirmed : -1;
+            if (!store.HasKey(key)) {
+                EXPECT_EQ(last, -1) << key << " lost a confirmed write";
+                continue;
+            }
+            const std::string value = store.GetString(key);
+            ASSERT_EQ(value.size(), kValueLength) << key;
+            const long counter = ParseCounter(value);
+            EXPECT_TRUE(counter == last || counter == inFlight) << key << " holds " << counter;
+            EXPECT_EQ(value, ValueOf(counter)) << key << " is not one complete value";
+        }
+    }
+}
