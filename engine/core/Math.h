@@ -143,6 +143,15 @@ inline Vector3 operator*(float s, Vector3 v) {
     return v * s;
 }
 
+struct Vector2Int {
+    int x = 0, y = 0;
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    bool operator==(const Vector2Int&) const = default;
+    Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
+    Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     constexpr Quaternion() = default;

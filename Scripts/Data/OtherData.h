@@ -1,0 +1,60 @@
+#pragma once
+// Settings and world flags.
+#include "framework/data/BaseData.h"
+#include "framework/data/IGooglePlayGameData.h"
+#include "framework/data/IInstancedData.h"
+
+#include <string>
+#include <vector>
+
+namespace Velkor::Data {
+
+class OtherData : public BaseData, public IGooglePlayGameData, public IInstancedData {
+    ENGINE_TYPE(OtherData)
+public:
+    struct AquariumInfo {
+        std::string Key;
+        std::vector<std::string> Fishs; // empty text: a free place
+        int Capacity = 0;
+        ENGINE_FIELDS(AquariumInfo, Key, Fishs, Capacity)
+    };
+
+    float SoundVolume = 1;
+    float MusicVolume = 1;
+    float FPCamSens = 1;
+    float TPCamSens = 1;
+    float DataSaveTime = 10;
+    bool FirstOpen = true;
+    std::vector<std::string> UnlockedFeatures;
+    std::vector<std::string> DebugLogs;
+    std::vector<AquariumInfo> Aquariums;
+    int LastLeleSoldDay = 0;
+    bool CanSpawnKidStealer = false;
+    bool CanThrowRock = false;
+    bool Rain = false;
+    bool DailyFireworks = true;
+    bool PreferLocalData = true;
+    std::string LastPlayedVersion;
+    std::string LastReportBugVersion;
+    int CurrentDay = 0;
+    ENGINE_SERIALIZABLE(OtherData, SoundVolume, MusicVolume, FPCamSens, TPCamSens, DataSaveTime, FirstOpen,
+                        UnlockedFeatures, DebugLogs, Aquariums, LastLeleSoldDay, CanSpawnKidStealer,
+                        CanThrowRock, Rain, DailyFireworks, PreferLocalData, LastPlayedVersion,
+                        LastReportBugVersion, CurrentDay)
+
+    // Every feature name that UnlockedFeatures can hold through play.
+    static inline const std::vector<std::string> AllFeatures = {"Adik", "Bike"};
+
+    OtherData() {
+        SetKey("OtherData");
+        SetName("Lainnya");
+    }
+
+protected:
+    void OnNoData() override {
+        SoundVolume = 1;
+        MusicVolume = 1;
+    }
+};
+
+} // namespace Velkor::Data
