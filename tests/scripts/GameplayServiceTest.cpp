@@ -1,0 +1,17 @@
+#include "Scripts/Gameplay/DelayInit.h"
+#include "engine/testing/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(GameplayServices, DelayInitNamesItselfAndServesTheStaticCalls) {
+    HeadlessDriver driver;
+    auto* delay = GameObject::Create("delay")->AddComponent<Rivadan::Gameplay::DelayInit>();
+    EXPECT_STREQ(delay->TypeName(), "DelayInit");
+    EXPECT_EQ(Delay::Instance(), delay);
+    bool ran = false;
+    Delay::Wait([&] { ran = true; }, 0.f);
+    driver.Frame();
+    EXPECT_TRUE(ran);
+}
