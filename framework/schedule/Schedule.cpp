@@ -47,17 +47,17 @@ Schedule::ScheduleHandle Schedule::Start(std::function<void()> action, float sch
 }
 
 Schedule::ScheduleHandle Schedule::Start(std::function<void()> action, std::function<bool()> condition,
-                                 float scheduleTime) {
+                                         float scheduleTime) {
     return Start(std::move(action), std::move(condition), scheduleTime, -1, ConditionType::Pass);
 }
 
 Schedule::ScheduleHandle Schedule::Start(std::function<void()> action, std::function<bool()> condition,
-                                 float scheduleTime, int scheduleCount) {
+                                         float scheduleTime, int scheduleCount) {
     return Start(std::move(action), std::move(condition), scheduleTime, scheduleCount, ConditionType::Pass);
 }
 
 Schedule::ScheduleHandle Schedule::Start(std::function<void()> action, std::function<bool()> condition,
-                                 float scheduleTime, int scheduleCount, ConditionType conditionType) {
+                                         float scheduleTime, int scheduleCount, ConditionType conditionType) {
     Schedule* s = Require("Start");
     if (!s) return nullptr;
     auto info = std::make_shared<ScheduleInfo>();

@@ -38,11 +38,12 @@ public:
     using ScheduleHandle = std::shared_ptr<ScheduleInfo>;
 
     static ScheduleHandle Start(std::function<void()> action, float scheduleTime);
-    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition, float scheduleTime);
-    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition, float scheduleTime,
-                        int scheduleCount);
-    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition, float scheduleTime,
-                        int scheduleCount, ConditionType conditionType);
+    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition,
+                                float scheduleTime);
+    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition,
+                                float scheduleTime, int scheduleCount);
+    static ScheduleHandle Start(std::function<void()> action, std::function<bool()> condition,
+                                float scheduleTime, int scheduleCount, ConditionType conditionType);
     // Nothing clears it again.
     static void Pause(const ScheduleHandle& schedule);
     static void Stop(const ScheduleHandle& schedule);
