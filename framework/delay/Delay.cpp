@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/core/TimerTolerance.h"
 
 #include <exception>
 #include <string>
@@ -79,7 +80,7 @@ void Delay::Update() {
     // The end is re-read at every step: calls queued by the actions below join this pass.
     for (std::size_t i = 0; i < Calls.size();) {
         Calls[i].CountDown -= dt;
-        if (Calls[i].CountDown > 0.f) {
+        if (Calls[i].CountDown > Velkor::Core::TimerTolerance) {
             ++i;
             continue;
         }

@@ -5,7 +5,8 @@
 //
 // Timing, on the frame contract:
 //   Wait        counted down in the Delay's Update (frame phase 4) by the frame time; runs there
-//               in the first frame that brings it to 0 or below. Calls that come due together
+//               in the first frame that brings it to 0 or below (within TimerTolerance, so
+//               float rounding of the frame time costs no frame). Calls that come due together
 //               run in the order queued; a call queued by a running action is visited in the
 //               same pass, so a zero Wait queued from an action runs in the same frame.
 //   NextFrame   a routine on the Delay: next frame, when routines resume (after Update).

@@ -52,6 +52,11 @@ engine::Routine Cycle::IRun(std::shared_ptr<State> s, std::vector<engine::Routin
         }
         // A copy: Jump may replace the list while this routine runs.
         engine::Routine routine = s->currentRoutines[index++];
+        // An ended routine would only repeat its last value; a stale jump marker would spin here.
+        if (routine.Done()) {
+            engine::Log::Warning("Cycle: a routine that had already ended was passed over");
+            continue;
+        }
         while (routine.MoveNext()) {
             if (s->stopped) co_return;
             if (routine.HasValue())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/core/TimerTolerance.h"
 
 #include <algorithm>
 #include <exception>
@@ -105,7 +106,7 @@ void Schedule::Update() {
         if (!self) return;
         if (std::find(schedules_.begin(), schedules_.end(), s) == schedules_.end()) continue;
         if (s->Paused) continue;
-        if (s->Time < s->TargetTime) {
+        if (s->Time < s->TargetTime - Velkor::Core::TimerTolerance) {
             s->Time += dt;
             continue;
         }

@@ -5,7 +5,7 @@
 //
 // Each frame (Update, phase 4), for each schedule in the order started:
 //   paused                  passed over
-//   Time below TargetTime   Time += frame time, nothing else
+//   Time below TargetTime   Time += frame time, nothing else (TimerTolerance absorbs rounding)
 //   else, type Pass         Time = 0; when Condition holds, call Method and count it; at the
 //                           call limit (above 0) the schedule is removed
 //   else, type Wait         nothing: the schedule stays idle (no code starts one)

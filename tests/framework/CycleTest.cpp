@@ -146,6 +146,22 @@ TEST_F(CycleTest, WaitsAndNestedRoutinesAreTheRunnersOwn) {
     EXPECT_EQ(trace.Joined(), "A@0 inner@0 innerEnd@1 A2@1 B@3 Beof@3 done@4");
 }
 
+TEST_F(CycleTest, RoutinesThatHaveAlreadyEndedArePassedOver) {
+    frameworktest::LogCapture quiet;
+    Cycle cycle;
+    auto jumper = [](Trace* t, Cycle* c, Routine* self) -> Routine {
+        t->Mark("J");
+        co_yield WaitForFrames{1};
+        std::vector<Routine> next{*self, Routine{}}; // itself: ended by the time its turn comes
+        co_yield c->Jump(std::move(next));
+    };
+    Routine self;
+    self = jumper(&trace, &cycle, &self);
+    cycle = CycleExtension::StartCycle(host, {self}).Then(trace.Marker("done"));
+    driver.Frames(4);
+    EXPECT_EQ(trace.Joined(), "J@0 done@2");
+}
+
 TEST_F(CycleTest, StopEndsTheCycleWithoutOnFinishedFromOutsideOrInside) {
     auto first = CycleExtension::StartCycle(host, {Plain("A"), Plain("B")}).Then(trace.Marker("done"));
     Cycle second;

@@ -63,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Delays, DelayWait,
                          ::testing::Values(WaitCase{1.f, 4}, WaitCase{0.3f, 2}, WaitCase{0.25f, 1},
                                            WaitCase{0.f, 1}, WaitCase{-1.f, 1}));
 
+TEST(DelayFrameTime, FloatRoundingOfTheFrameTimeCostsNoFrame) {
+    HeadlessDriver driver(0.02f);
+    GameObject::Create("delay")->AddComponent<Delay>();
+    int64_t ranAt = 0;
+    Delay::Wait([&] { ranAt = Time::frameCount(); }, 1.f);
+    driver.Frames(60);
+    EXPECT_EQ(ranAt, 50);
+}
+
 TEST_F(DelayTest, CallsDueTogetherRunInQueueOrderAndTheRestKeepCounting) {
     Delay::Wait(trace.Mark("a"), 1.f);
     Delay::Wait(trace.Mark("b"), 1.f);

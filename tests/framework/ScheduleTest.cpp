@@ -34,6 +34,15 @@ TEST_F(ScheduleTest, CallsAfterThePeriodThenEveryPeriodPlusOneFrame) {
     EXPECT_EQ(s->Calls, 3);
 }
 
+TEST(ScheduleFrameTime, FloatRoundingOfTheFrameTimeCostsNoFrame) {
+    HeadlessDriver driver(0.02f);
+    GameObject::Create("schedule")->AddComponent<Schedule>();
+    std::vector<int> frames;
+    Schedule::Start([&] { frames.push_back(static_cast<int>(Time::frameCount())); }, 1.f);
+    driver.Frames(102);
+    EXPECT_EQ(frames, (Frames{51, 102}));
+}
+
 TEST_F(ScheduleTest, FailingConditionCostsAWholePeriod) {
     int tests = 0;
     auto s = Schedule::Start(
