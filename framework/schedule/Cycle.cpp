@@ -100,7 +100,8 @@ void Cycle::Stop(engine::Component* owner) {
 }
 
 int Cycle::Jump(std::vector<engine::Routine> routines) {
-    if (state_) state_->currentRoutines = std::move(routines);
+    // Once the runner is gone nothing would let go of the list again.
+    if (state_ && !state_->ended) state_->currentRoutines = std::move(routines);
     return JumpMarker;
 }
 
