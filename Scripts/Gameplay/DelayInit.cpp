@@ -1,0 +1,7 @@
+#include "Scripts/Gameplay/DelayInit.h"
+
+namespace Rivadan::Gameplay {
+
+DelayInit::~DelayInit() = default;
+
+} // namespace Rivadan::Gameplay
