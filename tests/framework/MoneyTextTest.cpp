@@ -1,4 +1,4 @@
-#include "framework/ui/InGameCurrencyExtension.h"
+#include "framework/core/InGameCurrencyExtension.h"
 
 #include <gtest/gtest.h>
 

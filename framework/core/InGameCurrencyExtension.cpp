@@ -1,4 +1,4 @@
-#include "framework/ui/InGameCurrencyExtension.h"
+#include "framework/core/InGameCurrencyExtension.h"
 
 namespace Velkor::Core::Extensions {
 
@@ -75,6 +75,10 @@ std::string InGameCurrencyExtension::ToShortMoney(int64_t val, CurrencyIdentifie
 
 std::string InGameCurrencyExtension::ToShortMoney(uint64_t val, CurrencyIdentifierPosition, bool) {
     return Short(false, val);
+}
+
+std::string InGameCurrencyExtension::ToGroupedNumber(int64_t val) {
+    return grouped(val < 0, magnitudeOf(val));
 }
 
 } // namespace Velkor::Core::Extensions

@@ -40,6 +40,9 @@ public:
                  CurrencyIdentifierPosition identifierPosition = CurrencyIdentifierPosition::Back,
                  bool dot = false);
 
+    // The grouped number form without a unit (90000 gives 90.000).
+    static std::string ToGroupedNumber(int64_t val);
+
 private:
     static std::string WithUnit(const std::string& number);
     static std::string Short(bool negative, uint64_t magnitude);
