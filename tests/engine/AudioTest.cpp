@@ -87,6 +87,23 @@ TEST_F(AudioTest, NonLoopingSourceStopsWhenItsLengthHasPassedAtItsPitch) {
     }
 }
 
+TEST_F(AudioTest, SoundStartedDuringAFrameFirstPlaysInTheNext) {
+    struct Starter : Component {
+        ENGINE_TYPE(Starter)
+        void Start() override { GetComponent<AudioSource>()->Play(); }
+    };
+    AudioSource* s = MakeSource("s", AudioClip::Register("Tick", 0.1f));
+    s->gameObject()->AddComponent<Starter>();
+    d.Frame();
+    EXPECT_EQ(audio().Started().at(0).frame, 1);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->time(), 0.f);
+    d.Frame();
+    EXPECT_NEAR(s->time(), 0.05f, 1e-6f);
+    d.Frame();
+    EXPECT_FALSE(s->isPlaying());
+}
+
 TEST_F(AudioTest, LoopingSourceWrapsAndPausedSourceHoldsItsTime) {
     AudioSource* s = MakeSource("loop", AudioClip::Register("Rain", 1.f));
     s->SetLoop(true);
