@@ -9,6 +9,7 @@
 // start have it already) and plays `loops` times `duration` seconds (-1 loops: for ever);
 // Yoyo plays every second loop backwards. On its last loop it sets the end value exactly and
 // calls OnComplete once. A tween made during a frame first moves in the next frame's update.
+// The ease is OutQuad unless set.
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 

@@ -52,7 +52,8 @@ public:
     Tween Fade(Component* target, float to, float duration);
     Tween Tint(Component* target, Color to, float duration);
 
-    // Kills every tween of the target; the count killed.
+    // Kills every tween given exactly this target (a transform's tweens are not its object's);
+    // the count killed.
     int Kill(const Object* target, bool complete = false);
     int KillAll(bool complete = false);
     int CountOf(const Object* target) const;
