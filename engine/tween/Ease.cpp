@@ -1,0 +1,126 @@
+#include "engine/tween/Ease.h"
+
+#include "engine/core/Math.h"
+
+#include <cmath>
+
+namespace engine::Easing {
+
+namespace {
+constexpr float kPi = Mathf::PI;
+constexpr float kBack = 1.70158f;
+constexpr float kBackInOut = kBack * 1.525f;
+constexpr float kElastic = 2.f * kPi / 3.f;
+constexpr float kElasticInOut = 2.f * kPi / 4.5f;
+
+float pow2(float x) {
+    return x * x;
+}
+
+float outBounce(float t) {
+    constexpr float n = 7.5625f;
+    constexpr float d = 2.75f;
+    if (t < 1.f / d) return n * t * t;
+    if (t < 2.f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+} // namespace
+
+float Evaluate(Ease ease, float t) {
+    if (!(t > 0.f)) return 0.f; // also NaN
+    if (t >= 1.f) return 1.f;
+    switch (ease) {
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.f - std::cos(t * kPi / 2.f);
+    case Ease::OutSine:
+        return std::sin(t * kPi / 2.f);
+    case Ease::InOutSine:
+        return -(std::cos(kPi * t) - 1.f) / 2.f;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.f - pow2(1.f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.f * t * t : 1.f - pow2(-2.f * t + 2.f) / 2.f;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1.f - std::pow(1.f - t, 3.f);
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 3.f) / 2.f;
+    case Ease::InQuart:
+        return pow2(t * t);
+    case Ease::OutQuart:
+        return 1.f - pow2(pow2(1.f - t));
+    case Ease::InOutQuart:
+        return t < 0.5f ? 8.f * pow2(t * t) : 1.f - pow2(pow2(-2.f * t + 2.f)) / 2.f;
+    case Ease::InQuint:
+        return std::pow(t, 5.f);
+    case Ease::OutQuint:
+        return 1.f - std::pow(1.f - t, 5.f);
+    case Ease::InOutQuint:
+        return t < 0.5f ? 16.f * std::pow(t, 5.f) : 1.f - std::pow(-2.f * t + 2.f, 5.f) / 2.f;
+    case Ease::InExpo:
+        return std::pow(2.f, 10.f * t - 10.f);
+    case Ease::OutExpo:
+        return 1.f - std::pow(2.f, -10.f * t);
+    case Ease::InOutExpo:
+        return t < 0.5f ? std::pow(2.f, 20.f * t - 10.f) / 2.f : (2.f - std::pow(2.f, 10.f - 20.f * t)) / 2.f;
+    case Ease::InCirc:
+        return 1.f - std::sqrt(1.f - t * t);
+    case Ease::OutCirc:
+        return std::sqrt(1.f - pow2(t - 1.f));
+    case Ease::InOutCirc:
+        return t < 0.5f ? (1.f - std::sqrt(1.f - pow2(2.f * t))) / 2.f
+                        : (std::sqrt(1.f - pow2(-2.f * t + 2.f)) + 1.f) / 2.f;
+    case Ease::InBack:
+        return (kBack + 1.f) * t * t * t - kBack * t * t;
+    case Ease::OutBack:
+        return 1.f + (kBack + 1.f) * std::pow(t - 1.f, 3.f) + kBack * pow2(t - 1.f);
+    case Ease::InOutBack:
+        return t < 0.5f
+                   ? (pow2(2.f * t) * ((kBackInOut + 1.f) * 2.f * t - kBackInOut)) / 2.f
+                   : (pow2(2.f * t - 2.f) * ((kBackInOut + 1.f) * (2.f * t - 2.f) + kBackInOut) + 2.f) / 2.f;
+    case Ease::InElastic:
+        return -std::pow(2.f, 10.f * t - 10.f) * std::sin((10.f * t - 10.75f) * kElastic);
+    case Ease::OutElastic:
+        return std::pow(2.f, -10.f * t) * std::sin((10.f * t - 0.75f) * kElastic) + 1.f;
+    case Ease::InOutElastic:
+        return t < 0.5f
+                   ? -(std::pow(2.f, 20.f * t - 10.f) * std::sin((20.f * t - 11.125f) * kElasticInOut)) / 2.f
+                   : (std::pow(2.f, -20.f * t + 10.f) * std::sin((20.f * t - 11.125f) * kElasticInOut)) /
+                             2.f +
+                         1.f;
+    case Ease::InBounce:
+        return 1.f - outBounce(1.f - t);
+    case Ease::OutBounce:
+        return outBounce(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1.f - outBounce(1.f - 2.f * t)) / 2.f : (1.f + outBounce(2.f * t - 1.f)) / 2.f;
+    }
+    return t;
+}
+
+const char* Name(Ease ease) {
+    static const char* const names[] = {
+        "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+        "InBounce",  "OutBounce",  "InOutBounce",
+    };
+    const auto i = static_cast<unsigned>(ease);
+    return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
+}
+
+} // namespace engine::Easing
