@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
+#include "engine/data/PrefStore.h"
+#include "engine/platform/AdsClient.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/platform/RealtimeDatabase.h"
 
 #include <filesystem>
 
@@ -23,7 +27,14 @@ GameHost::GameHost(const Options& options) : options_(options) {
     std::filesystem::create_directories(Application::dataPath(), ec);
     if (ec) Log::Error("Cannot create the data folder '" + Application::dataPath() + "': " + ec.message());
     Random::InitState(options.seed);
+    PrefStore::Main().Open(Application::dataPath() + "/prefs.db");
     world_ = std::make_unique<World>();
+    CloudMode mode = CloudMode::SignedIn;
+    CloudSave::ParseMode(options.cloud, mode);
+    world_->AddSystem<CloudSave>(Application::dataPath(), mode);
+    world_->AddSystem<RealtimeDatabase>(Application::dataPath());
+    world_->AddSystem<PushMessaging>();
+    world_->AddSystem<AdsClient>();
     content::RegisterScenes(*world_);
 }
 
@@ -60,6 +71,11 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
 
 std::string GameHost::StateHashHex() {
     StateHash h;
+    auto& prefs = engine::PrefStore::Main();
+    for (const auto& key : prefs.Keys()) {
+        h.Add(key);
+        h.Add(prefs.GetString(key));
+    }
     h.AddScenes(*world_);
     return h.Hex();
 }

@@ -1,9 +1,11 @@
+#include "Scripts/Gameplay/DelayInit.h"
 #include "content/scenes/Scenes.h"
 
 namespace content {
 
 void BuildBootScene() {
-    engine::GameObject::Create("Systems");
+    auto* systems = engine::GameObject::Create("Systems");
+    systems->AddComponent<Rivadan::Gameplay::DelayInit>();
 }
 
 } // namespace content
