@@ -6,10 +6,15 @@
 //   co_yield 219;                      a plain value: also waits one frame, and is readable as Current()
 //   co_yield WaitForSeconds{2};        resume in the first frame whose accumulated time reaches 2 s
 //   co_yield WaitForFrames{3};         resume three frames later
-//   co_yield WaitUntil{[] { ... }};    resume in the first frame, from the next one on, where it holds
+//   co_yield WaitUntil(ready);         resume in the first frame, from the next one on, where it holds
 //   co_yield WaitForFixedUpdate{};     resume after the next fixed step's physics
 //   co_yield WaitForEndOfFrame{};      resume at the end of this frame
 //   co_yield OtherRoutine();           run a nested routine to its end (its waits are ours)
+// Never write a lambda inside a co_yield expression: GCC 12 frees the captures of such a
+// closure while the wait still holds it. Name the condition first:
+//   auto ready = [state] { return state->done; };
+//   co_yield WaitUntil(ready);
+// tools/check-coroutines.sh, run by the test suite, refuses the pattern.
 // A `Routine` is also a plain enumerator (MoveNext / Current), so a runner can drive another
 // routine step by step and read the last value it yielded.
 #include <coroutine>
@@ -30,10 +35,16 @@ struct WaitForSecondsRealtime {
 struct WaitForFrames {
     int frames = 1;
 };
+// Constructors, not aggregates: GCC 12 frees the members of an aggregate-initialised
+// temporary in a co_yield operand too early.
 struct WaitUntil {
+    WaitUntil() = default;
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    WaitWhile() = default;
+    WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 struct WaitForFixedUpdate {};
@@ -71,8 +82,10 @@ public:
             return {};
         }
         std::suspend_always yield_value(Routine nested);
-        template <class T> std::suspend_always yield_value(T&& value) {
-            current = Yield(std::forward<T>(value));
+        // By value: a yielded temporary then lives in this call, not across the suspension,
+        // which keeps clear of GCC 12's double destruction of co_yield temporaries.
+        template <class T> std::suspend_always yield_value(T value) {
+            current = Yield(std::move(value));
             hasValue = true;
             return {};
         }

@@ -63,7 +63,8 @@ TEST(Routine, FrameCountsAndConditions) {
         *out = fx->frame();
     }(&f, &framesDone));
     f.host->StartCoroutine([](Fixture* fx, bool* cond, int64_t* out) -> Routine {
-        co_yield WaitUntil{[cond] { return *cond; }};
+        auto ready = [cond] { return *cond; };
+        co_yield WaitUntil(ready);
         *out = fx->frame();
     }(&f, &flag, &untilDone));
     f.d.Frames(5);

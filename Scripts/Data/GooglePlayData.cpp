@@ -1,0 +1,212 @@
+#include "Scripts/Data/GooglePlayData.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CloudSave.h"
+#include "framework/instance/Instance.h"
+
+#include <algorithm>
+#include <memory>
+
+using Velkor::Data::BaseData;
+using Velkor::Data::GameData;
+
+bool GooglePlayData::has(const std::vector<std::string>& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+void GooglePlayData::AddLoad(const std::string& key) {
+    if (!has(Loads, key)) Loads.push_back(key);
+}
+void GooglePlayData::RemoveLoad(const std::string& key) {
+    std::erase(Loads, key);
+}
+void GooglePlayData::AddSave(const std::string& key) {
+    if (!has(Saves, key)) Saves.push_back(key);
+}
+void GooglePlayData::RemoveSave(const std::string& key) {
+    std::erase(Saves, key);
+}
+
+void GooglePlayData::Init(GameData* Data, std::function<void(const std::string&)> onLogAction) {
+    if (Instance::Has<GooglePlayData>()) engine::Log::Info("Double Google Play Data Detected");
+    engine::DontDestroyOnLoad(gameObject());
+    onLog = std::move(onLogAction);
+    if (Data == DATA) return;
+    DATA = Data;
+    Instance::Set(this);
+    if (DATA && engine::CloudSave::Main())
+        DATA->OnSavedGPGData.Add(this, [this](BaseData& record) { Save(record, [](bool) {}); });
+}
+
+void GooglePlayData::Save(BaseData& Data, std::function<void(bool)> OnCompleted) {
+    auto* cloud = engine::CloudSave::Main();
+    const std::string key = Data.Key();
+    if (!cloud || has(Saves, key) || has(Loads, key) || !engine::Application::IsOnline() ||
+        !cloud->IsAuthenticated())
+        return;
+    AddSave(key);
+    engine::Log::Info("Saving " + Data.Name() + "'s Data");
+    engine::Handle<GooglePlayData> self(this);
+    engine::Handle<BaseData> record(&Data);
+    cloud->Open(
+        key, engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolution::UseLongestPlaytime,
+        [self, record, key, OnCompleted](engine::SnapshotStatus status, engine::SnapshotMetadata meta) {
+            auto* cloud = engine::CloudSave::Main();
+            if (!self || !cloud) return;
+            if (status != engine::SnapshotStatus::Success || !record) {
+                if (OnCompleted) OnCompleted(false);
+                self->RemoveSave(key);
+                return;
+            }
+            // The record's text at the moment of the commit, as UTF-8 bytes.
+            std::string text = GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : "";
+            engine::SnapshotMetadataUpdate update;
+            update.description = "Save " + engine::Clock::NowLocalText();
+            cloud->CommitUpdate(meta, update, std::vector<uint8_t>(text.begin(), text.end()),
+                                [self, key, OnCompleted](engine::SnapshotStatus s, engine::SnapshotMetadata) {
+                                    if (OnCompleted) OnCompleted(s == engine::SnapshotStatus::Success);
+                                    if (self) self->RemoveSave(key);
+                                });
+        });
+}
+
+void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
+                          std::function<void()> onFailed) {
+    auto* cloud = engine::CloudSave::Main();
+    const std::string key = Data.Key();
+    if (!cloud || has(Loads, key)) return;
+    const std::string name = Data.Name();
+    log("Memuat Data " + name + " . . .");
+    AddLoad(key);
+    engine::Log::Info("Loading " + name + "'s Data");
+    engine::Handle<GooglePlayData> self(this);
+    engine::Handle<BaseData> record(&Data);
+    // The device copy stands in whenever the cloud copy cannot be used.
+    auto fromDevice = [self, record, key, name, onFailed](bool failed,
+                                                          const std::function<void(bool)>& loaded) {
+        if (record) record->Load();
+        if (failed) {
+            if (onFailed) onFailed();
+        } else if (loaded) {
+            loaded(false);
+        }
+        if (!self) return;
+        self->log("Data " + name + " Gagal Dimuat.");
+        self->RemoveLoad(key);
+    };
+    cloud->Open(key, engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolution::UseLongestPlaytime,
+                [self, record, key, name, onLoaded, fromDevice](engine::SnapshotStatus status,
+                                                                engine::SnapshotMetadata meta) {
+                    auto* cloud = engine::CloudSave::Main();
+                    if (status != engine::SnapshotStatus::Success || !cloud) {
+                        fromDevice(true, onLoaded);
+                        return;
+                    }
+                    cloud->ReadBinaryData(meta, [self, record, key, name, onLoaded, fromDevice](
+                                                    engine::SnapshotStatus s, std::vector<uint8_t> bytes) {
+                        if (s != engine::SnapshotStatus::Success) {
+                            fromDevice(true, onLoaded);
+                            return;
+                        }
+                        if (bytes.empty() || !record) {
+                            fromDevice(false, onLoaded);
+                            return;
+                        }
+                        std::string text(bytes.begin(), bytes.end());
+                        auto result = GameData::Encoder.Decode
+                                          ? GameData::Encoder.Decode(text, *record)
+                                          : engine::json::Result::Failure("no decoder installed");
+                        if (!result.ok) {
+                            // An unreadable cloud copy counts as none; the device copy stays untouched.
+                            engine::Log::Error("The cloud copy of " + key + " cannot be read (" +
+                                               result.reason + "); the device copy is used");
+                            fromDevice(false, onLoaded);
+                            return;
+                        }
+                        if (self) self->loadedFromCloud_.insert(key);
+                        if (onLoaded) onLoaded(true);
+                        if (!self) return;
+                        self->log("Data " + name + " Dimuat.");
+                        self->RemoveLoad(key);
+                    });
+                });
+}
+
+void GooglePlayData::LoadData(std::function<void(bool)> OnCompleted, std::function<void()> OnFailed,
+                              std::function<void(float)> OnProgress) {
+    auto* cloud = engine::CloudSave::Main();
+    if (!cloud || !cloud->IsAuthenticated()) {
+        log("Gagal Terhubung . . .");
+        if (OnProgress) OnProgress(1);
+        if (OnFailed) OnFailed();
+        return;
+    }
+    loadedFromCloud_.clear();
+    engine::Handle<GooglePlayData> self(this);
+    StartCoroutine(ILoadData(
+        DATA,
+        [self, OnCompleted](bool all) {
+            if (self) self->log(all ? "Berhasil Memuat Data." : "Gagal Memuat Data.");
+            if (OnCompleted) OnCompleted(all);
+        },
+        OnFailed, OnProgress));
+}
+
+engine::Routine GooglePlayData::ILoadData(GameData* data, std::function<void(bool)> OnCompleted,
+                                          std::function<void()> OnFailed,
+                                          std::function<void(float)> OnProgress) {
+    if (!data) co_return;
+    // Shared with the callbacks, which may answer after this routine has been stopped.
+    struct State {
+        bool allLoaded = true;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    const std::size_t count = data->Datas().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        state->done = false;
+        Load(
+            *data->Datas()[i],
+            [state](bool hasData) {
+                state->done = true;
+                if (!hasData) state->allLoaded = false;
+            },
+            [OnFailed] {
+                if (OnFailed) OnFailed();
+            });
+        // A failed record is never marked done: the device road has taken over.
+        auto done = [state] { return state->done; };
+        co_yield engine::WaitUntil(done);
+        if (OnProgress) OnProgress(static_cast<float>(i + 1) / static_cast<float>(count));
+        co_yield engine::WaitForSeconds{1};
+    }
+    if (OnCompleted) OnCompleted(state->allLoaded);
+}
+
+void GooglePlayData::SaveData() {
+    if (DATA) StartCoroutine(ISaveData(DATA, [](bool) {}));
+}
+
+void GooglePlayData::SaveDataParrarel() {
+    if (DATA) DATA->SaveAllData();
+}
+
+engine::Routine GooglePlayData::ISaveData(GameData* data, std::function<void(bool)> OnCompleted) {
+    struct State {
+        bool allSaved = true;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    for (auto& record : data->Datas()) {
+        state->done = false;
+        Save(*record, [state](bool saved) {
+            state->done = true;
+            if (!saved) state->allSaved = false;
+        });
+        auto done = [state] { return state->done; };
+        co_yield engine::WaitUntil(done);
+        co_yield engine::WaitForSeconds{1};
+    }
+    if (OnCompleted) OnCompleted(state->allSaved);
+}

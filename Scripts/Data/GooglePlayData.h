@@ -1,0 +1,48 @@
+#pragma once
+// Keeps a copy of every save record in the cloud game-save service, one snapshot per record,
+// and reads them back one by one at start-up. Each snapshot has one operation at a time.
+#include "engine/core/World.h"
+#include "framework/data/GameData.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+class GooglePlayData : public engine::Component {
+    ENGINE_TYPE(GooglePlayData)
+public:
+    std::function<void(const std::string&)> onLog;
+    Velkor::Data::GameData* DATA = nullptr; // the record set lives for the whole run
+    std::vector<std::string> Loads;
+    std::vector<std::string> Saves;
+
+    void Init(Velkor::Data::GameData* Data, std::function<void(const std::string&)> onLog);
+    void LoadData(std::function<void(bool)> OnCompleted, std::function<void()> OnFailed,
+                  std::function<void(float)> OnProgress);
+    void Save(Velkor::Data::BaseData& Data, std::function<void(bool)> OnCompleted);
+    void Load(Velkor::Data::BaseData& Data, std::function<void(bool)> onLoaded,
+              std::function<void()> onFailed);
+    void SaveData();
+    void SaveDataParrarel();
+
+    engine::Routine ILoadData(Velkor::Data::GameData* data, std::function<void(bool)> OnCompleted,
+                              std::function<void()> OnFailed, std::function<void(float)> OnProgress);
+    engine::Routine ISaveData(Velkor::Data::GameData* data, std::function<void(bool)> OnCompleted);
+
+    // Keys of the records whose cloud copy was read and applied since the last LoadData, so a
+    // fallback to the device can leave them as read.
+    const std::set<std::string>& LoadedFromCloud() const { return loadedFromCloud_; }
+
+    void AddLoad(const std::string& key);
+    void RemoveLoad(const std::string& key);
+    void AddSave(const std::string& key);
+    void RemoveSave(const std::string& key);
+
+private:
+    void log(const std::string& text) {
+        if (onLog) onLog(text);
+    }
+    static bool has(const std::vector<std::string>& list, const std::string& key);
+    std::set<std::string> loadedFromCloud_;
+};
