@@ -1,0 +1,228 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    if (!object) return nullptr;
+    auto& comps = object->components();
+    // Nodes made by the toolkit carry it right after the Transform.
+    if (comps.size() > 1)
+        if (auto* r = dynamic_cast<RectTransform*>(comps[1].get())) return r;
+    return object->GetComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+    Transform* p = transform()->parent();
+    return p ? Of(p->gameObject()) : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+    for (const GameObject* g = gameObject(); g; g = g->parentObject())
+        if (auto* c = g->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (const GameObject* g = gameObject(); g; g = g->parentObject())
+        if (auto* c = g->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+bool RectTransform::isRootCanvas() const {
+    if (!gameObject()->GetComponent<Canvas>()) return false;
+    for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
+        if (g->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Rect RectTransform::parentSpaceRect() const {
+    RectTransform* parent = isRootCanvas() ? nullptr : parentRectTransform();
+    if (parent) return parent->rect();
+    return {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Vector2 RectTransform::sizeIn(const Rect& parent) const {
+    return Mul(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Vector2 RectTransform::pivotInParent(const Rect& parent) const {
+    adoptTransformMoves();
+    Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+    return parent.min() + Mul(parent.size(), anchor) + anchoredPosition_;
+}
+
+void RectTransform::adoptTransformMoves() const {
+    Vector3 lp = transform()->localPosition();
+    if (!writtenKnown_) {
+        written_ = {lp.x, lp.y};
+        writtenKnown_ = true;
+        return;
+    }
+    if (lp.x != written_.x || lp.y != written_.y) {
+        anchoredPosition_ += Vector2{lp.x, lp.y} - written_;
+        written_ = {lp.x, lp.y};
+    }
+}
+
+void RectTransform::WriteTransform(const Rect& parent) const {
+    Vector2 p = pivotInParent(parent);
+    Vector3 lp = transform()->localPosition();
+    transform()->SetLocalPosition({p.x, p.y, lp.z});
+    written_ = p;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    adoptTransformMoves();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    adoptTransformMoves();
+    anchorMin_ = v;
+    moved();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    adoptTransformMoves();
+    anchorMax_ = v;
+    moved();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    adoptTransformMoves();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    moved();
+}
+void RectTransform::SetPivot(Vector2 v) {
+    adoptTransformMoves();
+    pivot_ = v;
+    moved();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    adoptTransformMoves();
+    anchoredPosition_ = v;
+    moved();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
+}
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 d = v - offsetMin();
+    sizeDelta_ -= d;
+    SetAnchoredPosition(anchoredPosition_ + Mul(d, Vector2::one() - pivot_));
+}
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 d = v - offsetMax();
+    sizeDelta_ += d;
+    SetAnchoredPosition(anchoredPosition_ + Mul(d, pivot_));
+}
+
+void RectTransform::Stretch() {
+    adoptTransformMoves();
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {0, 0};
+    anchoredPosition_ = {0, 0};
+    moved();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeIn(parentSpaceRect());
+    Vector2 min = -Mul(pivot_, size);
+    return {min.x, min.y, size.x, size.y};
+}
+
+Rect RectTransform::rectInParent() const {
+    Rect parent = parentSpaceRect();
+    Vector2 size = sizeIn(parent);
+    Vector2 p = pivotInParent(parent);
+    Vector3 s3 = transform()->localScale();
+    Vector2 s{s3.x, s3.y};
+    Vector2 lo = -Mul(pivot_, size);
+    return Rect::MinMax(p + Mul(s, lo), p + Mul(s, lo + size));
+}
+
+RectTransform::Affine RectTransform::screenAffine() const {
+    RectTransform* parent = isRootCanvas() ? nullptr : parentRectTransform();
+    Affine up = parent ? parent->screenAffine() : Affine{};
+    Rect parentRect = parent ? parent->rect() : parentSpaceRect();
+    Vector3 s3 = transform()->localScale();
+    return {up.Apply(pivotInParent(parentRect)), Mul(up.scale, {s3.x, s3.y})};
+}
+
+Vector2 RectTransform::LocalToScreen(Vector2 local) const {
+    return screenAffine().Apply(local);
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
+    Affine a = screenAffine();
+    auto inv = [](float v) { return std::fabs(v) < 1e-12f ? 0.f : 1.f / v; };
+    Vector2 d = screen - a.offset;
+    return {d.x * inv(a.scale.x), d.y * inv(a.scale.y)};
+}
+
+Vector2 RectTransform::screenScale() const {
+    return screenAffine().scale;
+}
+
+Rect RectTransform::screenRect() const {
+    Affine a = screenAffine();
+    Rect r = rect();
+    return Rect::MinMax(a.Apply(r.min()), a.Apply(r.max()));
+}
+
+std::array<Vector2, 4> RectTransform::screenCorners() const {
+    Rect r = screenRect();
+    return {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()},
+            Vector2{r.xMax(), r.yMin()}};
+}
+
+Vector3 RectTransform::worldPosition() const {
+    Vector2 p = screenPosition();
+    return {p.x, p.y, transform()->position().z};
+}
+
+void RectTransform::SetScreenPosition(Vector2 screen) {
+    Vector2 now = screenPosition();
+    RectTransform* parent = isRootCanvas() ? nullptr : parentRectTransform();
+    Vector2 scale = parent ? parent->screenScale() : Vector2::one();
+    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
+    Vector2 d = screen - now;
+    SetAnchoredPosition(anchoredPosition() + Vector2{div(d.x, scale.x), div(d.y, scale.y)});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Rect parent = parentSpaceRect();
+    float spread = AxisValue(anchorMax_, i) - AxisValue(anchorMin_, i);
+    SetAxisValue(sizeDelta_, i, size - parent.size(i) * spread);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    adoptTransformMoves();
+    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    float a = fromEnd ? 1.f : 0.f;
+    SetAxisValue(anchorMin_, axis, a);
+    SetAxisValue(anchorMax_, axis, a);
+    SetAxisValue(sizeDelta_, axis, size);
+    float piv = AxisValue(pivot_, axis);
+    float pos = fromEnd ? -inset - size * (1.f - piv) : inset + size * piv;
+    SetAxisValue(anchoredPosition_, axis, pos);
+    moved();
+}
+
+} // namespace engine::ui
