@@ -20,9 +20,8 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
-        if (g->GetComponent<Canvas>()) return false;
-    return true;
+    RectTransform* rt = rectTransform();
+    return rt && rt->isRootCanvas();
 }
 
 void Canvas::ApplyScreen() {
@@ -37,7 +36,12 @@ void Canvas::ApplyScreen() {
 }
 
 void Canvas::Awake() {
+    RectTransform::MarkGeometryChanged(); // rects below now measure from this canvas
     ApplyScreen();
+}
+
+void Canvas::OnDestroy() {
+    RectTransform::MarkGeometryChanged();
 }
 
 void Canvas::OnEnable() {
@@ -48,15 +52,24 @@ void Canvas::OnDisable() {
     if (auto* ui = UiSystem::Current()) ui->RemoveCanvas(this);
 }
 
+namespace {
+void apply(const CanvasGroup* g, GroupState& state) {
+    if (!g->enabled()) return;
+    if (g->ignoreParentGroups) state = GroupState{};
+    state.alpha *= g->alpha();
+    state.interactable = state.interactable && g->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+}
+} // namespace
+
 GroupState ApplyGroups(const GameObject* object, GroupState state) {
-    for (auto& c : object->components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!g || !g->enabled()) continue;
-        if (g->ignoreParentGroups) state = GroupState{};
-        state.alpha *= g->alpha();
-        state.interactable = state.interactable && g->interactable;
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    if (RectTransform* rt = RectTransform::Of(object)) {
+        for (uint16_t i : rt->parts().groups)
+            apply(rt->partAt<CanvasGroup>(i), state);
+        return state;
     }
+    for (auto& c : object->components())
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) apply(g, state);
     return state;
 }
 

@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void OnDisable() override;
 };
 

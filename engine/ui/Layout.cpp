@@ -13,9 +13,9 @@ namespace {
 template <class Get> float property(const RectTransform* rect, Get get) {
     float best = 0.f;
     int bestPriority = INT_MIN;
-    for (auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const UiBehaviour*>(c.get());
-        if (!e || !e->enabled() || !e->IsLayoutElement()) continue;
+    for (uint16_t i : rect->parts().ui) {
+        const UiBehaviour* e = rect->partAt(i);
+        if (!e->enabled() || !e->IsLayoutElement()) continue;
         float v = get(e);
         if (v < 0) continue;
         int p = e->layoutPriority();
@@ -28,8 +28,8 @@ template <class Get> float property(const RectTransform* rect, Get get) {
 }
 
 template <class F> void forLayoutComponents(RectTransform* rect, F&& fn) {
-    for (auto& c : rect->gameObject()->components())
-        if (auto* e = dynamic_cast<UiBehaviour*>(c.get()); e && e->enabled()) fn(e);
+    for (uint16_t i : rect->parts().ui)
+        if (UiBehaviour* e = rect->partAt(i); e->enabled()) fn(e);
 }
 
 template <class F> void forActiveChildren(RectTransform* rect, F&& fn) {
@@ -97,7 +97,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect) return;
-    if (rect->isRootCanvas()) rect->GetComponent<Canvas>()->ApplyScreen();
+    if (rect->isRootCanvas()) rect->canvasHere()->ApplyScreen();
     for (int axis = 0; axis < 2; ++axis) {
         gatherTree(rect, axis);
         setTree(rect, axis);
@@ -115,9 +115,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         RectTransform* r = RectTransform::Of(g);
         if (!r) continue;
         bool ignored = false;
-        for (auto& c : g->components())
-            if (auto* e = dynamic_cast<const UiBehaviour*>(c.get()); e && e->enabled() && e->IgnoresLayout())
-                ignored = true;
+        for (uint16_t i : r->parts().ui)
+            if (const UiBehaviour* e = r->partAt(i); e->enabled() && e->IgnoresLayout()) ignored = true;
         if (!ignored) out.push_back(r);
     }
     return out;

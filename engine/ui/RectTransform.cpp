@@ -3,19 +3,63 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine::ui {
+
+namespace {
+// The class is final, so its own name identifies it; cheaper than a dynamic cast.
+bool isRectTransform(const Component* c) {
+    const char* n = c->TypeName();
+    return n == RectTransform::StaticTypeName() || std::strcmp(n, RectTransform::StaticTypeName()) == 0;
+}
+} // namespace
 
 RectTransform* RectTransform::Of(const GameObject* object) {
     if (!object) return nullptr;
     auto& comps = object->components();
     // Nodes made by the toolkit carry it right after the Transform.
-    if (comps.size() > 1)
-        if (auto* r = dynamic_cast<RectTransform*>(comps[1].get())) return r;
-    return object->GetComponent<RectTransform>();
+    if (comps.size() > 1 && isRectTransform(comps[1].get()))
+        return static_cast<RectTransform*>(comps[1].get());
+    for (auto& c : comps)
+        if (isRectTransform(c.get())) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
+
+const RectTransform::Parts& RectTransform::parts() const {
+    auto& comps = gameObject()->components();
+    ObjectId last = comps.empty() ? ObjectId{} : comps.back()->Id();
+    if (parts_.count == comps.size() && parts_.last == last) return parts_;
+    parts_ = Parts{};
+    parts_.count = comps.size();
+    parts_.last = last;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        auto* b = dynamic_cast<UiBehaviour*>(comps[i].get());
+        if (!b) continue;
+        auto index = static_cast<uint16_t>(i);
+        parts_.ui.push_back(index);
+        if (dynamic_cast<Graphic*>(b)) parts_.graphics.push_back(index);
+        if (dynamic_cast<CanvasGroup*>(b)) parts_.groups.push_back(index);
+        if (parts_.canvas < 0 && dynamic_cast<Canvas*>(b)) parts_.canvas = static_cast<int>(i);
+        if (dynamic_cast<RectMask2D*>(b)) parts_.mask = true;
+    }
+    return parts_;
+}
+
+Canvas* RectTransform::canvasHere() const {
+    const Parts& p = parts();
+    return p.canvas < 0 ? nullptr : partAt<Canvas>(static_cast<uint16_t>(p.canvas));
+}
+
+namespace {
+Canvas* canvasOn(const GameObject* g) {
+    if (RectTransform* rt = RectTransform::Of(g)) return rt->canvasHere();
+    return g->GetComponent<Canvas>();
+}
+} // namespace
 
 RectTransform* RectTransform::parentRectTransform() const {
     Transform* p = transform()->parent();
@@ -24,21 +68,21 @@ RectTransform* RectTransform::parentRectTransform() const {
 
 Canvas* RectTransform::canvas() const {
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
-        if (auto* c = g->GetComponent<Canvas>()) return c;
+        if (auto* c = canvasOn(g)) return c;
     return nullptr;
 }
 
 Canvas* RectTransform::rootCanvas() const {
     Canvas* found = nullptr;
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
-        if (auto* c = g->GetComponent<Canvas>()) found = c;
+        if (auto* c = canvasOn(g)) found = c;
     return found;
 }
 
 bool RectTransform::isRootCanvas() const {
-    if (!gameObject()->GetComponent<Canvas>()) return false;
+    if (parts().canvas < 0) return false;
     for (const GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
-        if (g->GetComponent<Canvas>()) return false;
+        if (canvasOn(g)) return false;
     return true;
 }
 
@@ -84,23 +128,21 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    adoptTransformMoves();
-    anchorMin_ = v;
-    moved();
+    SetAnchors(v, anchorMax_);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    adoptTransformMoves();
-    anchorMax_ = v;
-    moved();
+    SetAnchors(anchorMin_, v);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     adoptTransformMoves();
+    if (!(min == anchorMin_ && max == anchorMax_)) resized();
     anchorMin_ = min;
     anchorMax_ = max;
     moved();
 }
 void RectTransform::SetPivot(Vector2 v) {
     adoptTransformMoves();
+    if (!(v == pivot_)) resized();
     pivot_ = v;
     moved();
 }
@@ -110,6 +152,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     moved();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (!(v == sizeDelta_)) resized();
     sizeDelta_ = v;
 }
 
@@ -121,17 +164,20 @@ Vector2 RectTransform::offsetMax() const {
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
+    resized();
     sizeDelta_ -= d;
     SetAnchoredPosition(anchoredPosition_ + Mul(d, Vector2::one() - pivot_));
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
+    resized();
     sizeDelta_ += d;
     SetAnchoredPosition(anchoredPosition_ + Mul(d, pivot_));
 }
 
 void RectTransform::Stretch() {
     adoptTransformMoves();
+    resized();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
@@ -139,10 +185,30 @@ void RectTransform::Stretch() {
     moved();
 }
 
+namespace {
+uint64_t geometryVersion = 1;
+}
+
+void RectTransform::MarkGeometryChanged() {
+    ++geometryVersion;
+}
+
+void RectTransform::resized() {
+    ++geometryVersion;
+}
+
 Rect RectTransform::rect() const {
+    // Kept until any rect in the world changes size, or this node changes parent or screen.
+    Transform* parent = transform()->parent();
+    ObjectId parentId = parent ? parent->Id() : ObjectId{};
+    RectCache& c = rectCache_;
+    if (c.version == geometryVersion && c.parent == parentId && c.screenWidth == Screen::width() &&
+        c.screenHeight == Screen::height())
+        return c.rect;
     Vector2 size = sizeIn(parentSpaceRect());
     Vector2 min = -Mul(pivot_, size);
-    return {min.x, min.y, size.x, size.y};
+    c = {geometryVersion, parentId, Screen::width(), Screen::height(), {min.x, min.y, size.x, size.y}};
+    return c.rect;
 }
 
 Rect RectTransform::rectInParent() const {
@@ -156,11 +222,25 @@ Rect RectTransform::rectInParent() const {
 }
 
 RectTransform::Affine RectTransform::screenAffine() const {
-    RectTransform* parent = isRootCanvas() ? nullptr : parentRectTransform();
-    Affine up = parent ? parent->screenAffine() : Affine{};
-    Rect parentRect = parent ? parent->rect() : parentSpaceRect();
-    Vector3 s3 = transform()->localScale();
-    return {up.Apply(pivotInParent(parentRect)), Mul(up.scale, {s3.x, s3.y})};
+    // Top down from the root canvas (or the topmost UI node), each rect computed once.
+    thread_local std::vector<const RectTransform*> chain;
+    chain.clear();
+    for (const RectTransform* t = this; t;) {
+        chain.push_back(t);
+        if (t->isRootCanvas()) break;
+        t = t->parentRectTransform();
+    }
+    Rect parentRect = chain.back()->parentSpaceRect();
+    Affine a;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const RectTransform* node = *it;
+        Vector2 size = node->sizeIn(parentRect);
+        Vector3 s3 = node->transform()->localScale();
+        a = {a.Apply(node->pivotInParent(parentRect)), Mul(a.scale, {s3.x, s3.y})};
+        Vector2 lo = -Mul(node->pivot_, size);
+        parentRect = {lo.x, lo.y, size.x, size.y};
+    }
+    return a;
 }
 
 Vector2 RectTransform::LocalToScreen(Vector2 local) const {
@@ -208,7 +288,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Rect parent = parentSpaceRect();
     float spread = AxisValue(anchorMax_, i) - AxisValue(anchorMin_, i);
-    SetAxisValue(sizeDelta_, i, size - parent.size(i) * spread);
+    float delta = size - parent.size(i) * spread;
+    if (delta != AxisValue(sizeDelta_, i)) resized();
+    SetAxisValue(sizeDelta_, i, delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -216,6 +298,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     float a = fromEnd ? 1.f : 0.f;
+    if (AxisValue(anchorMin_, axis) != a || AxisValue(anchorMax_, axis) != a ||
+        AxisValue(sizeDelta_, axis) != size)
+        resized();
     SetAxisValue(anchorMin_, axis, a);
     SetAxisValue(anchorMax_, axis, a);
     SetAxisValue(sizeDelta_, axis, size);

@@ -22,14 +22,17 @@
 #include "engine/ui/Rect.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace engine::ui {
 
 class Canvas;
+class UiBehaviour;
 
 enum class Edge { Left, Right, Top, Bottom };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
     ENGINE_TYPE(RectTransform)
 
 public:
@@ -96,6 +99,25 @@ public:
     const LayoutSizes& layoutSizes() const { return layout_; }
     LayoutSizes& mutableLayoutSizes() { return layout_; }
 
+    // The UI components of this node, by their index in the object's component list; looked
+    // up again whenever that list changes.
+    struct Parts {
+        std::size_t count = SIZE_MAX;
+        ObjectId last;
+        std::vector<uint16_t> ui, graphics, groups;
+        int canvas = -1;
+        bool mask = false;
+    };
+    const Parts& parts() const;
+    template <class T = UiBehaviour> T* partAt(uint16_t index) const {
+        return static_cast<T*>(gameObject()->components()[index].get());
+    }
+    Canvas* canvasHere() const;
+
+    // Tells cached rects that something they depend on changed outside the setters here (a
+    // canvas came or went).
+    static void MarkGeometryChanged();
+
     // The parent-space rect the anchors refer to.
     Rect parentSpaceRect() const;
     // Writes the pivot's parent-space position into the Transform; `parent` is parentSpaceRect().
@@ -113,6 +135,7 @@ private:
     Vector2 sizeIn(const Rect& parent) const;
     void adoptTransformMoves() const;
     void moved() { WriteTransform(); }
+    void resized();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -122,6 +145,14 @@ private:
     mutable Vector2 written_;
     mutable bool writtenKnown_ = false;
     LayoutSizes layout_;
+    mutable Parts parts_;
+    struct RectCache {
+        uint64_t version = 0;
+        ObjectId parent;
+        int screenWidth = 0, screenHeight = 0;
+        Rect rect;
+    };
+    mutable RectCache rectCache_;
 };
 
 } // namespace engine::ui

@@ -281,8 +281,20 @@ float TextMetrics::WidestLine(std::string_view plain, float fontSize) {
     return static_cast<float>(widest) * CharWidth(fontSize);
 }
 
+const std::string& Text::plain() const {
+    if (!cache_.valid || cache_.rich != richText || cache_.source != text) {
+        cache_.source = text;
+        cache_.rich = richText;
+        cache_.plain = richText ? RichText::Strip(text) : text;
+        cache_.valid = true;
+        cache_.linesValid = false;
+        cache_.widthFontSize = -1;
+    }
+    return cache_.plain;
+}
+
 std::string Text::PlainText() const {
-    return richText ? RichText::Strip(text) : text;
+    return plain();
 }
 
 std::vector<TextRun> Text::Runs() const {
@@ -293,18 +305,36 @@ std::vector<TextRun> Text::Runs() const {
 }
 
 std::vector<std::string> Text::Lines() const {
+    return lines();
+}
+
+const std::vector<std::string>& Text::lines() const {
     RectTransform* rt = rectTransform();
     float width = rt ? rt->rect().width : 0.f;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    return TextMetrics::Lines(PlainText(), static_cast<float>(fontSize), wrap, width);
+    const std::string& p = plain();
+    if (!cache_.linesValid || cache_.linesFontSize != fontSize || cache_.linesWrap != wrap ||
+        cache_.linesWidth != width) {
+        cache_.lines = TextMetrics::Lines(p, static_cast<float>(fontSize), wrap, width);
+        cache_.linesFontSize = fontSize;
+        cache_.linesWrap = wrap;
+        cache_.linesWidth = width;
+        cache_.linesValid = true;
+    }
+    return cache_.lines;
 }
 
 float Text::preferredWidth() const {
-    return TextMetrics::WidestLine(PlainText(), static_cast<float>(fontSize));
+    const std::string& p = plain();
+    if (cache_.widthFontSize != fontSize) {
+        cache_.width = TextMetrics::WidestLine(p, static_cast<float>(fontSize));
+        cache_.widthFontSize = fontSize;
+    }
+    return cache_.width;
 }
 
 float Text::preferredHeight() const {
-    return static_cast<float>(Lines().size()) *
+    return static_cast<float>(lines().size()) *
            TextMetrics::LineHeight(static_cast<float>(fontSize), lineSpacing);
 }
 

@@ -80,6 +80,25 @@ public:
     bool IsLayoutElement() const override { return true; }
     float minSize(int) const override { return 0.f; }
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+
+private:
+    // Layout asks for the same measures many times a frame; they are kept until the inputs change.
+    const std::string& plain() const;
+    const std::vector<std::string>& lines() const;
+    struct Cache {
+        std::string source;
+        bool rich = false;
+        bool valid = false;
+        std::string plain;
+        int widthFontSize = -1;
+        float width = 0.f;
+        bool linesValid = false;
+        int linesFontSize = 0;
+        bool linesWrap = false;
+        float linesWidth = 0.f;
+        std::vector<std::string> lines;
+    };
+    mutable Cache cache_;
 };
 
 } // namespace engine::ui

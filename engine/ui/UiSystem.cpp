@@ -27,14 +27,11 @@ UiBehaviour* clickHandler(GameObject* g) {
     return g ? findHandler(g, [](UiBehaviour* b) { return b->HandlesClick(); }) : nullptr;
 }
 
-bool hasEnabled(const GameObject* g, bool (*test)(const Component*)) {
-    for (auto& c : g->components())
-        if (c->enabled() && test(c.get())) return true;
+bool masks(const RectTransform* rt) {
+    if (!rt->parts().mask) return false;
+    for (uint16_t i : rt->parts().ui)
+        if (auto* m = dynamic_cast<const RectMask2D*>(rt->partAt(i)); m && m->enabled()) return true;
     return false;
-}
-
-bool isMask(const Component* c) {
-    return dynamic_cast<const RectMask2D*>(c) != nullptr;
 }
 
 GroupState baseState(const Canvas* canvas) {
@@ -47,15 +44,15 @@ void collectHits(GameObject* g, Vector2 p, GroupState state, std::vector<Graphic
     RectTransform* rt = RectTransform::Of(g);
     if (!rt) return;
     state = ApplyGroups(g, state);
-    if (hasEnabled(g, isMask) && !rt->ContainsScreenPoint(p)) return;
+    if (masks(rt) && !rt->ContainsScreenPoint(p)) return;
     auto& kids = g->transform()->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         collectHits((*it)->gameObject(), p, state, out);
     if (!state.blocksRaycasts || state.alpha <= 0.f) return;
-    auto& comps = g->components();
-    for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-        auto* gr = dynamic_cast<Graphic*>(it->get());
-        if (gr && gr->enabled() && gr->raycastTarget && gr->Raycast(p)) out.push_back(gr);
+    auto& graphics = rt->parts().graphics;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        auto* gr = rt->partAt<Graphic>(*it);
+        if (gr->enabled() && gr->raycastTarget && gr->Raycast(p)) out.push_back(gr);
     }
 }
 
@@ -65,14 +62,14 @@ void collectDraws(GameObject* g, GroupState state, Rect clip, bool clipped, std:
     if (!rt) return;
     state = ApplyGroups(g, state);
     Rect screen = rt->screenRect();
-    if (hasEnabled(g, isMask)) {
+    if (masks(rt)) {
         clip = clipped ? clip.Intersect(screen) : screen;
         clipped = true;
     }
     if (state.alpha > 0.f)
-        for (auto& c : g->components()) {
-            auto* gr = dynamic_cast<Graphic*>(c.get());
-            if (!gr || !gr->enabled()) continue;
+        for (uint16_t i : rt->parts().graphics) {
+            auto* gr = rt->partAt<Graphic>(i);
+            if (!gr->enabled()) continue;
             UiDrawItem item;
             item.node = g;
             item.screenRect = screen;
