@@ -104,9 +104,21 @@ Vector2 RectTransform::pivotInParent(const Rect& parent) const {
 
 void RectTransform::adoptTransformMoves() const {
     Vector3 lp = transform()->localPosition();
+    Transform* parent = transform()->parent();
+    ObjectId parentId = parent ? parent->Id() : ObjectId{};
     if (!writtenKnown_) {
         written_ = {lp.x, lp.y};
+        writtenParent_ = parentId;
         writtenKnown_ = true;
+        return;
+    }
+    if (parentId != writtenParent_) {
+        // Moved to another parent: the local position it came with is the truth.
+        writtenParent_ = parentId;
+        written_ = {lp.x, lp.y};
+        Rect pr = parentSpaceRect();
+        Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+        anchoredPosition_ = written_ - pr.min() - Mul(pr.size(), anchor);
         return;
     }
     if (lp.x != written_.x || lp.y != written_.y) {

@@ -17,7 +17,8 @@
 // under a root canvas that is a scene root, Transform::position() is the screen position of
 // the pivot (x, y). Setters here write it at once; the layout pass refreshes it for every node.
 // A write to the Transform's local position from elsewhere (a tween, a burst effect) is taken
-// over as a move of anchoredPosition.
+// over as a move of anchoredPosition; after a change of parent the local position the node
+// came with is kept (so SetParent with worldPositionStays keeps its place on screen).
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -143,6 +144,7 @@ private:
     mutable Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.f, 100.f};
     mutable Vector2 written_;
+    mutable ObjectId writtenParent_;
     mutable bool writtenKnown_ = false;
     LayoutSizes layout_;
     mutable Parts parts_;

@@ -90,6 +90,25 @@ TEST_F(UiLayout, TransformPositionIsTheScreenPivotAndTransformMovesAreKept) {
     EXPECT_FLOAT_EQ(node->transform()->position().y, 200);
 }
 
+TEST_F(UiLayout, ReparentingKeepsTheScreenPlaceWhenAsked) {
+    auto* left = CreateNode("Left", root(), {200, 200});
+    left->SetAnchoredPosition({-300, 0});
+    auto* right = CreateNode("Right", root(), {300, 300});
+    right->SetAnchoredPosition({300, 0});
+    auto* node = CreateNode("Node", left, {50, 50});
+    node->SetAnchors({0, 0}, {0, 0}); // measured from the parent's lower-left corner
+    node->SetAnchoredPosition({20, 10});
+    d.Frame();
+    EXPECT_EQ(node->screenPosition(), Vector2(260, 270));
+    node->transform()->SetParent(right->transform(), true);
+    EXPECT_EQ(node->screenPosition(), Vector2(260, 270));
+    EXPECT_EQ(node->anchoredPosition(), Vector2(-530, 60));
+    d.Frame();
+    EXPECT_EQ(node->screenPosition(), Vector2(260, 270));
+    node->transform()->SetParent(left->transform(), false); // keeps its local place instead
+    EXPECT_EQ(node->anchoredPosition(), Vector2(-580, 10));
+}
+
 TEST_F(UiLayout, SizeSettersKeepAnchors) {
     auto* node = CreateNode("Node", root());
     node->Stretch();
