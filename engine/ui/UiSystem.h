@@ -16,6 +16,11 @@
 // - a drag begins once the pointer moves 10 pixels from the press (sliders: at once).
 // Typed text and keys go to the selected control. Every call into a control is guarded: a
 // failing listener is logged and the frame goes on.
+//
+// The first enabled canvas of a world adds this system (and the input system) to the world.
+// World systems must not be added while the world runs its systems, so a world whose first
+// canvas could come from inside a system callback (a tween's completion, a click) should call
+// Ensure when it is set up; scene builders and component calls are safe.
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
