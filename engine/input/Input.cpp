@@ -297,7 +297,10 @@ void Input::Apply(const InputEvent& e) {
     }
 }
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem() = default;
+
+// The state is process-wide; the next world starts clean.
+InputSystem::~InputSystem() {
     Input::Reset();
 }
 

@@ -103,7 +103,7 @@ public:
     static void SetAxis(std::string_view name, float value);
     static std::size_t queuedCount();
 
-    // Forgets all state and queued events (a new world starts clean).
+    // Forgets all state and queued events (done when a world's input system goes away).
     static void Reset();
 
     // Used by the input system: starts a frame (clears the one-frame flags) and applies one event.
@@ -117,6 +117,7 @@ public:
 class InputSystem : public System {
 public:
     InputSystem();
+    ~InputSystem() override;
     // The world's input system, added when missing.
     static InputSystem& Ensure(World& world);
 
