@@ -9,8 +9,8 @@
 //   destroyed, inside every RectMask2D above it, and its canvas groups block raycasts and
 //   leave it an alpha above 0;
 // - on press, the nearest click handler (Button, Toggle, InputField) and drag handler
-//   (Slider, ScrollRect) on the hit object or its parents are noted; the press selects the
-//   click handler (keyboard focus), or clears the selection;
+//   (Slider, ScrollRect) on the hit object or its parents are noted; the press gives the
+//   keyboard to that click handler if it takes it (an input field), else to nobody;
 // - on release, the click reaches the noted handler if the release hits the same handler
 //   and no drag began. A hit on a graphic with no handler above it goes nowhere: it blocks;
 // - a drag begins once the pointer moves 10 pixels from the press (sliders: at once).
