@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+bool Graphic::Raycast(Vector2 screen) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsScreenPoint(screen);
+}
+
+} // namespace engine::ui

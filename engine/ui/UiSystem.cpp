@@ -1,0 +1,366 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine::ui {
+
+namespace {
+
+template <class Pred> UiBehaviour* findHandler(GameObject* from, Pred pred) {
+    for (GameObject* g = from; g; g = g->parentObject())
+        for (auto& c : g->components())
+            if (auto* b = dynamic_cast<UiBehaviour*>(c.get()); b && b->isActiveAndEnabled() && pred(b))
+                return b;
+    return nullptr;
+}
+
+UiBehaviour* clickHandler(GameObject* g) {
+    return g ? findHandler(g, [](UiBehaviour* b) { return b->HandlesClick(); }) : nullptr;
+}
+
+bool masks(const RectTransform* rt) {
+    if (!rt->parts().mask) return false;
+    for (uint16_t i : rt->parts().ui)
+        if (auto* m = dynamic_cast<const RectMask2D*>(rt->partAt(i)); m && m->enabled()) return true;
+    return false;
+}
+
+GroupState baseState(const Canvas* canvas) {
+    const GameObject* parent = canvas->gameObject()->parentObject();
+    return parent ? GroupStateOf(parent) : GroupState{};
+}
+
+void collectHits(GameObject* g, Vector2 p, GroupState state, std::vector<Graphic*>& out) {
+    if (!g->activeInHierarchy() || g->markedForDestroy()) return;
+    RectTransform* rt = RectTransform::Of(g);
+    if (!rt) return;
+    state = ApplyGroups(g, state);
+    if (masks(rt) && !rt->ContainsScreenPoint(p)) return;
+    auto& kids = g->transform()->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        collectHits((*it)->gameObject(), p, state, out);
+    if (!state.blocksRaycasts || state.alpha <= 0.f) return;
+    auto& graphics = rt->parts().graphics;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        auto* gr = rt->partAt<Graphic>(*it);
+        if (gr->enabled() && gr->raycastTarget && gr->Raycast(p)) out.push_back(gr);
+    }
+}
+
+void collectDraws(GameObject* g, GroupState state, Rect clip, bool clipped, std::vector<UiDrawItem>& out) {
+    if (!g->activeInHierarchy()) return;
+    RectTransform* rt = RectTransform::Of(g);
+    if (!rt) return;
+    state = ApplyGroups(g, state);
+    Rect screen = rt->screenRect();
+    if (masks(rt)) {
+        clip = clipped ? clip.Intersect(screen) : screen;
+        clipped = true;
+    }
+    if (state.alpha > 0.f)
+        for (uint16_t i : rt->parts().graphics) {
+            auto* gr = rt->partAt<Graphic>(i);
+            if (!gr->enabled()) continue;
+            UiDrawItem item;
+            item.node = g;
+            item.screenRect = screen;
+            item.clip = clip;
+            item.clipped = clipped;
+            item.color = gr->color;
+            item.color.a *= state.alpha;
+            if (auto* img = dynamic_cast<Image*>(gr)) {
+                item.kind = UiDrawItem::Kind::Image;
+                item.sprite = img->sprite;
+                item.imageType = img->type;
+                item.fillMethod = img->fillMethod;
+                item.fillAmount = img->fillAmount();
+            } else if (auto* text = dynamic_cast<Text*>(gr)) {
+                item.kind = UiDrawItem::Kind::Text;
+                item.lines = text->Lines();
+                item.fontSize = text->fontSize;
+                item.alignment = text->alignment;
+            } else {
+                continue;
+            }
+            out.push_back(std::move(item));
+        }
+    for (Transform* child : g->transform()->children())
+        collectDraws(child->gameObject(), state, clip, clipped, out);
+}
+
+} // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    InputSystem::Ensure(world).applied.Add([this](const InputEvent& e) { Route(e); });
+}
+
+UiSystem::~UiSystem() = default;
+
+UiSystem& UiSystem::Ensure(World& world) {
+    if (auto* s = world.GetSystem<UiSystem>()) return *s;
+    InputSystem::Ensure(world);
+    return *world.AddSystem<UiSystem>(world);
+}
+
+UiSystem* UiSystem::Current() {
+    World* w = World::CurrentOrNull();
+    return w ? w->GetSystem<UiSystem>() : nullptr;
+}
+
+template <class F> void UiSystem::guard(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("UI ") + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("UI ") + what + " failed");
+    }
+}
+
+// ---------------------------------------------------------------- canvases and layout
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    RemoveCanvas(canvas);
+    canvases_.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> out;
+    for (auto& h : canvases_)
+        if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->rectTransform() && c->isRootCanvas())
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->creationOrder() < b->creationOrder();
+    });
+    return out;
+}
+
+void UiSystem::RebuildLayout() {
+    for (Canvas* c : RootCanvases())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+}
+
+void UiSystem::LateUpdate() {
+    RebuildLayout();
+}
+
+void UiSystem::OnSceneUnloading(Scene&) {
+    pointers_.clear();
+}
+
+void UiSystem::layoutBeforeInput() {
+    int64_t frame = world_.time().frameCount;
+    if (frame == inputLayoutFrame_) return;
+    inputLayoutFrame_ = frame;
+    RebuildLayout();
+}
+
+// ---------------------------------------------------------------- raycasts
+
+std::vector<Graphic*> UiSystem::RaycastAll(Vector2 screen) {
+    std::vector<Graphic*> out;
+    auto roots = RootCanvases();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        collectHits((*it)->gameObject(), screen, baseState(*it), out);
+    return out;
+}
+
+Graphic* UiSystem::Raycast(Vector2 screen) {
+    auto all = RaycastAll(screen);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool UiSystem::IsPointerOverUI(Vector2 screen) {
+    return Raycast(screen) != nullptr;
+}
+
+bool UiSystem::IsPointerOverGameObject() {
+    if (IsPointerOverUI(Input::mousePosition())) return true;
+    for (const Touch& t : Input::touches())
+        if (IsPointerOverUI(t.position)) return true;
+    return false;
+}
+
+std::vector<UiDrawItem> UiSystem::CollectDrawList() const {
+    std::vector<UiDrawItem> out;
+    for (Canvas* c : RootCanvases())
+        collectDraws(c->gameObject(), baseState(c), {}, false, out);
+    return out;
+}
+
+// ---------------------------------------------------------------- selection
+
+GameObject* UiSystem::currentSelectedGameObject() const {
+    UiBehaviour* s = selected_.Get();
+    return s ? s->gameObject() : nullptr;
+}
+
+void UiSystem::SetSelectedGameObject(GameObject* object) {
+    UiBehaviour* target = nullptr;
+    if (object)
+        for (auto& c : object->components())
+            if (auto* b = dynamic_cast<UiBehaviour*>(c.get()); b && b->AcceptsSelection()) {
+                target = b;
+                break;
+            }
+    Select(target);
+}
+
+void UiSystem::Select(UiBehaviour* control) {
+    UiBehaviour* old = selected_.Get();
+    if (old == control) return;
+    selected_ = control;
+    if (old) guard("deselect", [&] { old->OnDeselect(); });
+    if (control && selected_.Get() == control) guard("select", [&] { control->OnSelect(); });
+}
+
+// ---------------------------------------------------------------- routing
+
+void UiSystem::Route(const InputEvent& e) {
+    switch (e.type) {
+    case InputEventType::PointerDown:
+        if (e.button == 0) pointerDown(-1, e.position);
+        break;
+    case InputEventType::PointerUp:
+        if (e.button == 0) pointerUp(-1, e.position, false);
+        break;
+    case InputEventType::PointerMove:
+        pointerMove(-1, e.position);
+        break;
+    case InputEventType::TouchBegan:
+        pointerDown(e.button, e.position);
+        break;
+    case InputEventType::TouchMoved:
+        pointerMove(e.button, e.position);
+        break;
+    case InputEventType::TouchEnded:
+    case InputEventType::TouchCanceled:
+        pointerUp(e.button, e.position, e.type == InputEventType::TouchCanceled);
+        break;
+    case InputEventType::Scroll: {
+        layoutBeforeInput();
+        Graphic* hit = Raycast(Input::mousePosition());
+        UiBehaviour* h =
+            hit ? findHandler(hit->gameObject(), [](UiBehaviour* b) { return b->HandlesScroll(); }) : nullptr;
+        if (h) guard("scroll", [&] { h->OnScroll(e.delta); });
+        break;
+    }
+    case InputEventType::Text:
+        if (UiBehaviour* s = selected_.Get()) guard("text input", [&] { s->OnTextInput(e.text); });
+        break;
+    case InputEventType::KeyDown:
+        if (UiBehaviour* s = selected_.Get()) guard("key", [&] { s->OnKeyDown(e.name); });
+        break;
+    default:
+        break;
+    }
+}
+
+void UiSystem::pointerDown(int id, Vector2 p) {
+    layoutBeforeInput();
+    Pointer& ptr = pointers_[id];
+    ptr = Pointer{};
+    ptr.pressed = true;
+    ptr.pressPosition = ptr.lastPosition = p;
+    Graphic* hit = Raycast(p);
+    GameObject* go = hit ? hit->gameObject() : nullptr;
+    lastPressHit_ = go;
+    UiBehaviour* click = clickHandler(go);
+    UiBehaviour* drag = go ? findHandler(go, [](UiBehaviour* b) { return b->HandlesDrag(); }) : nullptr;
+    ptr.click = click;
+    ptr.drag = drag;
+    Select(click && click->AcceptsSelection() ? click : nullptr);
+    PointerEventData data{id, p, p, {}, false};
+    if (click) guard("pointer down", [&] { click->OnPointerDown(data); });
+    if (drag && drag != click && ptr.drag) guard("pointer down", [&] { drag->OnPointerDown(data); });
+    if (drag && ptr.drag && drag->DragsAtOnce()) {
+        Pointer& again = pointers_[id];
+        again.dragging = true;
+        if (again.click.Get() != drag) again.click.Reset();
+        data.dragging = true;
+        guard("begin drag", [&] { drag->OnBeginDrag(data); });
+    }
+}
+
+void UiSystem::pointerMove(int id, Vector2 p) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end() || !it->second.pressed) return;
+    layoutBeforeInput();
+    Pointer& ptr = it->second;
+    PointerEventData data{id, p, ptr.pressPosition, p - ptr.lastPosition, ptr.dragging};
+    ptr.lastPosition = p;
+    UiBehaviour* drag = ptr.drag.Get();
+    if (!drag) return;
+    if (!ptr.dragging) {
+        if ((p - ptr.pressPosition).Magnitude() < kDragThreshold) return;
+        ptr.dragging = true;
+        data.dragging = true;
+        data.delta = p - ptr.pressPosition; // the movement under the threshold counts too
+        if (UiBehaviour* click = ptr.click.Get(); click && click != drag) {
+            ptr.click.Reset();
+            guard("pointer up", [&] { click->OnPointerUp(data); });
+        }
+        guard("begin drag", [&] { drag->OnBeginDrag(data); });
+    }
+    guard("drag", [&] { drag->OnDrag(data); });
+}
+
+void UiSystem::pointerUp(int id, Vector2 p, bool cancelled) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end() || !it->second.pressed) return;
+    if (!(p == it->second.lastPosition)) pointerMove(id, p);
+    it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer ptr = it->second;
+    pointers_.erase(it);
+    PointerEventData data{id, p, ptr.pressPosition, {}, ptr.dragging};
+    lastClick_.Reset();
+    UiBehaviour* click = ptr.click.Get();
+    if (click) guard("pointer up", [&] { click->OnPointerUp(data); });
+    if (UiBehaviour* drag = ptr.drag.Get(); drag && ptr.dragging)
+        guard("end drag", [&] { drag->OnEndDrag(data); });
+    click = ptr.click.Get();
+    if (cancelled || !click) return;
+    Graphic* hit = Raycast(p);
+    if (clickHandler(hit ? hit->gameObject() : nullptr) != click) return;
+    auto* control = dynamic_cast<ui::Selectable*>(click);
+    if (!control || control->IsInteractable()) lastClick_ = click->gameObject();
+    guard("click", [&] { click->OnPointerClick(data); });
+}
+
+// ---------------------------------------------------------------- static facade
+
+bool EventSystem::IsPointerOverGameObject() {
+    UiSystem* ui = UiSystem::Current();
+    return ui && ui->IsPointerOverGameObject();
+}
+
+bool EventSystem::IsPointerOverUI(Vector2 screen) {
+    UiSystem* ui = UiSystem::Current();
+    return ui && ui->IsPointerOverUI(screen);
+}
+
+GameObject* EventSystem::currentSelectedGameObject() {
+    UiSystem* ui = UiSystem::Current();
+    return ui ? ui->currentSelectedGameObject() : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (UiSystem* ui = UiSystem::Current()) ui->SetSelectedGameObject(object);
+}
+
+} // namespace engine::ui
