@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/TweenTargets.h"
 // Canvas: the root of a user-interface tree, drawn over the 3D scene and covering the screen.
 // CanvasGroup: alpha, interactable and raycast blocking for a whole subtree.
 #include "engine/ui/Rect.h"
@@ -42,10 +43,12 @@ public:
 // interactable false makes every selectable below non-interactable; blocksRaycasts false lets
 // clicks pass through every graphic below. A subtree whose alpha comes to 0 is invisible and
 // takes no clicks. A disabled group has no effect.
-class CanvasGroup : public UiBehaviour {
+class CanvasGroup : public UiBehaviour, public AlphaTarget {
     ENGINE_TYPE(CanvasGroup)
 
 public:
+    float tweenAlpha() const override { return alpha_; }
+    void SetTweenAlpha(float a) override { SetAlpha(a); }
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

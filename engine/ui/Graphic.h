@@ -1,6 +1,7 @@
 #pragma once
 // Things that draw: the Graphic base (colour, raycast target), Image, and RectMask2D, which
 // clips its subtree to its rect for drawing and for clicks.
+#include "engine/tween/TweenTargets.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <string>
@@ -10,12 +11,17 @@ namespace engine::ui {
 // A graphic takes clicks over its whole rect when raycastTarget is set, whatever its colour's
 // alpha (a clear image is a valid click area), while its component is enabled and its
 // object active in the hierarchy.
-class Graphic : public UiBehaviour {
+class Graphic : public UiBehaviour, public AlphaTarget, public ColorTarget {
     ENGINE_TYPE(Graphic)
 
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+
+    float tweenAlpha() const override { return color.a; }
+    void SetTweenAlpha(float a) override { color.a = a; }
+    Color tweenColor() const override { return color; }
+    void SetTweenColor(Color c) override { color = c; }
 
     virtual bool Raycast(Vector2 screen) const;
 };
