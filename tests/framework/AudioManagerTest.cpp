@@ -168,8 +168,9 @@ TEST_F(AudioManagerTest, OnlyThePlayWithADistancePlacesTheSound) {
         {"distance 12", [&] { AudioManager::Play3D("Long", at, 0.5f, 0, -1, false, 12); }, true, 12},
         {"distance 0", [&] { AudioManager::Play3D("Long", at, 0.5f, 0, -1, false, 0); }, true, 0},
     };
-    // A placed play first, so the flat plays after it must undo the placement.
-    AudioManager::Play3D("Long", {9, 9, 9}, 1, 0, -1, false, 5);
+    // Every pooled source placed first, so the flat plays after must undo the placement.
+    for (int i = 0; i < 25; ++i)
+        AudioManager::Play3D("Long", {9, 9, 9}, 1, 0, -1, false, 5);
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.what);
         c.play();
