@@ -1,0 +1,11 @@
+#include "Scripts/Gameplay/SoundManager.h"
+
+namespace Rivadan::Gameplay {
+
+SoundManager::~SoundManager() = default;
+
+void SoundManager::Awake() {
+    Init();
+}
+
+} // namespace Rivadan::Gameplay
