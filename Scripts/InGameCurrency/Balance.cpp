@@ -1,6 +1,7 @@
 #include "Scripts/InGameCurrency/Balance.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transcript.h"
 
 #include <limits>
 
@@ -28,6 +29,9 @@ void Balance::set(int64_t v) {
         return;
     }
     record_->*field_ = v;
+    engine::Transcript::Write(
+        std::string(field_ == &Velkor::Data::CurrencyData::Money ? "money " : "diamond ") +
+        std::to_string(v));
     changed_.Invoke(v);
     record_->Save();
 }

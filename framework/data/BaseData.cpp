@@ -1,5 +1,7 @@
 #include "framework/data/BaseData.h"
 
+#include "engine/core/Transcript.h"
+
 #include "engine/core/Log.h"
 #include "framework/data/GameData.h"
 
@@ -21,6 +23,7 @@ void BaseData::Save() {
     });
     try {
         GameData::SaveMethod.Save(key_, GameData::Encoder.Encode(*this));
+        engine::Transcript::Write("save " + key_);
     } catch (const std::exception& e) {
         engine::Log::Error("Could not save '" + key_ + "': " + e.what());
     }
