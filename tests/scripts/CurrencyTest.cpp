@@ -1,6 +1,9 @@
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/InGameCurrency/Diamond.h"
+#include "Scripts/InGameCurrency/DiamondText.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/InGameCurrency/MoneyText.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "framework/data/GameData.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +64,28 @@ TEST_F(Currency, ComparisonsAndTexts) {
     *Diamond::Main - 30;
     EXPECT_EQ(record->Diamond, 2470);
     EXPECT_EQ(record->Money, 1250000); // diamonds never touch money
+}
+
+TEST_F(Currency, LabelsShowTheBalanceAndFollowItUntilDestroyed) {
+    engine::HeadlessDriver d;
+    auto* go = engine::GameObject::Create("Money");
+    go->AddComponent<engine::ui::Text>();
+    auto* label = go->AddComponent<MoneyText>();
+    label->Format = MoneyText::MoneyFormat::Short;
+    auto* dgo = engine::GameObject::Create("Diamond");
+    dgo->AddComponent<engine::ui::Text>();
+    dgo->AddComponent<DiamondText>();
+    record->Money = 1250000;
+    record->Diamond = 2500;
+    d.Frame();
+    EXPECT_EQ(go->GetComponent<engine::ui::Text>()->text, "1jt VK");
+    EXPECT_EQ(dgo->GetComponent<engine::ui::Text>()->text, "2.500");
+    *Money::Main + 15;
+    EXPECT_EQ(go->GetComponent<engine::ui::Text>()->text, "1jt VK");
+    *Money::Main + 1000000;
+    EXPECT_EQ(go->GetComponent<engine::ui::Text>()->text, "2jt VK");
+    engine::Destroy(go);
+    d.Frame();
+    *Money::Main + 5; // the destroyed label is skipped
+    EXPECT_EQ(record->Money, 2250020);
 }
