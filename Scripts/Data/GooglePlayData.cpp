@@ -1,7 +1,8 @@
 #include "Scripts/Data/GooglePlayData.h"
 
+#include "Scripts/Data/CloudSnapshot.h"
+
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CloudSave.h"
 #include "framework/instance/Instance.h"
@@ -49,88 +50,52 @@ void GooglePlayData::Save(BaseData& Data, std::function<void(bool)> OnCompleted)
     engine::Log::Info("Saving " + Data.Name() + "'s Data");
     engine::Handle<GooglePlayData> self(this);
     engine::Handle<BaseData> record(&Data);
-    cloud->Open(
-        key, engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolution::UseLongestPlaytime,
-        [self, record, key, OnCompleted](engine::SnapshotStatus status, engine::SnapshotMetadata meta) {
-            auto* cloud = engine::CloudSave::Main();
-            if (!self || !cloud) return;
-            if (status != engine::SnapshotStatus::Success || !record) {
-                if (OnCompleted) OnCompleted(false);
-                self->RemoveSave(key);
-                return;
-            }
-            // The record's text at the moment of the commit, as UTF-8 bytes.
-            std::string text = GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : "";
-            engine::SnapshotMetadataUpdate update;
-            update.description = "Save " + engine::Clock::NowLocalText();
-            cloud->CommitUpdate(meta, update, std::vector<uint8_t>(text.begin(), text.end()),
-                                [self, key, OnCompleted](engine::SnapshotStatus s, engine::SnapshotMetadata) {
-                                    if (OnCompleted) OnCompleted(s == engine::SnapshotStatus::Success);
-                                    if (self) self->RemoveSave(key);
-                                });
+    CloudSnapshot::Write(
+        key, [record] { return record && GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : ""; },
+        [self, key, OnCompleted](bool ok) {
+            if (OnCompleted) OnCompleted(ok);
+            if (self) self->RemoveSave(key);
         });
 }
 
 void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
                           std::function<void()> onFailed) {
-    auto* cloud = engine::CloudSave::Main();
     const std::string key = Data.Key();
-    if (!cloud || has(Loads, key)) return;
+    if (!engine::CloudSave::Main() || has(Loads, key)) return;
     const std::string name = Data.Name();
     log("Memuat Data " + name + " . . .");
     AddLoad(key);
     engine::Log::Info("Loading " + name + "'s Data");
     engine::Handle<GooglePlayData> self(this);
     engine::Handle<BaseData> record(&Data);
-    // The device copy stands in whenever the cloud copy cannot be used.
-    auto fromDevice = [self, record, key, name, onFailed](bool failed,
-                                                          const std::function<void(bool)>& loaded) {
-        if (record) record->Load();
-        if (failed) {
-            if (onFailed) onFailed();
-        } else if (loaded) {
-            loaded(false);
+    CloudSnapshot::Read(key, [self, record, key, name, onLoaded, onFailed](CloudSnapshot::ReadResult result,
+                                                                           const std::string& text) {
+        bool applied = false;
+        if (result == CloudSnapshot::ReadResult::Contents && record) {
+            auto decoded = GameData::Encoder.Decode ? GameData::Encoder.Decode(text, *record)
+                                                    : engine::json::Result::Failure("no decoder installed");
+            applied = decoded.ok;
+            // An unreadable cloud copy counts as none; the device copy stays untouched.
+            if (!applied)
+                engine::Log::Error("The cloud copy of " + key + " cannot be read (" + decoded.reason +
+                                   "); the device copy is used");
+        }
+        if (applied) {
+            if (self) self->loadedFromCloud_.insert(key);
+            if (onLoaded) onLoaded(true);
+        } else {
+            // The device copy stands in whenever the cloud copy cannot be used.
+            if (record) record->Load();
+            if (result == CloudSnapshot::ReadResult::Failed) {
+                if (onFailed) onFailed();
+            } else if (onLoaded) {
+                onLoaded(false);
+            }
         }
         if (!self) return;
-        self->log("Data " + name + " Gagal Dimuat.");
+        self->log("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
         self->RemoveLoad(key);
-    };
-    cloud->Open(key, engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolution::UseLongestPlaytime,
-                [self, record, key, name, onLoaded, fromDevice](engine::SnapshotStatus status,
-                                                                engine::SnapshotMetadata meta) {
-                    auto* cloud = engine::CloudSave::Main();
-                    if (status != engine::SnapshotStatus::Success || !cloud) {
-                        fromDevice(true, onLoaded);
-                        return;
-                    }
-                    cloud->ReadBinaryData(meta, [self, record, key, name, onLoaded, fromDevice](
-                                                    engine::SnapshotStatus s, std::vector<uint8_t> bytes) {
-                        if (s != engine::SnapshotStatus::Success) {
-                            fromDevice(true, onLoaded);
-                            return;
-                        }
-                        if (bytes.empty() || !record) {
-                            fromDevice(false, onLoaded);
-                            return;
-                        }
-                        std::string text(bytes.begin(), bytes.end());
-                        auto result = GameData::Encoder.Decode
-                                          ? GameData::Encoder.Decode(text, *record)
-                                          : engine::json::Result::Failure("no decoder installed");
-                        if (!result.ok) {
-                            // An unreadable cloud copy counts as none; the device copy stays untouched.
-                            engine::Log::Error("The cloud copy of " + key + " cannot be read (" +
-                                               result.reason + "); the device copy is used");
-                            fromDevice(false, onLoaded);
-                            return;
-                        }
-                        if (self) self->loadedFromCloud_.insert(key);
-                        if (onLoaded) onLoaded(true);
-                        if (!self) return;
-                        self->log("Data " + name + " Dimuat.");
-                        self->RemoveLoad(key);
-                    });
-                });
+    });
 }
 
 void GooglePlayData::LoadData(std::function<void(bool)> OnCompleted, std::function<void()> OnFailed,
