@@ -17,6 +17,8 @@ public:
     static bool IsOnline() { return state().reachability != NetworkReachability::NotReachable; }
     // The data folder: saves, the preference store, cloud snapshots.
     static std::string& dataPath() { return state().dataPath; }
+    // A stable identifier of this device: made once and kept in the data folder.
+    static std::string deviceUniqueIdentifier();
     // Asks the main loop to end after this frame.
     static void Quit() { state().quitRequested = true; }
     static bool& quitRequested() { return state().quitRequested; }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace engine;
@@ -102,4 +103,18 @@ TEST(AdsClient, UnavailableAdsReportAnError) {
         d.Frames(3);
         EXPECT_TRUE(failed);
     }
+}
+
+TEST(Application, DeviceIdentifierIsMadeOnceAndKept) {
+    TempDir dir;
+    Application::Reset();
+    Application::dataPath() = dir.path;
+    std::string id = Application::deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+    std::ifstream in(dir.path + "/device-id");
+    std::string stored;
+    std::getline(in, stored);
+    EXPECT_EQ(stored, id);
+    Application::Reset();
 }
