@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,9 @@ struct ArrivalCase {
     int image;
     int lastVisibleFrame; // frames after the call
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << "image " << c.image << " visible until frame " << c.lastVisibleFrame;
+}
 
 class ParticleBurstArrival : public ParticleBurstTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -193,6 +197,9 @@ struct OpCase {
     End from; // where the first image is put at its launch
     End to;
 };
+void PrintTo(const OpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParticleBurstOps : public ParticleBurstTest, public ::testing::WithParamInterface<OpCase> {
 protected:
@@ -389,6 +396,9 @@ struct FadeCase {
     ParticleBurst::FadeDirection direction;
     Vector3 way;
 };
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << "direction " << static_cast<int>(c.direction);
+}
 
 class ParticleBurstFade : public ParticleBurstTest, public ::testing::WithParamInterface<FadeCase> {};
 
