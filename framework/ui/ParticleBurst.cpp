@@ -1,5 +1,7 @@
 #include "framework/ui/ParticleBurst.h"
 
+#include "framework/audio/AudioManager.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -32,6 +34,7 @@ void ParticleBurst::Awake() {
 
 void ParticleBurst::playSound(const std::string& clip, float volume, float delay) {
     if (PlaySound) PlaySound(clip, volume, delay);
+    else AudioManager::Play(clip, volume, delay);
 }
 
 void ParticleBurst::ShowMoneyBurst(Vector3 Position, float BurstRadius, int Count) {

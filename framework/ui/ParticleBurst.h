@@ -59,10 +59,7 @@ public:
         float Time = 0.f;
     };
 
-    // Plays a burst's sound; the framework's sound player is wired in by the game:
-    //   ParticleBurst::PlaySound = [](const std::string& c, float v, float d) { AudioManager::Play(c, v, d);
-    //   };
-    // Empty: nothing plays.
+    // Plays a burst's sound; empty, the sound player plays it. Tests listen here.
     static inline std::function<void(const std::string& clip, float volume, float delay)> PlaySound;
 
     static constexpr float LaunchInterval = 0.02f;
