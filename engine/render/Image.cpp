@@ -73,6 +73,7 @@ std::map<std::string, Image, std::less<>>& TextureLibrary::images() {
 
 void TextureLibrary::Register(std::string name, Image image) {
     images()[std::move(name)] = std::move(image);
+    ++revisionRef();
 }
 
 const Image* TextureLibrary::Find(std::string_view name) {
@@ -83,6 +84,7 @@ const Image* TextureLibrary::Find(std::string_view name) {
 
 void TextureLibrary::Clear() {
     images().clear();
+    ++revisionRef();
 }
 
 } // namespace engine

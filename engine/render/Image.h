@@ -42,9 +42,15 @@ public:
     static void Register(std::string name, Image image);
     static const Image* Find(std::string_view name);
     static void Clear();
+    // Moves on with every change, so a renderer knows when its copies are stale.
+    static uint64_t revision() { return revisionRef(); }
 
 private:
     static std::map<std::string, Image, std::less<>>& images();
+    static uint64_t& revisionRef() {
+        static uint64_t r = 0;
+        return r;
+    }
 };
 
 } // namespace engine
