@@ -4,11 +4,27 @@
 
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine::gl {
 
 #define ENGINE_GL_DEFINE(type, name) type name = nullptr;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DEFINE)
 #undef ENGINE_GL_DEFINE
+
+#if defined(__SANITIZE_ADDRESS__)
+DriverAllocationScope::DriverAllocationScope() {
+    __lsan_disable();
+}
+DriverAllocationScope::~DriverAllocationScope() {
+    __lsan_enable();
+}
+#else
+DriverAllocationScope::DriverAllocationScope() = default;
+DriverAllocationScope::~DriverAllocationScope() = default;
+#endif
 
 bool Load(std::string& error) {
 #define ENGINE_GL_LOAD(type, name)                                                                           \

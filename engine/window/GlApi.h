@@ -91,4 +91,16 @@ bool Load(std::string& error);
 // A linked program from vertex and fragment source, or 0 with the compiler's message.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
 
+// The display and GL libraries keep some of what they allocate for the life of the process
+// (a software driver compiles shader variants at draw time and caches them). While one of
+// these is alive on a thread, a sanitizer build's leak checker does not count that thread's
+// allocations. Wrap GL and SDL video calls in it, never game code. Nothing in other builds.
+class DriverAllocationScope {
+public:
+    DriverAllocationScope();
+    ~DriverAllocationScope();
+    DriverAllocationScope(const DriverAllocationScope&) = delete;
+    DriverAllocationScope& operator=(const DriverAllocationScope&) = delete;
+};
+
 } // namespace engine::gl

@@ -7,6 +7,7 @@
 #include "engine/window/Window.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -107,6 +108,7 @@ GlRenderer::GlRenderer(Window& window) : window_(window) {}
 
 GlRenderer::~GlRenderer() {
     if (!ready_) return;
+    gl::DriverAllocationScope driver;
     for (auto& [id, g] : meshes_)
         releaseMesh(g);
     for (auto& [name, t] : textures_)
@@ -120,6 +122,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
+    gl::DriverAllocationScope driver;
     program_ = gl::BuildProgram(VertexShader, FragmentShader, error);
     if (!program_) return false;
     auto loc = [&](const char* name) { return gl::GetUniformLocation(program_, name); };
@@ -387,6 +390,8 @@ void GlRenderer::Draw() {
     if (!ready_) return;
     ++frame_;
     stats_ = {};
+    // Drawers run outside the driver scopes: their own allocations stay checked.
+    std::optional<gl::DriverAllocationScope> driver(std::in_place);
     bindTarget();
     Screen::SetSize(width_, height_);
 
@@ -426,7 +431,9 @@ void GlRenderer::Draw() {
         drawMeshes(view_.opaque, info);
         drawLines(info);
     }
+    driver.reset();
     runDrawers(RenderStage::AfterOpaque, info);
+    driver.emplace();
 
     gl::Enable(GL_DEPTH_TEST);
     gl::Enable(GL_CULL_FACE);
@@ -435,13 +442,17 @@ void GlRenderer::Draw() {
     gl::DepthMask(GL_FALSE);
     if (camera) drawMeshes(view_.transparent, info);
     gl::DepthMask(GL_TRUE);
+    driver.reset();
     runDrawers(RenderStage::AfterTransparent, info);
+    driver.emplace();
 
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    driver.reset();
     runDrawers(RenderStage::Overlay, info);
+    driver.emplace();
     gl::Disable(GL_BLEND);
     gl::UseProgram(0);
 

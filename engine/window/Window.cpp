@@ -12,6 +12,7 @@ Window::~Window() {
 
 bool Window::Open(const WindowConfig& config, std::string& error) {
     if (window_) return true;
+    gl::DriverAllocationScope driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -56,6 +57,7 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
 }
 
 void Window::Close() {
+    gl::DriverAllocationScope driver;
     if (context_) {
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
