@@ -121,7 +121,8 @@ void CollectView(const Camera& camera, RenderView& view) {
         const std::string& ta = a.material->mainTexture();
         const std::string& tb = b.material->mainTexture();
         if (ta != tb) return ta < tb;
-        return a.mesh->id() < b.mesh->id();
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        return a.mirrored < b.mirrored;
     });
     std::sort(view.transparent.begin(), view.transparent.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });

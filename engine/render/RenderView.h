@@ -48,7 +48,7 @@ struct RenderView {
     Color fogColor;
     float fogStart = 0.f, fogEnd = 300.f;
 
-    std::vector<MeshDraw> opaque;      // grouped by texture and mesh
+    std::vector<MeshDraw> opaque;      // grouped by texture, mesh and facing
     std::vector<MeshDraw> transparent; // far to near
     std::vector<LineDraw> lines;
     int culled = 0; // renderers left out as outside the view

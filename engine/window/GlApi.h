@@ -61,6 +61,8 @@
     X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                         \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                                   \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                                                 \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                     \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                     \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                       \

@@ -13,21 +13,26 @@ namespace engine {
 
 namespace {
 
+// Per instance: the model matrix, its normal matrix and the colour. Lines leave those arrays
+// off and set constant values instead.
 const char* VertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+out vec4 vColor;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = iModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = iNormal * aNormal;
     vUV = aUV;
+    vColor = iColor;
     gl_Position = uViewProj * w;
 }
 )";
@@ -37,7 +42,7 @@ const char* FragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uLightDir;
@@ -49,7 +54,7 @@ uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTex, vUV);
+    vec4 base = vColor * texture(uTex, vUV);
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -67,7 +72,9 @@ void main() {
 }
 )";
 
-constexpr int FloatsPerVertex = 8; // position, normal, uv
+constexpr int FloatsPerVertex = 8;    // position, normal, uv
+constexpr int FloatsPerInstance = 29; // model matrix, normal matrix, colour
+constexpr GLuint ModelAttrib = 3, NormalAttrib = 7, ColorAttrib = 10;
 
 void setVertexLayout() {
     const GLsizei stride = FloatsPerVertex * sizeof(float);
@@ -77,6 +84,33 @@ void setVertexLayout() {
     gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     gl::EnableVertexAttribArray(2);
     gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+}
+
+// Points the instance attributes at `first` in the bound instance buffer.
+void setInstanceLayout(std::size_t first) {
+    const GLsizei stride = FloatsPerInstance * sizeof(float);
+    const std::size_t base = first * stride;
+    for (GLuint c = 0; c < 4; ++c) {
+        gl::EnableVertexAttribArray(ModelAttrib + c);
+        gl::VertexAttribPointer(ModelAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+        gl::VertexAttribDivisor(ModelAttrib + c, 1);
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+        gl::EnableVertexAttribArray(NormalAttrib + c);
+        gl::VertexAttribPointer(NormalAttrib + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+        gl::VertexAttribDivisor(NormalAttrib + c, 1);
+    }
+    gl::EnableVertexAttribArray(ColorAttrib);
+    gl::VertexAttribPointer(ColorAttrib, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + 25 * sizeof(float)));
+    gl::VertexAttribDivisor(ColorAttrib, 1);
+}
+
+bool sameBatch(const MeshDraw& a, const MeshDraw& b) {
+    return a.mesh == b.mesh && a.mirrored == b.mirrored &&
+           a.material->mainTexture() == b.material->mainTexture();
 }
 
 GLuint uploadTexture(const Image& img) {
@@ -95,11 +129,11 @@ GLuint uploadTexture(const Image& img) {
 }
 
 // Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale.
-void normalMatrix(const Matrix4x4& model, float out[9]) {
+void appendNormalMatrix(const Matrix4x4& model, std::vector<float>& out) {
     Matrix4x4 n = model.Inverse().Transposed();
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r)
-            out[c * 3 + r] = n(r, c);
+            out.push_back(n(r, c));
 }
 
 } // namespace
@@ -116,6 +150,7 @@ GlRenderer::~GlRenderer() {
     gl::DeleteTextures(1, &white_);
     gl::DeleteBuffers(1, &lineVbo_);
     gl::DeleteVertexArrays(1, &lineVao_);
+    gl::DeleteBuffers(1, &instanceVbo_);
     gl::DeleteProgram(program_);
     releaseTarget();
 }
@@ -126,10 +161,7 @@ bool GlRenderer::Init(std::string& error) {
     program_ = gl::BuildProgram(VertexShader, FragmentShader, error);
     if (!program_) return false;
     auto loc = [&](const char* name) { return gl::GetUniformLocation(program_, name); };
-    u_.model = loc("uModel");
-    u_.normalMat = loc("uNormalMat");
     u_.viewProj = loc("uViewProj");
-    u_.color = loc("uColor");
     u_.tex = loc("uTex");
     u_.lit = loc("uLit");
     u_.lightDir = loc("uLightDir");
@@ -141,6 +173,7 @@ bool GlRenderer::Init(std::string& error) {
     u_.cameraPos = loc("uCameraPos");
 
     white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
+    gl::GenBuffers(1, &instanceVbo_);
     gl::GenVertexArrays(1, &lineVao_);
     gl::GenBuffers(1, &lineVbo_);
     gl::BindVertexArray(lineVao_);
@@ -301,30 +334,48 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     setFrameUniforms(info);
     gl::Uniform1i(u_.lit, 1);
     gl::ActiveTexture(GL_TEXTURE0);
+
+    instanceScratch_.clear();
+    instanceScratch_.reserve(draws.size() * FloatsPerInstance);
+    for (const MeshDraw& d : draws) {
+        instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
+        appendNormalMatrix(d.localToWorld, instanceScratch_);
+        Color c = d.material->color();
+        instanceScratch_.insert(instanceScratch_.end(), {c.r, c.g, c.b, c.a});
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)),
+                   instanceScratch_.data(), GL_STREAM_DRAW);
+
+    // One draw call for each run of the same mesh, texture and facing (the list is sorted so).
     GLuint boundTex = 0;
     GLenum face = 0;
-    float nm[9];
-    for (const MeshDraw& d : draws) {
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t end = i + 1;
+        while (end < draws.size() && sameBatch(draws[i], draws[end]))
+            ++end;
+        const MeshDraw& d = draws[i];
         GpuMesh& g = meshFor(*d.mesh);
-        if (!g.count) continue;
-        GLuint tex = textureFor(d.material->mainTexture());
-        if (tex != boundTex) {
-            gl::BindTexture(GL_TEXTURE_2D, tex);
-            boundTex = tex;
+        if (g.count) {
+            GLuint tex = textureFor(d.material->mainTexture());
+            if (tex != boundTex) {
+                gl::BindTexture(GL_TEXTURE_2D, tex);
+                boundTex = tex;
+            }
+            GLenum want = clip::FrontFace(d.mirrored);
+            if (want != face) {
+                gl::FrontFace(want);
+                face = want;
+            }
+            gl::BindVertexArray(g.vao);
+            gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            setInstanceLayout(i);
+            gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                      static_cast<GLsizei>(end - i));
+            stats_.meshDraws += static_cast<int>(end - i);
+            ++stats_.drawCalls;
         }
-        GLenum want = clip::FrontFace(d.mirrored);
-        if (want != face) {
-            gl::FrontFace(want);
-            face = want;
-        }
-        Color c = d.material->color();
-        gl::Uniform4f(u_.color, c.r, c.g, c.b, c.a);
-        gl::UniformMatrix4fv(u_.model, 1, GL_FALSE, d.localToWorld.m);
-        normalMatrix(d.localToWorld, nm);
-        gl::UniformMatrix3fv(u_.normalMat, 1, GL_FALSE, nm);
-        gl::BindVertexArray(g.vao);
-        gl::DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-        ++stats_.meshDraws;
+        i = end;
     }
     gl::BindVertexArray(0);
     gl::FrontFace(GL_CW);
@@ -354,10 +405,11 @@ void GlRenderer::drawLines(const FrameInfo& info) {
     if (lineScratch_.empty()) return;
     setFrameUniforms(info);
     gl::Uniform1i(u_.lit, 0);
-    Matrix4x4 id;
-    gl::UniformMatrix4fv(u_.model, 1, GL_FALSE, id.m);
-    const float nm[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    gl::UniformMatrix3fv(u_.normalMat, 1, GL_FALSE, nm);
+    // The line array has no instance attributes: constant values stand in for them.
+    for (GLuint c = 0; c < 4; ++c)
+        gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);
+    for (GLuint c = 0; c < 3; ++c)
+        gl::VertexAttrib4f(NormalAttrib + c, c == 0, c == 1, c == 2, 0.f);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, white_);
     gl::Disable(GL_CULL_FACE);
@@ -368,9 +420,10 @@ void GlRenderer::drawLines(const FrameInfo& info) {
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (!ranges[i].second) continue;
         Color c = v.lines[i].color;
-        gl::Uniform4f(u_.color, c.r, c.g, c.b, c.a);
+        gl::VertexAttrib4f(ColorAttrib, c.r, c.g, c.b, c.a);
         gl::DrawArrays(GL_TRIANGLES, ranges[i].first, ranges[i].second);
         ++stats_.lineDraws;
+        ++stats_.drawCalls;
     }
     gl::BindVertexArray(0);
     gl::Enable(GL_CULL_FACE);

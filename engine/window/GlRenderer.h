@@ -36,8 +36,9 @@ struct FrameInfo {
 };
 
 struct RenderStats {
-    int meshDraws = 0;
+    int meshDraws = 0; // mesh renderers drawn
     int lineDraws = 0;
+    int drawCalls = 0; // meshes of one shape, texture and facing go in one call
     int culled = 0;
 };
 
@@ -96,11 +97,11 @@ private:
     bool ready_ = false;
     GLuint program_ = 0;
     struct {
-        GLint model, normalMat, viewProj, color, tex, lit, lightDir, lightColor, ambient, fog, fogColor,
-            fogRange, cameraPos;
+        GLint viewProj, tex, lit, lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
     } u_{};
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
+    GLuint instanceVbo_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::map<std::string, GLuint, std::less<>> textures_;
     uint64_t textureRevision_ = 0;
@@ -115,6 +116,7 @@ private:
     int64_t frame_ = 0;
     RenderStats stats_;
     std::vector<float> lineScratch_;
+    std::vector<float> instanceScratch_;
 };
 
 } // namespace engine

@@ -12,9 +12,18 @@ Window::~Window() {
 
 bool Window::Open(const WindowConfig& config, std::string& error) {
     if (window_) return true;
-    gl::DriverAllocationScope driver;
+    gl::DriverAllocationScope systemLibraries;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere: good enough off screen,
+    // not for a window someone is meant to see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    videoDriver_ = driver ? driver : "";
+    if (!config.hidden && (videoDriver_ == "offscreen" || videoDriver_ == "dummy")) {
+        error = "no display to show a window on (set DISPLAY, or run under xvfb-run)";
+        Close();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,7 +66,7 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
 }
 
 void Window::Close() {
-    gl::DriverAllocationScope driver;
+    gl::DriverAllocationScope systemLibraries;
     if (context_) {
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;

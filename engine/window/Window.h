@@ -48,12 +48,16 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     // The GL_RENDERER string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& glRenderer() const { return glRenderer_; }
+    // SDL's video driver: "x11", "wayland", or "offscreen" when there is no display (allowed
+    // for hidden windows only).
+    const std::string& videoDriver() const { return videoDriver_; }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
     std::string glRenderer_;
+    std::string videoDriver_;
     struct Listener {
         int id;
         std::function<void(const SDL_Event&)> fn;

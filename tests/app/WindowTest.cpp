@@ -130,6 +130,21 @@ TEST(WindowCommand, WithoutADisplayExitsWithStatusTwoAndStartsNothing) {
     fs::remove_all(dir);
 }
 
+TEST(WindowCommand, PlayRefusesADriverThatShowsNothing) {
+#ifndef LUMBO_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
+#else
+    std::string dir = tempDir();
+    fs::path data = fs::path(dir) / "data";
+    RunResult r = run("SDL_VIDEODRIVER=offscreen " + std::string(LUMBO_BINARY) + " --frames 1 --data-dir " +
+                      data.string());
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("lumbo: no display"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(data));
+    fs::remove_all(dir);
+#endif
+}
+
 TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
 #ifndef LUMBO_HAS_WINDOW
     GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
