@@ -47,10 +47,15 @@ bool onPath(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string tempDir() {
-    char tmpl[] = "/tmp/lumbo-window-XXXXXX";
-    return mkdtemp(tmpl);
-}
+// A fresh folder, removed when the test ends however it ends.
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/lumbo-window-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
 
 int channelGap(Rgba8 a, Rgba8 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -118,7 +123,8 @@ TEST(ClipSpace, KeepsRightOnTheRightAndFrontFacesClockwise) {
 #endif
 
 TEST(WindowCommand, WithoutADisplayExitsWithStatusTwoAndStartsNothing) {
-    std::string dir = tempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.path;
     fs::path data = fs::path(dir) / "data";
     RunResult r = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(LUMBO_BINARY) +
                       " --screenshot " + dir + "/shot.png --data-dir " + data.string());
@@ -127,21 +133,20 @@ TEST(WindowCommand, WithoutADisplayExitsWithStatusTwoAndStartsNothing) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(fs::exists(data)); // the game was never started
     EXPECT_FALSE(fs::exists(fs::path(dir) / "shot.png"));
-    fs::remove_all(dir);
 }
 
 TEST(WindowCommand, PlayRefusesADriverThatShowsNothing) {
 #ifndef LUMBO_HAS_WINDOW
     GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
 #else
-    std::string dir = tempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.path;
     fs::path data = fs::path(dir) / "data";
     RunResult r = run("SDL_VIDEODRIVER=offscreen " + std::string(LUMBO_BINARY) + " --frames 1 --data-dir " +
                       data.string());
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("lumbo: no display"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data));
-    fs::remove_all(dir);
 #endif
 }
 
@@ -151,7 +156,8 @@ TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
 #else
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
     const int W = 320, H = 180;
-    std::string dir = tempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.path;
     std::string shot = dir + "/boot.png";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LUMBO_BINARY) +
                                 " --screenshot " + shot + " --frames 3 --size " + std::to_string(W) + "x" +
@@ -164,7 +170,6 @@ TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
     }
     if (r.status != 0 && (r.err.find("Xvfb failed to start") != std::string::npos ||
                           r.err.find("no display") != std::string::npos)) {
-        fs::remove_all(dir);
         GTEST_SKIP() << "no X server could be started: " << r.err;
     }
     ASSERT_EQ(r.status, 0) << r.err;
@@ -223,6 +228,5 @@ TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
         EXPECT_GT(channelGap(img.At(x, y), sky), 20)
             << "'" << nearest->name() << "' is missing at " << x << "," << y;
     }
-    fs::remove_all(dir);
 #endif
 }
