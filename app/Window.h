@@ -1,0 +1,12 @@
+#pragma once
+#include "CommandLine.h"
+
+namespace app {
+
+// Plays the game in a window: real frame time (at most a third of a second a frame), until
+// the window closes or the game quits. With --screenshot FILE it draws --frames N frames
+// (default 1) at the fixed --dt step off screen, writes the last as a PNG and returns.
+// Returns the process exit status: 2 when no window or OpenGL context can be had.
+int RunWindow(const Options& options);
+
+} // namespace app

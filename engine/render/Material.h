@@ -1,0 +1,54 @@
+#pragma once
+// How a surface looks: named colour, texture and number properties. The renderer reads the
+// main colour and the main texture; other names are kept for game code and later shaders.
+// A material whose main colour has alpha below 1 is drawn blended, after the opaque ones.
+#include "engine/core/Math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Material {
+public:
+    static constexpr std::string_view MainColor = "BaseColor";
+    static constexpr std::string_view MainTexture = "BaseTexture";
+
+    Material();
+    explicit Material(Color color, std::string texture = {});
+
+    std::string name;
+
+    Color color() const { return GetColor(MainColor); }
+    void SetColor(Color c) { SetColor(MainColor, c); }
+    const std::string& mainTexture() const { return GetTexture(MainTexture); }
+    void SetMainTexture(std::string texture) { SetTexture(MainTexture, std::move(texture)); }
+
+    void SetColor(std::string_view property, Color c);
+    // Black when the property was never set.
+    Color GetColor(std::string_view property) const;
+    bool HasColor(std::string_view property) const;
+
+    // An empty texture name clears the property.
+    void SetTexture(std::string_view property, std::string texture);
+    // Empty when the property was never set.
+    const std::string& GetTexture(std::string_view property) const;
+    bool HasTexture(std::string_view property) const;
+
+    void SetFloat(std::string_view property, float value);
+    float GetFloat(std::string_view property, float fallback = 0.f) const;
+
+    bool transparent() const { return color().a < 1.f; }
+
+    // The material renderers use until given another: plain light grey.
+    static const std::shared_ptr<Material>& Default();
+
+private:
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, std::string, std::less<>> textures_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Triangle meshes and the primitive shapes.
+//
+// Winding: a triangle (a, b, c) faces the side that Cross(b - a, c - a) points to. In the
+// engine's left-handed space that is clockwise seen from the front, as on screen.
+//
+// Primitive sizes, centred on the origin: cube 1 on a side; sphere of radius 0.5; capsule and
+// cylinder of radius 0.5 and height 2 along y; plane of 10 x 10 in x-z facing +y, cut into
+// 10 x 10 squares; quad of 1 x 1 in x-y facing -z (towards a camera that looks along +z).
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Matrix4x4;
+
+// An axis-aligned box.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents; // half the size
+
+    Vector3 size() const { return extents * 2.f; }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    void SetMinMax(Vector3 lo, Vector3 hi);
+    void Encapsulate(Vector3 point);
+    void Encapsulate(const Bounds& other);
+    bool Contains(Vector3 point) const;
+    // The box around this one after a transform.
+    Bounds Transformed(const Matrix4x4& m) const;
+};
+
+enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+
+    std::string name;
+
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Vector2>& uv() const { return uv_; }
+    const std::vector<uint32_t>& triangles() const { return triangles_; }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
+
+    // Setting vertices recomputes the bounds.
+    void SetVertices(std::vector<Vector3> vertices);
+    void SetNormals(std::vector<Vector3> normals);
+    void SetUV(std::vector<Vector2> uv);
+    void SetTriangles(std::vector<uint32_t> triangles);
+    void Clear();
+
+    // Smooth normals: each vertex gets the area-weighted sum of its triangles' facing.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    const Bounds& bounds() const { return bounds_; }
+
+    // Normals and UVs empty or one per vertex; whole triangles; indices in range.
+    bool IsValid(std::string* why = nullptr) const;
+
+    // Unique per mesh object; `version` moves on with every change, so a GPU copy knows when
+    // to refresh.
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+    // A new mesh of the primitive.
+    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // One mesh per primitive shared by everything that uses it (do not edit it).
+    static const std::shared_ptr<Mesh>& SharedPrimitive(PrimitiveType type);
+
+private:
+    void touch() { ++version_; }
+
+    std::vector<Vector3> vertices_;
+    std::vector<Vector3> normals_;
+    std::vector<Vector2> uv_;
+    std::vector<uint32_t> triangles_;
+    Bounds bounds_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+};
+
+const char* PrimitiveName(PrimitiveType type);
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/RenderView.h"
+
+#include "engine/core/World.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+struct Frustum {
+    Matrix4x4 view;
+    bool ortho;
+    float nearClip, farClip;
+    float halfW, halfH; // ortho: half extents; perspective: tangents of the half angles
+};
+
+Frustum frustumOf(const Camera& c) {
+    Frustum f{c.worldToCameraMatrix(), c.orthographic, c.nearClipPlane, c.farClipPlane, 0, 0};
+    f.halfH = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    f.halfW = f.halfH * c.aspect;
+    return f;
+}
+
+bool sphereInView(const Frustum& f, Vector3 centre, float radius) {
+    Vector3 v = f.view.MultiplyPoint3x4(centre);
+    if (v.z + radius < f.nearClip || v.z - radius > f.farClip) return false;
+    if (f.ortho) return std::fabs(v.x) - radius <= f.halfW && std::fabs(v.y) - radius <= f.halfH;
+    // A side plane through the eye with slope t: the signed distance of (a, z) is
+    // (|a| - t z) / sqrt(1 + t^2).
+    auto inside = [&](float a, float t) {
+        return (std::fabs(a) - t * v.z) <= radius * std::sqrt(1.f + t * t);
+    };
+    return inside(v.x, f.halfW) && inside(v.y, f.halfH);
+}
+
+} // namespace
+
+bool InView(const Camera& camera, const Bounds& b) {
+    return sphereInView(frustumOf(camera), b.center, b.extents.Magnitude());
+}
+
+void CollectView(const Camera& camera, RenderView& view) {
+    view.camera = &camera;
+    view.position = camera.transform()->position();
+    view.rotation = camera.transform()->rotation();
+    view.worldToCamera = camera.worldToCameraMatrix();
+    view.fieldOfView = camera.fieldOfView;
+    view.nearClip = camera.nearClipPlane;
+    view.farClip = camera.farClipPlane;
+    view.aspect = camera.aspect;
+    view.orthographic = camera.orthographic;
+    view.orthographicSize = camera.orthographicSize;
+    view.clearFlags = camera.clearFlags;
+    view.clearColor = camera.clearColor();
+
+    view.hasLight = false;
+    if (Light* light = Light::first()) {
+        view.hasLight = true;
+        view.lightDirection = light->direction().Normalized();
+        view.lightColor = light->color * light->intensity;
+        view.lightColor.a = 1.f;
+    }
+    view.ambient = RenderSettings::ambientLight;
+    view.fog = RenderSettings::fog;
+    view.fogColor = RenderSettings::fogColor;
+    view.fogStart = RenderSettings::fogStartDistance;
+    view.fogEnd = RenderSettings::fogEndDistance;
+
+    view.opaque.clear();
+    view.transparent.clear();
+    view.lines.clear();
+    view.culled = 0;
+
+    // Renderers that belong to a level of detail other than the one chosen stay hidden.
+    std::unordered_set<uint32_t> hidden;
+    const auto& groups = LODGroup::enabledSet();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        LODGroup* g = groups.at(i);
+        if (!g) continue;
+        int level = g->SelectLevel(camera);
+        for (std::size_t l = 0; l < g->lods.size(); ++l) {
+            if (static_cast<int>(l) == level) continue;
+            for (const auto& h : g->lods[l].renderers)
+                if (h) hidden.insert(h.Id().index);
+        }
+        // A renderer listed in the chosen level as well is drawn.
+        if (level >= 0)
+            for (const auto& h : g->lods[static_cast<std::size_t>(level)].renderers)
+                if (h) hidden.erase(h.Id().index);
+    }
+
+    const Frustum frustum = frustumOf(camera);
+    const auto& meshes = MeshRenderer::enabledSet();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        MeshRenderer* r = meshes.at(i);
+        if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
+        auto* filter = r->GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+        if (!mesh || mesh->triangles().empty()) continue;
+        MeshDraw d;
+        d.localToWorld = LocalToWorldMatrix(*r->transform());
+        Bounds wb = mesh->bounds().Transformed(d.localToWorld);
+        if (!sphereInView(frustum, wb.center, wb.extents.Magnitude())) {
+            ++view.culled;
+            continue;
+        }
+        d.mesh = mesh;
+        d.material = r->sharedMaterial().get();
+        d.mirrored = d.localToWorld.Determinant3x3() < 0.f;
+        d.viewDepth = frustum.view.MultiplyPoint3x4(wb.center).z;
+        d.renderer = r->Id();
+        (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
+    }
+    std::sort(view.opaque.begin(), view.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        const std::string& ta = a.material->mainTexture();
+        const std::string& tb = b.material->mainTexture();
+        if (ta != tb) return ta < tb;
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        return a.mirrored < b.mirrored;
+    });
+    std::sort(view.transparent.begin(), view.transparent.end(),
+              [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+
+    const auto& lines = LineRenderer::enabledSet();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LineRenderer* r = lines.at(i);
+        if (!r || r->positions.size() < 2 || (!hidden.empty() && hidden.count(r->Id().index))) continue;
+        LineDraw d;
+        d.points = r->WorldPositions();
+        if (r->loop) d.points.push_back(d.points.front());
+        d.width = r->width;
+        Color m = r->sharedMaterial()->color();
+        d.color = {r->color.r * m.r, r->color.g * m.g, r->color.b * m.b, r->color.a * m.a};
+        d.renderer = r->Id();
+        view.lines.push_back(std::move(d));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// What one camera sees in one frame, gathered without any graphics API, so a renderer only has
+// to draw the lists and tests can check the choices: which renderers are visible (enabled,
+// active, in view, the chosen level of detail), their world matrices, whether a matrix mirrors
+// (its triangles then face the other way round), the light, the fog and the clear colour.
+// Pointers in a view live for the frame that gathered it.
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <vector>
+
+namespace engine {
+
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Matrix4x4 localToWorld;
+    bool mirrored = false; // negative determinant: the winding flips
+    float viewDepth = 0.f; // distance along the camera's forward, for ordering
+    ObjectId renderer;
+};
+
+struct LineDraw {
+    std::vector<Vector3> points; // world space, with the first repeated at the end for a loop
+    float width = 0.1f;
+    Color color;
+    ObjectId renderer;
+};
+
+struct RenderView {
+    const Camera* camera = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    Matrix4x4 worldToCamera;
+    float fieldOfView = 60.f, nearClip = 0.3f, farClip = 1000.f, aspect = 1.f;
+    bool orthographic = false;
+    float orthographicSize = 5.f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color clearColor;
+
+    bool hasLight = false;
+    Vector3 lightDirection{0, -1, 0}; // where the light travels
+    Color lightColor;                 // colour times intensity
+    Color ambient;
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0.f, fogEnd = 300.f;
+
+    std::vector<MeshDraw> opaque;      // grouped by texture, mesh and facing
+    std::vector<MeshDraw> transparent; // far to near
+    std::vector<LineDraw> lines;
+    int culled = 0; // renderers left out as outside the view
+};
+
+// Fills `view` for the camera; its aspect is taken as it is.
+void CollectView(const Camera& camera, RenderView& view);
+
+// True when a world-space box may be seen by the camera (a conservative sphere test).
+bool InView(const Camera& camera, const Bounds& worldBounds);
+
+} // namespace engine

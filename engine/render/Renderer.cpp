@@ -1,0 +1,110 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Matrix4x4 LocalToWorldMatrix(const Transform& transform) {
+    Matrix4x4 m =
+        Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
+    for (const Transform* p = transform.parent(); p; p = p->parent())
+        m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+}
+
+Mesh* MeshFilter::mesh() {
+    if (!mesh_) return nullptr;
+    if (!ownMesh_) {
+        auto copy = std::make_shared<Mesh>(*mesh_);
+        copy->name = mesh_->name + " (Instance)";
+        mesh_ = std::move(copy);
+        ownMesh_ = true;
+    }
+    return mesh_.get();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = material ? std::move(material) : Material::Default();
+    ownMaterial_ = false;
+}
+
+Material& Renderer::material() {
+    if (!ownMaterial_) {
+        auto copy = std::make_shared<Material>(*material_);
+        copy->name = material_->name + " (Instance)";
+        material_ = std::move(copy);
+        ownMaterial_ = true;
+    }
+    return *material_;
+}
+
+EnabledSet<MeshRenderer>& MeshRenderer::set() {
+    static EnabledSet<MeshRenderer> s;
+    return s;
+}
+
+void MeshRenderer::OnEnable() {
+    set().Add(this);
+}
+
+void MeshRenderer::OnDisable() {
+    set().Remove(this);
+}
+
+Bounds MeshRenderer::bounds() const {
+    Matrix4x4 m = LocalToWorldMatrix(*transform());
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return Bounds{m.MultiplyPoint3x4({}), {}};
+    return filter->sharedMesh()->bounds().Transformed(m);
+}
+
+LineRenderer::LineRenderer() {
+    static const auto white = [] {
+        auto m = std::make_shared<Material>(Color::white());
+        m->name = "Line";
+        return m;
+    }();
+    SetSharedMaterial(white);
+}
+
+EnabledSet<LineRenderer>& LineRenderer::set() {
+    static EnabledSet<LineRenderer> s;
+    return s;
+}
+
+void LineRenderer::OnEnable() {
+    set().Add(this);
+}
+
+void LineRenderer::OnDisable() {
+    set().Remove(this);
+}
+
+std::vector<Vector3> LineRenderer::WorldPositions() const {
+    if (useWorldSpace) return positions;
+    Matrix4x4 m = LocalToWorldMatrix(*transform());
+    std::vector<Vector3> out;
+    out.reserve(positions.size());
+    for (auto p : positions)
+        out.push_back(m.MultiplyPoint3x4(p));
+    return out;
+}
+
+Bounds LineRenderer::bounds() const {
+    auto points = WorldPositions();
+    if (points.empty()) return Bounds{transform()->position(), {}};
+    Bounds b{points[0], {}};
+    for (auto p : points)
+        b.Encapsulate(p);
+    b.extents += Vector3::one() * (width * 0.5f);
+    return b;
+}
+
+GameObject* CreatePrimitive(PrimitiveType type, std::string name, Transform* parent) {
+    auto* go = GameObject::Create(name.empty() ? PrimitiveName(type) : std::move(name), parent);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::SharedPrimitive(type));
+    go->AddComponent<MeshRenderer>();
+    return go;
+}
+
+} // namespace engine

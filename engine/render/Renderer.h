@@ -1,0 +1,106 @@
+#pragma once
+// What draws: a mesh filter holds the shape, a renderer says how it looks. A renderer draws
+// while it is enabled and its object is active in the hierarchy.
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/EnabledSet.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The transform's whole local-to-world matrix (its parents' included).
+Matrix4x4 LocalToWorldMatrix(const Transform& transform);
+
+class MeshFilter : public Component {
+    ENGINE_TYPE(MeshFilter)
+
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        ownMesh_ = false;
+    }
+    // This object's own mesh: copied from the shared one the first time it is asked for, so
+    // edits reach only this object. Null when there is no mesh.
+    Mesh* mesh();
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    bool ownMesh_ = false;
+};
+
+class Renderer : public Component {
+    ENGINE_TYPE(Renderer)
+
+public:
+    // Never null: an empty material set falls back to Material::Default().
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material, copied from the shared one the first time it is asked for,
+    // so a colour change reaches only this renderer.
+    Material& material();
+
+    // The world-space box around what it draws.
+    virtual Bounds bounds() const = 0;
+
+private:
+    std::shared_ptr<Material> material_ = Material::Default();
+    bool ownMaterial_ = false;
+};
+
+class MeshRenderer : public Renderer {
+    ENGINE_TYPE(MeshRenderer)
+    template <class> friend class EnabledSet;
+
+public:
+    void OnEnable() final;
+    void OnDisable() final;
+    Bounds bounds() const override;
+
+    static const EnabledSet<MeshRenderer>& enabledSet() { return set(); }
+
+private:
+    static EnabledSet<MeshRenderer>& set();
+    int enabledIndex_ = -1;
+};
+
+// A strip through points, drawn as a flat band of `width` turned toward the camera, unlit,
+// in `color` times the material colour (white unless given one).
+class LineRenderer : public Renderer {
+    ENGINE_TYPE(LineRenderer)
+    template <class> friend class EnabledSet;
+
+public:
+    LineRenderer();
+
+    std::vector<Vector3> positions;
+    bool useWorldSpace = true; // else the points are in the object's local space
+    bool loop = false;         // joins the last point back to the first
+    float width = 0.1f;
+    Color color = Color::white();
+
+    void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
+    // The points in world space.
+    std::vector<Vector3> WorldPositions() const;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    Bounds bounds() const override;
+
+    static const EnabledSet<LineRenderer>& enabledSet() { return set(); }
+
+private:
+    static EnabledSet<LineRenderer>& set();
+    int enabledIndex_ = -1;
+};
+
+// A new object with a mesh filter holding the shared primitive mesh and a mesh renderer with
+// the default material. The name defaults to the primitive's ("Cube").
+GameObject* CreatePrimitive(PrimitiveType type, std::string name = {}, Transform* parent = nullptr);
+
+} // namespace engine

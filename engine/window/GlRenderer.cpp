@@ -1,0 +1,545 @@
+#include "engine/window/GlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/window/ClipSpace.h"
+#include "engine/window/Window.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+// Per instance: the model matrix, its normal matrix and the colour. Lines leave those arrays
+// off and set constant values instead.
+const char* VertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec4 w = iModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = iNormal * aNormal;
+    vUV = aUV;
+    vColor = iColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+// Lighting and fog work in the engine's own world space; only gl_Position is converted.
+const char* FragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPos;
+out vec4 fragColor;
+void main() {
+    vec4 base = vColor * texture(uTex, vUV);
+    vec3 c = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        c = base.rgb * (uAmbient + uLightColor * diffuse);
+    }
+    if (uFog == 1) {
+        float d = length(vWorld - uCameraPos);
+        float keep = uFogRange.y > uFogRange.x
+            ? clamp((uFogRange.y - d) / (uFogRange.y - uFogRange.x), 0.0, 1.0)
+            : (d >= uFogRange.y ? 0.0 : 1.0);
+        c = mix(uFogColor, c, keep);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+constexpr int FloatsPerVertex = 8;    // position, normal, uv
+constexpr int FloatsPerInstance = 29; // model matrix, normal matrix, colour
+constexpr GLuint ModelAttrib = 3, NormalAttrib = 7, ColorAttrib = 10;
+
+void setVertexLayout() {
+    const GLsizei stride = FloatsPerVertex * sizeof(float);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+}
+
+// Points the instance attributes at `first` in the bound instance buffer.
+void setInstanceLayout(std::size_t first) {
+    const GLsizei stride = FloatsPerInstance * sizeof(float);
+    const std::size_t base = first * stride;
+    for (GLuint c = 0; c < 4; ++c) {
+        gl::EnableVertexAttribArray(ModelAttrib + c);
+        gl::VertexAttribPointer(ModelAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+        gl::VertexAttribDivisor(ModelAttrib + c, 1);
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+        gl::EnableVertexAttribArray(NormalAttrib + c);
+        gl::VertexAttribPointer(NormalAttrib + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+        gl::VertexAttribDivisor(NormalAttrib + c, 1);
+    }
+    gl::EnableVertexAttribArray(ColorAttrib);
+    gl::VertexAttribPointer(ColorAttrib, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + 25 * sizeof(float)));
+    gl::VertexAttribDivisor(ColorAttrib, 1);
+}
+
+bool sameBatch(const MeshDraw& a, const MeshDraw& b) {
+    return a.mesh == b.mesh && a.mirrored == b.mirrored &&
+           a.material->mainTexture() == b.material->mainTexture();
+}
+
+GLuint uploadTexture(const Image& img) {
+    GLuint t = 0;
+    gl::GenTextures(1, &t);
+    gl::BindTexture(GL_TEXTURE_2D, t);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   img.rgba.data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t;
+}
+
+// Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale.
+void appendNormalMatrix(const Matrix4x4& model, std::vector<float>& out) {
+    Matrix4x4 n = model.Inverse().Transposed();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            out.push_back(n(r, c));
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(Window& window) : window_(window) {}
+
+GlRenderer::~GlRenderer() {
+    if (!ready_) return;
+    gl::DriverAllocationScope driver;
+    for (auto& [id, g] : meshes_)
+        releaseMesh(g);
+    for (auto& [name, t] : textures_)
+        gl::DeleteTextures(1, &t);
+    gl::DeleteTextures(1, &white_);
+    gl::DeleteBuffers(1, &lineVbo_);
+    gl::DeleteVertexArrays(1, &lineVao_);
+    gl::DeleteBuffers(1, &instanceVbo_);
+    gl::DeleteProgram(program_);
+    releaseTarget();
+}
+
+bool GlRenderer::Init(std::string& error) {
+    if (ready_) return true;
+    gl::DriverAllocationScope driver;
+    program_ = gl::BuildProgram(VertexShader, FragmentShader, error);
+    if (!program_) return false;
+    auto loc = [&](const char* name) { return gl::GetUniformLocation(program_, name); };
+    u_.viewProj = loc("uViewProj");
+    u_.tex = loc("uTex");
+    u_.lit = loc("uLit");
+    u_.lightDir = loc("uLightDir");
+    u_.lightColor = loc("uLightColor");
+    u_.ambient = loc("uAmbient");
+    u_.fog = loc("uFog");
+    u_.fogColor = loc("uFogColor");
+    u_.fogRange = loc("uFogRange");
+    u_.cameraPos = loc("uCameraPos");
+
+    white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
+    gl::GenBuffers(1, &instanceVbo_);
+    gl::GenVertexArrays(1, &lineVao_);
+    gl::GenBuffers(1, &lineVbo_);
+    gl::BindVertexArray(lineVao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    setVertexLayout();
+    gl::BindVertexArray(0);
+    ready_ = gl::GetError() == GL_NO_ERROR;
+    if (!ready_) error = "OpenGL reported an error while setting up the renderer";
+    return ready_;
+}
+
+int GlRenderer::AddDrawer(RenderStage stage, Drawer drawer, int order) {
+    drawers_.push_back({nextDrawer_, stage, order, std::move(drawer)});
+    std::stable_sort(drawers_.begin(), drawers_.end(),
+                     [](const DrawerEntry& a, const DrawerEntry& b) { return a.order < b.order; });
+    return nextDrawer_++;
+}
+
+void GlRenderer::RemoveDrawer(int id) {
+    std::erase_if(drawers_, [id](const DrawerEntry& d) { return d.id == id; });
+}
+
+void GlRenderer::releaseTarget() {
+    if (fbo_) gl::DeleteFramebuffers(1, &fbo_);
+    if (colorRb_) gl::DeleteRenderbuffers(1, &colorRb_);
+    if (depthRb_) gl::DeleteRenderbuffers(1, &depthRb_);
+    fbo_ = colorRb_ = depthRb_ = 0;
+    targetW_ = targetH_ = 0;
+}
+
+bool GlRenderer::SetOffscreenTarget(int width, int height, std::string& error) {
+    releaseTarget();
+    if (width <= 0 || height <= 0) return true;
+    gl::GenFramebuffers(1, &fbo_);
+    gl::GenRenderbuffers(1, &colorRb_);
+    gl::GenRenderbuffers(1, &depthRb_);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    bool ok = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        releaseTarget();
+        error =
+            "cannot make an off-screen picture of " + std::to_string(width) + "x" + std::to_string(height);
+        return false;
+    }
+    targetW_ = width;
+    targetH_ = height;
+    return true;
+}
+
+void GlRenderer::bindTarget() {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (fbo_) {
+        width_ = targetW_;
+        height_ = targetH_;
+    } else {
+        window_.DrawableSize(width_, height_);
+    }
+    width_ = std::max(width_, 1);
+    height_ = std::max(height_, 1);
+    gl::Viewport(0, 0, width_, height_);
+}
+
+GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.id()];
+    g.lastUsed = frame_;
+    if (g.vao && g.version == mesh.version()) return g;
+    if (!g.vao) {
+        gl::GenVertexArrays(1, &g.vao);
+        gl::GenBuffers(1, &g.vbo);
+        gl::GenBuffers(1, &g.ebo);
+    }
+    const auto& p = mesh.vertices();
+    std::vector<Vector3> computed;
+    const std::vector<Vector3>* n = &mesh.normals();
+    if (n->size() != p.size()) {
+        Mesh copy(mesh);
+        copy.RecalculateNormals();
+        computed = copy.normals();
+        n = &computed;
+    }
+    const auto& uv = mesh.uv();
+    std::vector<float> data;
+    data.reserve(p.size() * FloatsPerVertex);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        Vector2 t = i < uv.size() ? uv[i] : Vector2{};
+        data.insert(data.end(), {p[i].x, p[i].y, p[i].z, (*n)[i].x, (*n)[i].y, (*n)[i].z, t.x, t.y});
+    }
+    // Indices out of range would read past the buffer on the GPU: drop the mesh's triangles.
+    std::string why;
+    const bool valid = mesh.IsValid(&why);
+    if (!valid) Log::Error("not drawing " + why);
+    gl::BindVertexArray(g.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                   GL_STATIC_DRAW);
+    setVertexLayout();
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    const auto& tris = mesh.triangles();
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   valid ? static_cast<GLsizeiptr>(tris.size() * sizeof(uint32_t)) : 0,
+                   valid ? tris.data() : nullptr, GL_STATIC_DRAW);
+    gl::BindVertexArray(0);
+    g.count = valid ? static_cast<GLsizei>(tris.size()) : 0;
+    g.version = mesh.version();
+    return g;
+}
+
+void GlRenderer::releaseMesh(GpuMesh& g) {
+    if (!g.vao) return;
+    gl::DeleteVertexArrays(1, &g.vao);
+    gl::DeleteBuffers(1, &g.vbo);
+    gl::DeleteBuffers(1, &g.ebo);
+    g = {};
+}
+
+GLuint GlRenderer::textureFor(const std::string& name) {
+    if (name.empty()) return white_;
+    if (textureRevision_ != TextureLibrary::revision()) {
+        for (auto& [n, t] : textures_)
+            gl::DeleteTextures(1, &t);
+        textures_.clear();
+        textureRevision_ = TextureLibrary::revision();
+    }
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    const Image* registered = TextureLibrary::Find(name);
+    GLuint t = registered && !registered->empty() ? uploadTexture(*registered)
+                                                  : uploadTexture(MakePlaceholderTexture(name));
+    textures_.emplace(name, t);
+    return t;
+}
+
+void GlRenderer::setFrameUniforms(const FrameInfo& info) {
+    const RenderView& v = *info.view;
+    gl::UseProgram(program_);
+    gl::UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, info.viewProjection.m);
+    gl::Uniform1i(u_.tex, 0);
+    Vector3 l = v.lightDirection;
+    gl::Uniform3f(u_.lightDir, l.x, l.y, l.z);
+    Color lc = v.hasLight ? v.lightColor : Color::black();
+    gl::Uniform3f(u_.lightColor, lc.r, lc.g, lc.b);
+    gl::Uniform3f(u_.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+    gl::Uniform1i(u_.fog, v.fog ? 1 : 0);
+    gl::Uniform3f(u_.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
+    gl::Uniform2f(u_.fogRange, v.fogStart, v.fogEnd);
+    gl::Uniform3f(u_.cameraPos, v.position.x, v.position.y, v.position.z);
+}
+
+void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info) {
+    if (draws.empty()) return;
+    setFrameUniforms(info);
+    gl::Uniform1i(u_.lit, 1);
+    gl::ActiveTexture(GL_TEXTURE0);
+
+    instanceScratch_.clear();
+    instanceScratch_.reserve(draws.size() * FloatsPerInstance);
+    for (const MeshDraw& d : draws) {
+        instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
+        appendNormalMatrix(d.localToWorld, instanceScratch_);
+        Color c = d.material->color();
+        instanceScratch_.insert(instanceScratch_.end(), {c.r, c.g, c.b, c.a});
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)),
+                   instanceScratch_.data(), GL_STREAM_DRAW);
+
+    // One draw call for each run of the same mesh, texture and facing (the list is sorted so).
+    GLuint boundTex = 0;
+    GLenum face = 0;
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t end = i + 1;
+        while (end < draws.size() && sameBatch(draws[i], draws[end]))
+            ++end;
+        const MeshDraw& d = draws[i];
+        GpuMesh& g = meshFor(*d.mesh);
+        if (g.count) {
+            GLuint tex = textureFor(d.material->mainTexture());
+            if (tex != boundTex) {
+                gl::BindTexture(GL_TEXTURE_2D, tex);
+                boundTex = tex;
+            }
+            GLenum want = clip::FrontFace(d.mirrored);
+            if (want != face) {
+                gl::FrontFace(want);
+                face = want;
+            }
+            gl::BindVertexArray(g.vao);
+            gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            setInstanceLayout(i);
+            gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                      static_cast<GLsizei>(end - i));
+            stats_.meshDraws += static_cast<int>(end - i);
+            ++stats_.drawCalls;
+        }
+        i = end;
+    }
+    gl::BindVertexArray(0);
+    gl::FrontFace(GL_CW);
+}
+
+void GlRenderer::drawLines(const FrameInfo& info) {
+    const RenderView& v = *info.view;
+    if (v.lines.empty()) return;
+    // Each segment becomes a band of the line's width turned toward the camera.
+    lineScratch_.clear();
+    std::vector<std::pair<GLint, GLsizei>> ranges;
+    for (const LineDraw& line : v.lines) {
+        GLint first = static_cast<GLint>(lineScratch_.size() / FloatsPerVertex);
+        const float half = line.width * 0.5f;
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            Vector3 a = line.points[i], b = line.points[i + 1];
+            Vector3 toCam = v.position - (a + b) * 0.5f;
+            Vector3 side = Vector3::Cross(b - a, toCam).Normalized() * half;
+            if (side.SqrMagnitude() == 0.f) continue;
+            Vector3 q[6] = {a - side, a + side, b - side, b - side, a + side, b + side};
+            for (Vector3 p : q)
+                lineScratch_.insert(lineScratch_.end(), {p.x, p.y, p.z, 0.f, 1.f, 0.f, 0.f, 0.f});
+        }
+        GLsizei count = static_cast<GLsizei>(lineScratch_.size() / FloatsPerVertex) - first;
+        ranges.emplace_back(first, count);
+    }
+    if (lineScratch_.empty()) return;
+    setFrameUniforms(info);
+    gl::Uniform1i(u_.lit, 0);
+    // The line array has no instance attributes: constant values stand in for them.
+    for (GLuint c = 0; c < 4; ++c)
+        gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);
+    for (GLuint c = 0; c < 3; ++c)
+        gl::VertexAttrib4f(NormalAttrib + c, c == 0, c == 1, c == 2, 0.f);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, white_);
+    gl::Disable(GL_CULL_FACE);
+    gl::BindVertexArray(lineVao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineScratch_.size() * sizeof(float)),
+                   lineScratch_.data(), GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (!ranges[i].second) continue;
+        Color c = v.lines[i].color;
+        gl::VertexAttrib4f(ColorAttrib, c.r, c.g, c.b, c.a);
+        gl::DrawArrays(GL_TRIANGLES, ranges[i].first, ranges[i].second);
+        ++stats_.lineDraws;
+        ++stats_.drawCalls;
+    }
+    gl::BindVertexArray(0);
+    gl::Enable(GL_CULL_FACE);
+}
+
+void GlRenderer::runDrawers(RenderStage stage, const FrameInfo& info) {
+    // Copy: a drawer may add or remove drawers.
+    auto list = drawers_;
+    for (auto& d : list)
+        if (d.stage == stage) {
+            d.fn(info);
+            bindTarget();
+        }
+}
+
+void GlRenderer::Draw() {
+    if (!ready_) return;
+    ++frame_;
+    stats_ = {};
+    // Drawers run outside the driver scopes: their own allocations stay checked.
+    std::optional<gl::DriverAllocationScope> driver(std::in_place);
+    bindTarget();
+    Screen::SetSize(width_, height_);
+
+    FrameInfo info;
+    info.width = width_;
+    info.height = height_;
+    info.frame = frame_;
+    Camera* camera = Camera::main();
+    if (camera) {
+        camera->aspect = static_cast<float>(width_) / static_cast<float>(height_);
+        CollectView(*camera, view_);
+        info.view = &view_;
+        info.viewMatrix = clip::ViewMatrix(view_.worldToCamera);
+        info.projectionMatrix = clip::Projection(view_);
+        info.viewProjection = info.projectionMatrix * info.viewMatrix;
+        stats_.culled = view_.culled;
+    }
+
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::DepthMask(GL_TRUE);
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    Color bg = camera ? view_.clearColor : Color::black();
+    if (!camera || view_.clearFlags == CameraClearFlags::Skybox ||
+        view_.clearFlags == CameraClearFlags::SolidColor)
+        clear |= GL_COLOR_BUFFER_BIT;
+    if (camera && view_.clearFlags == CameraClearFlags::Nothing) clear = 0;
+    gl::ClearColor(bg.r, bg.g, bg.b, 1.f);
+    if (clear) gl::Clear(clear);
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);
+    gl::Disable(GL_BLEND);
+    if (camera) {
+        drawMeshes(view_.opaque, info);
+        drawLines(info);
+    }
+    driver.reset();
+    runDrawers(RenderStage::AfterOpaque, info);
+    driver.emplace();
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::Enable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    if (camera) drawMeshes(view_.transparent, info);
+    gl::DepthMask(GL_TRUE);
+    driver.reset();
+    runDrawers(RenderStage::AfterTransparent, info);
+    driver.emplace();
+
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    driver.reset();
+    runDrawers(RenderStage::Overlay, info);
+    driver.emplace();
+    gl::Disable(GL_BLEND);
+    gl::UseProgram(0);
+
+    // Meshes nobody drew for a while (freed, or long out of view) give their GPU copies back.
+    if (frame_ % 600 == 0)
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (frame_ - it->second.lastUsed > 600) {
+                releaseMesh(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    if (GLenum e = gl::GetError(); e != GL_NO_ERROR) {
+        static int reported = 0;
+        if (reported++ < 5) Log::Error("OpenGL error " + std::to_string(e) + " while drawing a frame");
+    }
+}
+
+Image GlRenderer::ReadPixels() const {
+    Image img(width_, height_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (!fbo_) gl::ReadBuffer(GL_BACK);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = 255;
+    // GL's rows start at the bottom.
+    img.FlipVertically();
+    return img;
+}
+
+void GlRenderer::Finish() const {
+    gl::Finish();
+}
+
+} // namespace engine

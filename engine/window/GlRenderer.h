@@ -1,0 +1,122 @@
+#pragma once
+// Draws the world each frame (the frame's Draw phase) with OpenGL 3.3: from Camera::main(),
+// every visible mesh renderer lit by the first light, then line renderers, then blended
+// surfaces far to near, with the fog and sky of RenderSettings.
+//
+// Other drawing plugs in as drawers called at fixed points of the frame:
+//   AfterOpaque       depth test on, depth written (solid effects)
+//   AfterTransparent  after the blended surfaces (particles, billboards)
+//   Overlay           last, over everything (the UI)
+// A drawer gets the target size and the frame's matrices; it may change any GL state, and
+// must leave the target framebuffer bound. Drawers run even when no camera is enabled (the UI
+// of a scene without one), with `view` null then.
+#include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderView.h"
+#include "engine/window/GlApi.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Window;
+
+enum class RenderStage { AfterOpaque, AfterTransparent, Overlay };
+
+struct FrameInfo {
+    int width = 0, height = 0;        // pixels of the target
+    const RenderView* view = nullptr; // null when no camera is enabled
+    // OpenGL's camera and clip space (see engine/window/ClipSpace.h).
+    Matrix4x4 viewMatrix, projectionMatrix, viewProjection;
+    int64_t frame = 0;
+};
+
+struct RenderStats {
+    int meshDraws = 0; // mesh renderers drawn
+    int lineDraws = 0;
+    int drawCalls = 0; // meshes of one shape, texture and facing go in one call
+    int culled = 0;
+};
+
+class GlRenderer : public System {
+public:
+    // The window must outlive the renderer (its context holds the renderer's GL objects).
+    explicit GlRenderer(Window& window);
+    ~GlRenderer() override;
+
+    // Builds shaders and fixed GL objects; call once the window's context is current.
+    bool Init(std::string& error);
+    void Draw() override;
+
+    using Drawer = std::function<void(const FrameInfo&)>;
+    // Drawers of one stage run in rising `order`, then in the order added.
+    int AddDrawer(RenderStage stage, Drawer drawer, int order = 0);
+    void RemoveDrawer(int id);
+
+    // Draws into an off-screen picture of this size instead of the window (screenshots,
+    // benchmarks); 0 x 0 goes back to the window.
+    bool SetOffscreenTarget(int width, int height, std::string& error);
+    // The last frame's picture, top row first, opaque.
+    Image ReadPixels() const;
+    // Waits until the GPU has finished the frame (benchmarks).
+    void Finish() const;
+
+    const RenderStats& stats() const { return stats_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei count = 0;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+    };
+    struct DrawerEntry {
+        int id;
+        RenderStage stage;
+        int order;
+        Drawer fn;
+    };
+
+    GpuMesh& meshFor(const Mesh& mesh);
+    GLuint textureFor(const std::string& name);
+    void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info);
+    void drawLines(const FrameInfo& info);
+    void runDrawers(RenderStage stage, const FrameInfo& info);
+    void bindTarget();
+    void setFrameUniforms(const FrameInfo& info);
+    void releaseMesh(GpuMesh& g);
+    void releaseTarget();
+
+    Window& window_;
+    bool ready_ = false;
+    GLuint program_ = 0;
+    struct {
+        GLint viewProj, tex, lit, lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
+    } u_{};
+    GLuint white_ = 0;
+    GLuint lineVao_ = 0, lineVbo_ = 0;
+    GLuint instanceVbo_ = 0;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::map<std::string, GLuint, std::less<>> textures_;
+    uint64_t textureRevision_ = 0;
+
+    GLuint fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    int targetW_ = 0, targetH_ = 0;
+    int width_ = 0, height_ = 0;
+
+    RenderView view_;
+    std::vector<DrawerEntry> drawers_;
+    int nextDrawer_ = 1;
+    int64_t frame_ = 0;
+    RenderStats stats_;
+    std::vector<float> lineScratch_;
+    std::vector<float> instanceScratch_;
+};
+
+} // namespace engine
