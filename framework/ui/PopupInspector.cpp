@@ -76,6 +76,7 @@ bool PopupInspector::Press(std::string_view label) {
 }
 
 std::string PopupInspector::Line(const PopupInfo& info) {
+    if (!info.popup.Id()) return {};
     std::string line = info.name + " \"" + info.title + "\" \"" + info.text + "\"";
     if (!info.icon.empty()) line += " icon=" + info.icon;
     for (const auto& b : info.buttons)
