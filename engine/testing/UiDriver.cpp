@@ -94,10 +94,11 @@ Vector2 UiDriver::CenterOf(std::string_view path) const {
 }
 
 bool UiDriver::ClickAt(Vector2 screen) {
+    const uint64_t before = ui_->clickCount();
     Input::PointerDown(screen);
     Input::PointerUp(screen);
     driver_.Frame();
-    return ui_->lastClickTarget() != nullptr;
+    return ui_->clickCount() != before;
 }
 
 bool UiDriver::Click(std::string_view path, Via via) {
@@ -114,10 +115,12 @@ bool UiDriver::Click(std::string_view path, Via via) {
         }
         return false;
     }
-    Handle<GameObject> target(g);
+    // The ids of the node and its parents, noted first: the click may destroy them (a close button).
+    std::vector<ObjectId> chain;
+    for (GameObject* at = g; at; at = at->parentObject())
+        chain.push_back(at->Id());
     if (!ClickAt(CenterOf(path))) return false;
-    GameObject* hit = ui_->lastClickTarget();
-    return target && hit && target->transform()->IsChildOf(hit->transform());
+    return std::find(chain.begin(), chain.end(), ui_->lastClickId()) != chain.end();
 }
 
 bool UiDriver::Type(std::string_view path, std::string_view text, bool submit, Via via) {

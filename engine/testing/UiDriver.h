@@ -41,7 +41,8 @@ public:
     static std::string PathOf(const GameObject* object);
     std::vector<std::string> ChildNames(std::string_view path) const;
 
-    // True when the click reached an interactable control on the node or one of its parents.
+    // True when the click reached an interactable control on the node or one of its parents
+    // (also when that click destroyed it).
     bool Click(std::string_view path, Via via = Via::Pointer);
     // A press and release at a screen point, then one frame; true when a control took it.
     bool ClickAt(Vector2 screen);

@@ -111,10 +111,20 @@ void TweenAnimation::Kill() {
 
 int TweenAnimation::RestartAll(Transform* root) {
     if (!root) return 0;
-    auto all = root->gameObject()->GetComponentsInChildren<TweenAnimation>(false);
-    for (TweenAnimation* a : all)
-        a->Restart();
-    return static_cast<int>(all.size());
+    // Active below the root by their own flags: a panel's OnEnable calls this before its
+    // children are marked active in the hierarchy.
+    auto activeBelow = [root](const GameObject* g) {
+        for (; g && g != root->gameObject(); g = g->parentObject())
+            if (!g->activeSelf()) return false;
+        return true;
+    };
+    int count = 0;
+    for (TweenAnimation* a : root->gameObject()->GetComponentsInChildren<TweenAnimation>(true))
+        if (activeBelow(a->gameObject())) {
+            a->Restart();
+            ++count;
+        }
+    return count;
 }
 
 void TweenAnimation::OnEnable() {

@@ -47,7 +47,8 @@ public:
     const Tween& tween() const { return tween_; }
 
     // Restarts every tween animation on the transform's object and on its active descendants
-    // (enabled or not, as long as their object is active); the count restarted.
+    // (enabled or not, as long as their object and those between it and the root are active
+    // themselves, so it also works from the root's OnEnable); the count restarted.
     static int RestartAll(Transform* root);
 
     void OnEnable() override;

@@ -329,6 +329,7 @@ void UiSystem::pointerUp(int id, Vector2 p, bool cancelled) {
     pointers_.erase(it);
     PointerEventData data{id, p, ptr.pressPosition, {}, ptr.dragging};
     lastClick_.Reset();
+    lastClickId_ = {};
     UiBehaviour* click = ptr.click.Get();
     if (click) guard("pointer up", [&] { click->OnPointerUp(data); });
     if (UiBehaviour* drag = ptr.drag.Get(); drag && ptr.dragging)
@@ -338,7 +339,11 @@ void UiSystem::pointerUp(int id, Vector2 p, bool cancelled) {
     Graphic* hit = Raycast(p);
     if (clickHandler(hit ? hit->gameObject() : nullptr) != click) return;
     auto* control = dynamic_cast<ui::Selectable*>(click);
-    if (!control || control->IsInteractable()) lastClick_ = click->gameObject();
+    if (!control || control->IsInteractable()) {
+        lastClick_ = click->gameObject();
+        lastClickId_ = click->gameObject()->Id();
+        ++clickCount_;
+    }
     guard("click", [&] { click->OnPointerClick(data); });
 }
 

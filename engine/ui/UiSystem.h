@@ -85,6 +85,10 @@ public:
 
     // Where the last pointer release sent its click (null when it reached no handler).
     GameObject* lastClickTarget() const { return lastClick_.Get(); }
+    // The same as an id, still readable once the object has gone (a click that closed its
+    // popup), and the number of clicks delivered so far.
+    ObjectId lastClickId() const { return lastClickId_; }
+    uint64_t clickCount() const { return clickCount_; }
     // The object whose graphic the last press hit (null: nothing).
     GameObject* lastPressHit() const { return lastPressHit_.Get(); }
 
@@ -118,6 +122,8 @@ private:
     std::map<int, Pointer> pointers_;
     Handle<UiBehaviour> selected_;
     Handle<GameObject> lastClick_;
+    ObjectId lastClickId_;
+    uint64_t clickCount_ = 0;
     Handle<GameObject> lastPressHit_;
     int64_t inputLayoutFrame_ = -1;
 };

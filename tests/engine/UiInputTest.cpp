@@ -368,3 +368,12 @@ TEST_F(UiInput, DriverFindsNodesByNamesAndIndexes) {
     UiDriver scoped(d, panel->gameObject());
     EXPECT_EQ(scoped.Find("1"), b->gameObject());
 }
+
+TEST_F(UiInput, AClickThatDestroysItsButtonStillCountsAsDelivered) {
+    auto* close = ButtonAt("Close", root(), {640, 360}, {100, 40}, nullptr);
+    close->onClick.AddListener([close] { Destroy(close->gameObject()); });
+    EXPECT_TRUE(ui.Click("Canvas/Close"));
+    EXPECT_FALSE(ui.Exists("Canvas/Close"));
+    EXPECT_EQ(ui.ui().lastClickTarget(), nullptr);
+    EXPECT_FALSE(ui.ClickAt({640, 360})); // nothing there any more
+}

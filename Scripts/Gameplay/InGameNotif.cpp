@@ -1,0 +1,3 @@
+#include "Scripts/Gameplay/InGameNotif.h"
+
+InGameNotif::~InGameNotif() = default;

@@ -1,0 +1,7 @@
+#include "Scripts/Gameplay/TweenRestart.h"
+
+#include "engine/tween/TweenAnimation.h"
+
+void TweenRestart::OnEnable() {
+    engine::TweenAnimation::RestartAll(transform());
+}

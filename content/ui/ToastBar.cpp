@@ -1,0 +1,65 @@
+#include "content/ui/ToastBar.h"
+
+#include "Scripts/Gameplay/InGameNotif.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiFactory.h"
+
+namespace content {
+
+using namespace engine::ui;
+
+engine::Template ToastBarTemplate() {
+    return {"ToastBar", [](engine::Transform* parent) {
+                RectTransform* root = CreateNode("ToastBar", parent);
+                root->Stretch();
+                auto* toast = root->gameObject()->AddComponent<InGameNotif>();
+
+                Image* bar = CreateImage("Bar", root, {200, 56}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+                bar->raycastTarget = false;
+                RectTransform* barRect = bar->rectTransform();
+                barRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+                barRect->SetPivot({0.5f, 1});
+                barRect->SetAnchoredPosition({0, -24});
+                auto* row = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
+                row->padding = {16, 16, 8, 8};
+                row->spacing = 12;
+                row->childAlignment = TextAnchor::MiddleCenter;
+                row->childControlWidth = true;
+                row->childControlHeight = true;
+                auto* fitter = bar->gameObject()->AddComponent<ContentSizeFitter>();
+                fitter->horizontalFit = FitMode::PreferredSize;
+
+                Image* icon = CreateImage("Icon", bar, {40, 40});
+                icon->raycastTarget = false;
+                icon->preserveAspect = true;
+                auto* iconSize = icon->gameObject()->AddComponent<LayoutElement>();
+                iconSize->preferredWidth = 40;
+                iconSize->preferredHeight = 40;
+
+                Text* text = CreateText("Text", bar, "", 20);
+                text->raycastTarget = false;
+                text->horizontalOverflow = HorizontalWrapMode::Overflow;
+                text->alignment = TextAnchor::MiddleLeft;
+
+                toast->NotificationBar = bar->gameObject();
+                toast->NotificationIcon = icon;
+                toast->NotificationText = text;
+                toast->NormalNotificationColor = engine::Color::white();
+                toast->WarningNotificationColor = engine::Color(1, 0.8f, 0.2f, 1);
+                toast->ErrorNotificationColor = engine::Color(1, 0.4f, 0.4f, 1);
+                bar->gameObject()->SetActive(false);
+                return root->gameObject();
+            }};
+}
+
+IndexMap ToastBarIndexMap() {
+    IndexMap map{"ToastBar", {}};
+    map.Add<Velkor::UI::GameNotif>("", "ToastBar")
+        .Add<ContentSizeFitter>("0", "Bar")
+        .Add<Image>("0/0", "Icon")
+        .Add<Text>("0/1", "Text");
+    return map;
+}
+
+} // namespace content
