@@ -10,6 +10,8 @@
 #include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/RealtimeDatabase.h"
+#include "engine/ui/Selectable.h"
+#include "framework/ui/PopupInspector.h"
 
 #include <filesystem>
 
@@ -62,6 +64,21 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
             text += (text.empty() ? "" : " ") + a;
         engine::Transcript::Write("note " + text);
         return true;
+    });
+    script.Register("press", 1, [](const std::vector<std::string>& args, std::string& error) {
+        engine::Transcript::Write("press " + args[0]);
+        if (Velkor::UI::PopupInspector::Press(args[0])) return true;
+        error = "no popup button '" + args[0] + "'";
+        return false;
+    });
+    script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
+        engine::Transcript::Write("click " + args[0]);
+        engine::GameObject* target = world_->Find(args[0]);
+        auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
+        if (button && button->Press()) return true;
+        error =
+            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
+        return false;
     });
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace app {
 
@@ -22,7 +23,8 @@ int RunSimulator(const Options& options) {
     using namespace engine;
     Log::SetPrintToStderr(options.verbose);
 
-    GameHost host(options);
+    auto hostOwner = std::make_unique<GameHost>(options);
+    GameHost& host = *hostOwner;
     World& world = host.world();
     Clock::SetSource(
         [&world] { return SimEpochMillis + static_cast<int64_t>(std::llround(world.time().time * 1000)); });
@@ -41,6 +43,7 @@ int RunSimulator(const Options& options) {
         if (!script.Load(options.script, error)) {
             std::fprintf(stderr, "lumbo: %s\n", error.c_str());
             Log::RemoveListener(logListener);
+            world.transcript().SetSink(nullptr);
             return 2;
         }
     }
@@ -50,6 +53,7 @@ int RunSimulator(const Options& options) {
         std::fprintf(stderr, "%s\n",
                      error.empty() ? "lumbo: the first scene could not be loaded" : error.c_str());
         Log::RemoveListener(logListener);
+        world.transcript().SetSink(nullptr);
         return 2;
     }
 
@@ -64,10 +68,13 @@ int RunSimulator(const Options& options) {
     }
     world.transcript().Add(world.time().time, "sim-end frames " + std::to_string(world.time().frameCount));
     std::string hash = host.StateHashHex();
+    // The teardown saves as the game does on quit; the transcript ends before it.
+    Log::RemoveListener(logListener);
+    world.transcript().SetSink(nullptr);
+    hostOwner.reset();
+    Clock::SetSource(nullptr);
     std::printf("state-hash: %s\n", hash.c_str());
     std::fflush(stdout);
-    Log::RemoveListener(logListener);
-    Clock::SetSource(nullptr);
     return 0;
 }
 

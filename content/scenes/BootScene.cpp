@@ -1,3 +1,4 @@
+#include "Scripts/Data/GameInit.h"
 #include "Scripts/Gameplay/AdsManager.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Gameplay/DelayInit.h"
@@ -5,6 +6,7 @@
 #include "content/audio/SoundClips.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
+#include "content/ui/SceneUi.h"
 
 namespace content {
 
@@ -18,8 +20,18 @@ void BuildBootScene() {
     Instantiate(SoundPlayerTemplate());
     GameObject::Create("AdsManager")->AddComponent<Rivadan::Gameplay::AdsManager>();
 
+    SceneUi ui = BuildSceneUi(); // the start-up's popups, over the splash
+    ui.canvas->sortOrder = 20;
     ui::Text* status = nullptr;
-    BuildSplash(&status);
+    SplashScreenUI* splash = BuildSplash(&status);
+
+    auto* gpg = GameObject::Create("GooglePlayData")->AddComponent<GooglePlayData>();
+    auto* dev = GameObject::Create("DeveloperTools")->AddComponent<DeveloperTools>();
+    auto* init = GameObject::Create("GameInit")->AddComponent<GameInit>();
+    init->GPGData = gpg;
+    init->DevTools = dev;
+    init->SplashScreen = splash;
+    init->LogText = status;
     BuildCameraAndSun({0, 1.5f, -5}, {12, 0, 0}, colors::SplashBackground);
 }
 

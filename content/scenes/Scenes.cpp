@@ -4,6 +4,10 @@ namespace content {
 
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(BootSceneIndex, "Boot", &BuildBootScene);
+    world.RegisterScene(LumboSceneIndex, "Lumbo", &BuildLumboScene);
+    world.RegisterScene(KampungSceneIndex, "Kampung", &BuildKampungScene);
+    world.RegisterScene(KotaSceneIndex, "Kota", &BuildKotaScene);
+    world.RegisterScene(CloudSaveTestSceneIndex, "GPGSTest", &BuildCloudSaveTestScene);
 }
 
 } // namespace content

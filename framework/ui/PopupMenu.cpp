@@ -1,5 +1,8 @@
 #include "framework/ui/PopupMenu.h"
 
+#include "engine/core/Transcript.h"
+#include "framework/ui/PopupInspector.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/instance/Instance.h"
@@ -54,6 +57,8 @@ void PopupMenu::Show(const std::string& Title, const std::string& Text, const st
         b->gameObject()->SetActive(showCloseButton);
         if (showCloseButton) b->onClick.AddListener(this, [this, onClosed] { click(onClosed, true); });
     }
+    engine::Transcript::Write("popup " +
+                              Velkor::UI::PopupInspector::Line(Velkor::UI::PopupInspector::Describe(*this)));
 }
 
 void PopupMenu::click(const std::function<void()>& action, bool close) {
@@ -63,6 +68,7 @@ void PopupMenu::click(const std::function<void()>& action, bool close) {
         return;
     }
     closing_ = true;
+    engine::Transcript::Write("popup-closed " + gameObject()->name());
     // Copied: the action may destroy what holds it.
     std::function<void()> run = action;
     engine::Handle<PopupMenu> self(this);

@@ -1,0 +1,274 @@
+#include "Scripts/Data/GameInit.h"
+
+#include "Scripts/Data/CurrencyData.h"
+#include "Scripts/Data/EndYearPassData.h"
+#include "Scripts/Data/FishTankData.h"
+#include "Scripts/Data/InventoryData.h"
+#include "Scripts/Data/LumboData.h"
+#include "Scripts/InGameCurrency/Diamond.h"
+#include "Scripts/InGameCurrency/Money.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transcript.h"
+#include "engine/data/PrefStore.h"
+#include "engine/platform/RealtimeDatabase.h"
+#include "engine/tween/TweenAnimation.h"
+#include "framework/ads/AdmobManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/MissionData.h"
+#include "framework/instance/Instance.h"
+#include "framework/ui/GameNotif.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/MenuManager.h"
+
+#include <memory>
+
+using namespace Velkor::Data;
+
+namespace {
+std::unique_ptr<GameData>& recordSet() {
+    static std::unique_ptr<GameData> set;
+    return set;
+}
+
+// The ad test devices of this build.
+std::vector<std::string> adTestDevices() {
+    return {"lumbo-test-device-1", "lumbo-test-device-2", "lumbo-test-device-3", "lumbo-test-device-4",
+            "lumbo-test-device-5", "lumbo-test-device-6", "lumbo-test-device-7"};
+}
+} // namespace
+
+GameData* GameInit::NewData() {
+    recordSet() = std::make_unique<GameData>(
+        true, std::make_unique<LumboData>(), std::make_unique<FishTankData>(),
+        std::make_unique<InventoryData>(), std::make_unique<CurrencyData>(), std::make_unique<MissionData>(),
+        std::make_unique<UserData>(), std::make_unique<EndYearPassData>(), std::make_unique<OtherData>());
+    return recordSet().get();
+}
+
+bool GameInit::isRegistered() const {
+    return Instance::Find<GameInit>() == this;
+}
+
+void GameInit::Awake() {
+    // The boot scene loaded again: the first boot object stays and takes this scene's status line.
+    if (auto* first = Instance::Find<GameInit>(); first && first != this) {
+        duplicate_ = true;
+        if (LogText) first->LogText = LogText;
+        if (GPGData) engine::Destroy(GPGData->gameObject());
+        engine::Destroy(gameObject());
+        return;
+    }
+    if (GPGData) Instance::Set(GPGData.Get());
+    Instance::Set(this);
+    transform()->SetParent(nullptr);
+    engine::DontDestroyOnLoad(gameObject());
+
+    GameData::Encoder = Encoder::Json();
+    GameData::SaveMethod = SaveMethod::Prefs(engine::PrefStore::Main());
+    Data = NewData();
+    Money::Init();
+    Diamond::Init();
+
+    otherData = Instance::Get<OtherData>();
+    userData = Instance::Get<UserData>();
+    if (DevTools) DevTools->Init(otherData.Get());
+
+    Velkor::Sauce::AdmobManager::TestIds = adTestDevices;
+    Velkor::UI::Menu::PlayAnimationAction = [](engine::Transform* t) {
+        engine::TweenAnimation::RestartAll(t);
+    };
+    Velkor::UI::GameNotif::PlaySound = [](const std::string& sound) { AudioManager::Play(sound); };
+
+    using Velkor::Core::Extensions::InGameCurrencyExtension;
+    InGameCurrencyExtension::SetMoneyIdentifier("VK");
+    InGameCurrencyExtension::SetMoneyIdentifierPosition(false);
+    InGameCurrencyExtension::SetNumberNameIdentifier("k", "jt", "M");
+}
+
+void GameInit::Start() {
+    if (!isRegistered()) return;
+    auto* cloud = engine::CloudSave::Main();
+    if (!cloud) return; // no cloud service here: nothing starts a load
+    if (auto* db = engine::RealtimeDatabase::Main()) db->SetPersistenceEnabled(false);
+    if (auto* push = engine::PushMessaging::Main()) {
+        push->TokenReceived.Add(this, [this](const std::string& t) { OnTokenReceived(t); });
+        push->MessageReceived.Add(this, [this](const std::string& f) { OnMessageReceived(f); });
+    }
+    cloud->Activate(true);
+    engine::Handle<GameInit> self(this);
+    cloud->SignInSilently([self](engine::SignInStatus s) {
+        if (self) self->OnSignInResult(s);
+    });
+}
+
+void GameInit::OnTokenReceived(const std::string&) {
+    engine::Log::Info("Received Registration Token: ");
+}
+void GameInit::OnMessageReceived(const std::string& from) {
+    engine::Log::Info("Received a new message from: " + from);
+}
+
+std::string GameInit::LoadStatusText() const {
+    return otherData && otherData->FirstOpen ? "Membuat Data Baru . . ." : "Memuat Data Lokal . . .";
+}
+
+void GameInit::showLog(const std::string& text) {
+    targetLogText = text;
+    sendLog = true;
+}
+
+void GameInit::finishLoading() {
+    DataLoaded = true;
+    showLog(LoadStatusText());
+    Data->SaveAllData();
+    if (SplashScreen) {
+        SplashScreen->ProceedNextScene = true;
+        SplashScreen->TargetProgress = 1;
+    }
+}
+
+void GameInit::OnSignInResult(engine::SignInStatus status) {
+    if (status == engine::SignInStatus::Success) engine::Log::Info("Logged In!");
+    if (DataInitialized) return;
+    engine::Log::Info("Loading Data");
+    engine::Handle<GameInit> self(this);
+    if (GPGData)
+        GPGData->Init(Data, [self](const std::string& text) {
+            if (self) self->showLog(text);
+        });
+    if (engine::CloudSave::Main() && GPGData) {
+        if (useGoogleData) {
+            GPGData->LoadData(
+                [self](bool all) {
+                    if (!self) return;
+                    if (all) {
+                        self->DataLoaded = true;
+                        if (self->SplashScreen) self->SplashScreen->ProceedNextScene = true;
+                    } else {
+                        self->StartCoroutine(self->IOnNoGPGData(false));
+                    }
+                },
+                [self] {
+                    if (self) self->StartCoroutine(self->IOnNoGPGData(true));
+                },
+                [self](float p) {
+                    if (self && self->SplashScreen) self->SplashScreen->TargetProgress = p;
+                });
+        } else {
+            Data->LoadAllData();
+            finishLoading();
+        }
+        useGoogleData = true;
+    } else {
+        StartCoroutine(IOnNoGPGData(false));
+    }
+    DataInitialized = true;
+    if (otherData) SaveTime = otherData->DataSaveTime;
+}
+
+engine::Routine GameInit::IOnNoGPGData(bool failed) {
+    // Records just read from the cloud stay as read; only the others come from the device.
+    const auto fromCloud = GPGData ? GPGData->LoadedFromCloud() : std::set<std::string>{};
+    for (auto& record : Data->Datas())
+        if (!fromCloud.count(record->Key())) record->Load();
+    auto goOn = std::make_shared<bool>(!failed);
+    if (failed) showConnectFailedPopup([goOn] { *goOn = true; });
+    auto ready = [goOn] { return *goOn; };
+    if (!*goOn) co_yield engine::WaitUntil(ready);
+    co_yield engine::WaitForSeconds{2};
+    finishLoading();
+}
+
+void GameInit::Update() {
+    if (DataLoaded) {
+        SaveTime -= engine::Time::deltaTime();
+        if (SaveTime <= 0) {
+            GameData::SaveAll();
+            SaveTime = otherData ? otherData->DataSaveTime : 10.f;
+        }
+    }
+    if (sendLog) {
+        if (LogText) LogText->text = targetLogText;
+        engine::Transcript::Write("splash-status " + targetLogText);
+        targetLogText.clear();
+        sendLog = false;
+    }
+}
+
+void GameInit::OnDestroy() {
+    // Every record is saved when the boot object goes, whether or not the cloud bridge was set up.
+    if (duplicate_ || !Data) return;
+    Data->SaveAllData();
+}
+
+void GameInit::ManualAuth(bool useGooglePlayData) {
+    useGoogleData = useGooglePlayData;
+    auto* cloud = engine::CloudSave::Main();
+    if (cloud && cloud->IsAuthenticated()) return;
+    DataInitialized = false;
+    DataLoaded = false;
+    engine::SceneManager::LoadScene(0);
+    StartCoroutine(IWaitForManualAuth());
+}
+
+engine::Routine GameInit::IWaitForManualAuth() {
+    co_yield engine::WaitForFrames{5};
+    SplashScreen = engine::World::Current().FindObjectOfType<SplashScreenUI>();
+    manualAuth();
+}
+
+void GameInit::manualAuth() {
+    auto* cloud = engine::CloudSave::Main();
+    if (!cloud) return;
+    engine::Handle<GameInit> self(this);
+    cloud->SignInManually([self](engine::SignInStatus s) {
+        if (!self) return;
+        if (s == engine::SignInStatus::Success) {
+            engine::Log::Info("SUCCESFULLY LOGGED IN!!");
+            self->OnSignInResult(s);
+        } else {
+            self->showManualAuthFailedPopup();
+        }
+    });
+}
+
+void GameInit::GameStartInit() {
+    if (GameStartInitialized || !isRegistered()) return;
+    GameStartInitialized = true;
+}
+
+void GameInit::showConnectFailedPopup(std::function<void()> goOn) {
+    using namespace Velkor::UI;
+    // Only the confirm button shows (no cancel action); it and the close control both go on.
+    MenuManager::Popup(
+        PopupMenuType::TextButton, "Gagal Terhubung",
+        "Gagal menghubungkan ke google play, data kamu berpotensi hilang, harap login ulang di menu "
+        "pengaturan dan pastikan koneksi internet kamu lancar",
+        "", "Oke", "Batal", goOn, nullptr, goOn, true, true, true);
+}
+
+void GameInit::showManualAuthFailedPopup() {
+    using namespace Velkor::UI;
+    engine::Handle<GameInit> self(this);
+    auto retry = [self] {
+        if (self) self->manualAuth();
+    };
+    // Giving up goes back to the map with the records as they are in memory. Closing the popup
+    // gives up too, so the splash can never hang.
+    auto giveUp = [self] {
+        if (!self) return;
+        self->DataLoaded = true;
+        if (self->SplashScreen) {
+            self->SplashScreen->TargetProgress = 1;
+            self->SplashScreen->ProceedNextScene = true;
+        }
+    };
+    MenuManager::Popup(PopupMenuType::TextButton, "Gagal", "Gagal terhubung ke google play games", "",
+                       "Ulangi", "Batal", retry, giveUp, giveUp, true, true, true);
+}
+
+void GameInit2::Start() {
+    if (auto* init = Instance::Find<GameInit>()) init->GameStartInit();
+}
