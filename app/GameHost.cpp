@@ -12,6 +12,10 @@
 #include "engine/platform/RealtimeDatabase.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ui/PopupInspector.h"
+#include "Scripts/Gameplay/CrossSceneMessage.h"
+#include "Scripts/UI/TransitionUI.h"
+#include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 
 #include <filesystem>
 
@@ -79,6 +83,42 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         error =
             target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
         return false;
+    });
+    // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.
+    script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {
+        using namespace Velkor::UI;
+        std::string confirm = args.size() > 2 ? args[2] : "Oke", cancel = args.size() > 3 ? args[3] : "";
+        auto said = [](std::string what) { return [what] { engine::Transcript::Write("popup-action " + what); }; };
+        engine::GameObject* shown =
+            MenuManager::Popup(PopupMenuType::TextButton, args[0], args[1], "", confirm, cancel, said(confirm),
+                               cancel.empty() ? std::function<void()>{} : said(cancel), nullptr, true, true, true);
+        if (shown) return true;
+        error = "no menu manager in this scene";
+        return false;
+    });
+    script.Register("loadmap", 1, [](const std::vector<std::string>& args, std::string&) {
+        TransitionUI::LoadMap(args[0]);
+        return true;
+    });
+    script.Register("messages", 0, [](const std::vector<std::string>&, std::string& error) {
+        auto* m = Instance::Find<Rivadan::Gameplay::CrossSceneMessage>();
+        if (!m) {
+            error = "no cross-scene messages";
+            return false;
+        }
+        std::string keys;
+        for (auto& k : m->Messages()) keys += " " + k;
+        engine::Transcript::Write("messages" + keys);
+        return true;
+    });
+    script.Register("send", 1, [](const std::vector<std::string>& args, std::string& error) {
+        auto* m = Instance::Find<Rivadan::Gameplay::CrossSceneMessage>();
+        if (!m) {
+            error = "no cross-scene messages";
+            return false;
+        }
+        m->Send(args[0]);
+        return true;
     });
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
