@@ -1,5 +1,7 @@
 #include "GameHost.h"
 
+#include "Scripts/Gameplay/CrossSceneMessage.h"
+#include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -11,11 +13,9 @@
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/RealtimeDatabase.h"
 #include "engine/ui/Selectable.h"
-#include "framework/ui/PopupInspector.h"
-#include "Scripts/Gameplay/CrossSceneMessage.h"
-#include "Scripts/UI/TransitionUI.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/PopupInspector.h"
 
 #include <filesystem>
 
@@ -88,10 +88,12 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {
         using namespace Velkor::UI;
         std::string confirm = args.size() > 2 ? args[2] : "Oke", cancel = args.size() > 3 ? args[3] : "";
-        auto said = [](std::string what) { return [what] { engine::Transcript::Write("popup-action " + what); }; };
-        engine::GameObject* shown =
-            MenuManager::Popup(PopupMenuType::TextButton, args[0], args[1], "", confirm, cancel, said(confirm),
-                               cancel.empty() ? std::function<void()>{} : said(cancel), nullptr, true, true, true);
+        auto said = [](std::string what) {
+            return [what] { engine::Transcript::Write("popup-action " + what); };
+        };
+        engine::GameObject* shown = MenuManager::Popup(
+            PopupMenuType::TextButton, args[0], args[1], "", confirm, cancel, said(confirm),
+            cancel.empty() ? std::function<void()>{} : said(cancel), nullptr, true, true, true);
         if (shown) return true;
         error = "no menu manager in this scene";
         return false;
@@ -107,7 +109,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
             return false;
         }
         std::string keys;
-        for (auto& k : m->Messages()) keys += " " + k;
+        for (auto& k : m->Messages())
+            keys += " " + k;
         engine::Transcript::Write("messages" + keys);
         return true;
     });

@@ -1,12 +1,12 @@
-#include "../scripts/RecordFixture.h"
 #include "Scripts/UI/ReportBugMenu.h"
+#include "../scripts/RecordFixture.h"
+#include "../support/TempDir.h"
 #include "content/ui/SceneUi.h"
 #include "engine/core/Application.h"
 #include "engine/platform/RealtimeDatabase.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/PopupInspector.h"
-#include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,9 @@ TEST_F(BugReports, OneReportPerVersionWrittenAsJsonAndCountedWhenConfirmed) {
     EXPECT_EQ(other().LastReportBugVersion, Application::version());
     auto writes = db->ReadAll();
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0]["path"].get<std::string>().rfind("BugReports/" + Application::deviceUniqueIdentifier(), 0), 0u);
+    EXPECT_EQ(
+        writes[0]["path"].get<std::string>().rfind("BugReports/" + Application::deviceUniqueIdentifier(), 0),
+        0u);
     EXPECT_EQ(writes[0]["value"]["Title"], "Ikan \"hilang\"");
     EXPECT_EQ(writes[0]["value"]["Description"], "Setelah {\"x\":1} ikan hilang, <b>baris</b> dua");
     EXPECT_EQ(form->TitleInput->text(), "");
@@ -106,5 +108,6 @@ TEST_F(BugReports, LongTextsAreCapped) {
     auto writes = db->ReadAll();
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0]["value"]["Title"].get<std::string>().size(), ReportBugMenu::MaxTitleLength);
-    EXPECT_EQ(writes[0]["value"]["Description"].get<std::string>().size(), ReportBugMenu::MaxDescriptionLength);
+    EXPECT_EQ(writes[0]["value"]["Description"].get<std::string>().size(),
+              ReportBugMenu::MaxDescriptionLength);
 }
