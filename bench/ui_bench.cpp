@@ -1,11 +1,10 @@
 // Frame cost (World::Step) of a live user interface: about 200 nodes of images, texts and
 // buttons in vertical, horizontal and grid layout groups with fitters, laid out every frame.
-//
-// Note: a tween load (fading canvas groups, moving and scaling nodes) can be added here once
-// the tween manager exists, to measure layout under animated nodes.
+// The last benchmark adds 50 running tweens (row fades and slot pulses) on top.
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -98,6 +97,29 @@ void BM_UiFrameWithClicks(benchmark::State& state) {
     state.counters["clicks"] = clicks;
 }
 BENCHMARK(BM_UiFrameWithClicks);
+
+// The screen with 50 endless tweens: 20 rows fading in and out, 30 slots pulsing.
+void BM_UiFrameWithTweens(benchmark::State& state) {
+    Screen::Reset();
+    HeadlessDriver d;
+    int clicks = 0;
+    Canvas* canvas = BuildScreen(clicks);
+    auto& tweens = TweenManager::Of(d.world());
+    for (int i = 0; i < 20; ++i) {
+        auto* row = d.world().Find("Canvas/List/Row" + std::to_string(i))->GetComponent<Image>();
+        tweens.Fade(row, 0.2f, 1.f + 0.05f * i).SetLoops(-1, LoopType::Yoyo);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Transform* slot = d.world().Find("Canvas/Slots/Slot" + std::to_string(i))->transform();
+        tweens.Scale(slot, 1.2f, 0.5f + 0.02f * i).SetLoops(-1, LoopType::Yoyo);
+    }
+    d.Frame();
+    for (auto _ : state)
+        d.Frame();
+    state.counters["nodes"] = CountNodes(canvas->transform());
+    state.counters["tweens"] = 50;
+}
+BENCHMARK(BM_UiFrameWithTweens);
 
 } // namespace
 

@@ -81,3 +81,42 @@ TEST(SimScript, ParsesTimedStepsAndRefusesUnknownCommands) {
     EXPECT_FALSE(s.Parse("soon press Oke", err));
     EXPECT_FALSE(s.Parse("1 press", err));
 }
+
+namespace {
+std::string writeScript(const std::string& dir, const std::string& text) {
+    std::string path = dir + "/script.txt";
+    FILE* f = fopen(path.c_str(), "w");
+    fputs(text.c_str(), f);
+    fclose(f);
+    return path;
+}
+} // namespace
+
+TEST(SimCommand, AScriptShowsAPopupAndPressesItsButton) {
+    std::string dir = tempDir();
+    RunResult r = run("sim --seconds 3 --data-dir " + dir + " --script " +
+                      writeScript(dir, "1 popup \"Tes\" \"Halo dunia\" Lanjut Batal\n2 press Lanjut\n"));
+    EXPECT_NE(r.out.find("popup Popup_TextOnly_Button \"Tes\" \"Halo dunia\" [Lanjut] [Batal]"),
+              std::string::npos)
+        << r.out;
+    auto press = r.out.find("press Lanjut");
+    ASSERT_NE(press, std::string::npos);
+    EXPECT_NE(r.out.find("popup-action Lanjut", press), std::string::npos);
+    EXPECT_EQ(r.out.find("popup-action Batal"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SimCommand, AScriptChangesMapsAndBackKeepingMessages) {
+    std::string dir = tempDir();
+    RunResult r = run("sim --seconds 30 --data-dir " + dir + " --script " +
+                      writeScript(dir, "13 send LumboPos\n14 loadmap Kampung\n15 loadmap Kota\n"
+                                       "21 loadmap Lumbo\n28 messages\n"));
+    auto kampung = r.out.find("scene-load Kampung");
+    auto back = r.out.find("scene-load Lumbo", kampung);
+    ASSERT_NE(kampung, std::string::npos) << r.out;
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_EQ(r.out.find("scene-load Kota"), std::string::npos); // a second change while one runs is ignored
+    EXPECT_NE(r.out.find("transition-end Lumbo"), std::string::npos);
+    EXPECT_NE(r.out.find("messages LumboPos"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
