@@ -4,8 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    libsqlite3-dev nlohmann-json3-dev libpcre2-dev zlib1g-dev
-    libbullet-dev librecast-dev
+    libsqlite3-dev nlohmann-json3-dev zlib1g-dev
     libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
     fonts-dejavu-core xvfb xauth
 )
