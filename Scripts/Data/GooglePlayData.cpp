@@ -1,6 +1,7 @@
 #include "Scripts/Data/GooglePlayData.h"
 
 #include "Scripts/Data/CloudSnapshot.h"
+#include "Scripts/Data/RecordSequence.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -122,31 +123,17 @@ engine::Routine GooglePlayData::ILoadData(GameData* data, std::function<void(boo
                                           std::function<void()> OnFailed,
                                           std::function<void(float)> OnProgress) {
     if (!data) co_return;
-    // Shared with the callbacks, which may answer after this routine has been stopped.
-    struct State {
-        bool allLoaded = true;
-        bool done = false;
+    const float count = static_cast<float>(data->Datas().size());
+    RecordStep load = [this, OnFailed](BaseData& record, std::function<void(bool)> done) {
+        Load(record, done, [OnFailed] {
+            if (OnFailed) OnFailed();
+        });
     };
-    auto state = std::make_shared<State>();
-    const std::size_t count = data->Datas().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        state->done = false;
-        Load(
-            *data->Datas()[i],
-            [state](bool hasData) {
-                state->done = true;
-                if (!hasData) state->allLoaded = false;
-            },
-            [OnFailed] {
-                if (OnFailed) OnFailed();
-            });
-        // A failed record is never marked done: the device road has taken over.
-        auto done = [state] { return state->done; };
-        co_yield engine::WaitUntil(done);
-        if (OnProgress) OnProgress(static_cast<float>(i + 1) / static_cast<float>(count));
-        co_yield engine::WaitForSeconds{1};
-    }
-    if (OnCompleted) OnCompleted(state->allLoaded);
+    auto progress = [OnProgress, count](std::size_t done) {
+        if (OnProgress) OnProgress(static_cast<float>(done) / count);
+    };
+    engine::Routine sequence = EachRecordInTurn(data, load, progress, OnCompleted);
+    co_yield sequence;
 }
 
 void GooglePlayData::SaveData() {
@@ -158,20 +145,7 @@ void GooglePlayData::SaveDataParrarel() {
 }
 
 engine::Routine GooglePlayData::ISaveData(GameData* data, std::function<void(bool)> OnCompleted) {
-    struct State {
-        bool allSaved = true;
-        bool done = false;
-    };
-    auto state = std::make_shared<State>();
-    for (auto& record : data->Datas()) {
-        state->done = false;
-        Save(*record, [state](bool saved) {
-            state->done = true;
-            if (!saved) state->allSaved = false;
-        });
-        auto done = [state] { return state->done; };
-        co_yield engine::WaitUntil(done);
-        co_yield engine::WaitForSeconds{1};
-    }
-    if (OnCompleted) OnCompleted(state->allSaved);
+    RecordStep save = [this](BaseData& record, std::function<void(bool)> done) { Save(record, done); };
+    engine::Routine sequence = EachRecordInTurn(data, save, nullptr, OnCompleted);
+    co_yield sequence;
 }

@@ -1,24 +1,16 @@
 #pragma once
 // The player's diamonds, reached through Diamond::Main.
-#include "Scripts/InGameCurrency/Balance.h"
+#include "Scripts/InGameCurrency/BalanceOf.h"
 
-#include <memory>
 #include <string>
 
-class Diamond : public Balance {
-public:
-    static inline Diamond* Main = nullptr;
-    static void Init();
-    static engine::Subscription OnChanged(std::function<void(int64_t)> action);
-    static engine::Subscription OnChanged(const engine::Object* owner, std::function<void(int64_t)> action);
+class Diamond : public BalanceOf<Diamond, &Velkor::Data::CurrencyData::Diamond> {
+    friend class BalanceOf<Diamond, &Velkor::Data::CurrencyData::Diamond>;
 
-    Diamond& operator+(int amount);
-    Diamond& operator-(int amount);
+public:
     // The balance with digit groups and no unit.
     std::string ToString() const;
 
 private:
-    explicit Diamond(Velkor::Data::CurrencyData* record)
-        : Balance(record, &Velkor::Data::CurrencyData::Diamond) {}
-    static std::unique_ptr<Diamond>& storage();
+    using BalanceOf::BalanceOf;
 };

@@ -1,4 +1,5 @@
 // Runs the real lumbo binary.
+#include "LumboProcess.h"
 #include "app/CommandLine.h"
 #include "app/SimScript.h"
 

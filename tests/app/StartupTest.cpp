@@ -1,4 +1,6 @@
 // Start-up roads of the real binary on a data folder.
+#include "LumboProcess.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -22,24 +24,8 @@ struct Folder {
     ~Folder() { std::filesystem::remove_all(path); }
 };
 
-struct SimRun {
-    std::string out;
-    int status = -1;
-    bool has(const std::string& s) const { return out.find(s) != std::string::npos; }
-    std::size_t at(const std::string& s) const { return out.find(s); }
-};
-
-SimRun lumbo(const std::string& args) {
-    SimRun r;
-    FILE* p = popen((std::string(LUMBO_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using apptest::lumbo;
+using apptest::SimRun;
 
 std::map<std::string, std::string> prefs(const std::string& folder) {
     std::map<std::string, std::string> out;

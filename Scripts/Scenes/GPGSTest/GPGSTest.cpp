@@ -3,6 +3,7 @@
 #include "Scripts/Data/CloudSnapshot.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Data/GameInit.h"
+#include "Scripts/Data/RecordSequence.h"
 #include "Scripts/Data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 using Velkor::Data::BaseData;
 using Velkor::Data::GameData;
@@ -73,21 +73,11 @@ void GPGSTest::LoadData() {
 }
 
 engine::Routine GPGSTest::ILoadData(GameData* data, std::function<void(bool)> done) {
-    struct State {
-        bool all = true, finished = false;
+    RecordStep load = [this](BaseData& record, std::function<void(bool)> reported) {
+        Load(record, reported);
     };
-    auto state = std::make_shared<State>();
-    for (auto& record : data->Datas()) {
-        state->finished = false;
-        Load(*record, [state](bool had) {
-            state->finished = true;
-            if (!had) state->all = false;
-        });
-        auto ready = [state] { return state->finished; };
-        co_yield engine::WaitUntil(ready);
-        co_yield engine::WaitForSeconds{1};
-    }
-    if (done) done(state->all);
+    engine::Routine sequence = EachRecordInTurn(data, load, nullptr, done);
+    co_yield sequence;
 }
 
 void GPGSTest::Load(BaseData& data, std::function<void(bool)> onLoaded) {
@@ -136,21 +126,11 @@ void GPGSTest::SaveData() {
 }
 
 engine::Routine GPGSTest::ISaveData(GameData* data, std::function<void(bool)> done) {
-    struct State {
-        bool all = true, finished = false;
+    RecordStep save = [this](BaseData& record, std::function<void(bool)> reported) {
+        Save(record, reported);
     };
-    auto state = std::make_shared<State>();
-    for (auto& record : data->Datas()) {
-        state->finished = false;
-        Save(*record, [state](bool ok) {
-            state->finished = true;
-            if (!ok) state->all = false;
-        });
-        auto ready = [state] { return state->finished; };
-        co_yield engine::WaitUntil(ready);
-        co_yield engine::WaitForSeconds{1};
-    }
-    if (done) done(state->all);
+    engine::Routine sequence = EachRecordInTurn(data, save, nullptr, done);
+    co_yield sequence;
 }
 
 void GPGSTest::SaveDataParrarel() {
