@@ -225,7 +225,13 @@ void SdlAudioBackend::Mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
     for (auto& [id, v] : voices_) {
         if (v.paused || v.ended) continue;
-        const double length = v.clip->length();
+        // From the samples themselves: the clip's float length is a little off.
+        const AudioClip& c = *v.clip;
+        const double length = c.hasSamples() && c.frequency() > 0
+                                  ? static_cast<double>(c.samples().size() /
+                                                        static_cast<std::size_t>(std::max(c.channels(), 1))) /
+                                        c.frequency()
+                                  : c.length();
         const double step = std::fabs(static_cast<double>(v.pitch)) / rate_;
         const float g0 = v.gain, g1 = v.targetGain;
         for (int i = 0; i < frames; ++i) {
