@@ -219,7 +219,10 @@ std::string UiDrawer::FindFont() {
 
 UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
     : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)) {
-    if (fontPath_ == NoFont) fontPath_.clear();
+    if (fontPath_ == NoFont) {
+        fontPath_.clear();
+        fontsOff_ = true;
+    }
     drawerId_ = renderer_.AddDrawer(RenderStage::Overlay, [this](const FrameInfo& info) { draw(info); });
 }
 
@@ -265,6 +268,10 @@ bool UiDrawer::Init(std::string& error) {
     }
     ready_ = true;
 
+    if (fontPath_.empty() && fontsOff_) {
+        Log::Info("UI: fonts are off; texts are drawn as boxes");
+        return true;
+    }
     if (fontPath_.empty()) {
         Log::Warning("UI: no DejaVu Sans font found (install fonts-dejavu-core or set LUMBO_FONT); texts "
                      "are drawn as boxes");

@@ -120,6 +120,7 @@ private:
     int drawerId_ = 0;
     std::string fontPath_;
     bool ttfStarted_ = false;
+    bool fontsOff_ = false;
     bool fontOk_ = false;
     bool ready_ = false;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;

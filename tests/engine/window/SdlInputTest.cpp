@@ -2,9 +2,11 @@
 // events are made by hand.
 #ifdef LUMBO_HAS_WINDOW
 #include "engine/window/SdlInput.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/engine/window/GlTestWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -250,6 +252,39 @@ TEST(SdlInput, OnAPhoneAClickIsATapThatReachesTheButtonOnce) {
     f.Feed(t, button(false, SDL_BUTTON_LEFT, 320, 180));
     f.d.Frame();
     EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(SdlInput, TheWindowsEventsReachTheInputQueueAndTheCursorFollowsTheGame) {
+    Window window;
+    std::string why;
+    if (!enginetest::OpenHiddenWindow(window, why)) GTEST_SKIP() << "no display for a window: " << why;
+    Input::Reset();
+    Cursor::Reset();
+    {
+        SdlInput input(window, false);
+        SDL_Event e = key(true, SDLK_SPACE);
+        SDL_PushEvent(&e);
+        window.PollEvents();
+        auto queued = Input::TakeQueue();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].name, "space");
+
+        Cursor::SetVisible(false);
+        input.ApplyCursor();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+        Cursor::SetVisible(true);
+        input.ApplyCursor();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    }
+    {
+        // On a phone nothing hides the pointer the player taps with.
+        SdlInput input(window, true);
+        Cursor::SetVisible(false);
+        input.ApplyCursor();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    }
+    Cursor::Reset();
+    Input::Reset();
 }
 
 #endif
