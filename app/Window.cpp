@@ -1,9 +1,16 @@
 #include "Window.h"
 
 #include "GameHost.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Png.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/ParticleDrawer.h"
+#include "engine/window/SdlAudioBackend.h"
+#include "engine/window/SdlInput.h"
+#include "engine/window/UiDrawer.h"
 #include "engine/window/Window.h"
 
 #include <SDL.h>
@@ -40,11 +47,33 @@ int RunWindow(const Options& options) {
     GameHost host(options);
     World& world = host.world();
     auto* renderer = world.AddSystem<GlRenderer>(window);
-    if (!renderer->Init(error) ||
+    // Declared after the host: they leave the renderer before the world goes.
+    ParticleDrawer particles(world, *renderer);
+    UiDrawer ui(world, *renderer);
+    if (!renderer->Init(error) || !particles.Init(error) || !ui.Init(error) ||
         (screenshot && !renderer->SetOffscreenTarget(options.width, options.height, error))) {
         std::fprintf(stderr, "lumbo: cannot draw with OpenGL: %s\n", error.c_str());
         return 2;
     }
+    // On a phone the mouse plays a finger, so the on-screen controls work as they would there.
+    SdlInput input(window, Application::IsMobile());
+    // Screenshots are silent; play opens the sound device, or goes on silent without one.
+    if (!screenshot) {
+        std::string soundError;
+        if (auto sound = SdlAudioBackend::Open(soundError))
+            world.AddSystem<AudioSystem>(world, std::move(sound));
+        else
+            Log::Warning(soundError + "; playing without sound");
+    }
+    AudioSystem::Of(world);
+
+    // The UI lays out for the size it is drawn at, from the first frame on.
+    auto targetSize = [&] {
+        int w = options.width, h = options.height;
+        if (!screenshot) window.DrawableSize(w, h);
+        Screen::SetSize(w, h);
+    };
+    targetSize();
     if (!host.Boot(error)) {
         std::fprintf(stderr, "%s\n",
                      error.empty() ? "lumbo: the first scene could not be loaded" : error.c_str());
@@ -63,7 +92,9 @@ int RunWindow(const Options& options) {
             dt = std::min(now - last, MaxFrameTime);
             last = now;
         }
+        targetSize();
         world.Step(static_cast<float>(dt));
+        input.ApplyCursor();
         if (screenshot) continue;
         window.SwapBuffers();
         // Without a working swap interval (some virtual displays) keep to about 60 frames a second.

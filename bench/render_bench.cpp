@@ -1,26 +1,81 @@
-// Frame cost of a scene of 2,000 mesh renderers: headless (the world's step alone), the
-// gathering of what the camera sees, and, when a display is there (run under xvfb-run for
-// the software renderer), the whole drawn frame including the GPU's work.
+// Frame cost of a scene of 2,000 mesh renderers and 200 UI nodes: headless (the world's step
+// alone, UI layout included), the gathering of what the camera sees, and, when a display is
+// there (run under xvfb-run for the software renderer), the whole drawn frame with the UI
+// overlay, including the GPU's work. The last line puts the headless and the windowed frame
+// side by side.
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/UiFactory.h"
 #ifdef LUMBO_HAS_WINDOW
 #include "engine/window/GlRenderer.h"
+#include "engine/window/ParticleDrawer.h"
+#include "engine/window/UiDrawer.h"
 #include "engine/window/Window.h"
 #endif
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
 using namespace engine;
 
 namespace {
 
 constexpr int Renderers = 2000;
+constexpr int UiNodes = 200;
+
+// Milliseconds a frame took in the last run of each kind, for the closing line.
+double gHeadlessMs = 0, gDrawnMs = 0;
+
+struct FrameClock {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double PerFrameMs(benchmark::IterationCount n) const {
+        std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - start;
+        return n ? d.count() / static_cast<double>(n) : 0.0;
+    }
+};
+
+// A HUD of 200 nodes (the canvas counted): 33 panels, each with a sprite icon, a filled bar,
+// a coloured label, a value and a frame, in a grid over the screen, and one dot.
+void buildHud() {
+    using namespace engine::ui;
+    Canvas* canvas = CreateCanvas("Hud");
+    int made = 1;
+    for (int p = 0; made + 6 <= UiNodes; ++p) {
+        engine::ui::Image* panel = CreateImage("Panel", canvas, {240, 60}, {0.1f, 0.2f, 0.25f, 0.8f});
+        auto* rt = panel->rectTransform();
+        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetPivot({0, 1});
+        rt->SetAnchoredPosition(
+            {10.f + static_cast<float>(p % 5) * 250.f, -10.f - static_cast<float>(p / 5) * 70.f});
+        CreateImage("Icon", panel, {40, 40}, Color::white(), "icon" + std::to_string(p % 7))
+            ->rectTransform()
+            ->SetAnchoredPosition({-95, 0});
+        engine::ui::Image* bar = CreateImage("Bar", panel, {150, 10}, {0.98f, 0.75f, 0.18f, 1});
+        bar->rectTransform()->SetAnchoredPosition({20, -18});
+        bar->type = ImageType::Filled;
+        bar->SetFillAmount(static_cast<float>(p % 10) / 10.f);
+        CreateText("Label", panel, "<color=#ffd040>Kolam</color> " + std::to_string(p + 1), 16, {150, 20})
+            ->rectTransform()
+            ->SetAnchoredPosition({20, 12});
+        CreateText("Value", panel, "Rp " + std::to_string(1000 * (p + 1)), 14, {150, 18})
+            ->rectTransform()
+            ->SetAnchoredPosition({20, -4});
+        CreateImage("Frame", panel, {236, 2}, {1, 1, 1, 0.3f})
+            ->rectTransform()
+            ->SetAnchoredPosition({0, -29});
+        made += 6;
+    }
+    // Top up to exactly UiNodes.
+    for (; made < UiNodes; ++made)
+        CreateImage("Dot", canvas, {4, 4}, Color::white());
+}
 
 // A 50 x 40 field seen from above at an angle, all in view: mixed primitives (about 900,000
 // triangles) or cubes only (24,000), to tell the cost per object from the cost per triangle.
@@ -46,14 +101,17 @@ void buildField(bool cubesOnly) {
         g->GetComponent<MeshRenderer>()->material().SetColor(
             {0.3f + 0.014f * static_cast<float>(x), 0.4f, 0.3f + 0.017f * static_cast<float>(z), 1});
     }
+    buildHud();
 }
 
 void BM_Frame2000_Headless(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
     d.Build([] { buildField(false); });
     d.Frame();
+    FrameClock clock;
     for (auto _ : state)
         d.Frame();
+    gHeadlessMs = clock.PerFrameMs(state.iterations());
     RenderSettings::Reset();
 }
 BENCHMARK(BM_Frame2000_Headless)->Unit(benchmark::kMillisecond);
@@ -78,19 +136,26 @@ engine::Window* gWindow = nullptr;
 void BM_Frame2000_Drawn(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
     auto* renderer = d.world().AddSystem<GlRenderer>(*gWindow);
+    auto ui = std::make_unique<UiDrawer>(d.world(), *renderer);
+    auto particles = std::make_unique<ParticleDrawer>(d.world(), *renderer);
     std::string error;
-    if (!renderer->Init(error) || !renderer->SetOffscreenTarget(1280, 720, error)) {
+    if (!renderer->Init(error) || !ui->Init(error) || !particles->Init(error) ||
+        !renderer->SetOffscreenTarget(1280, 720, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     d.Build([&] { buildField(state.range(0) == 1); });
     d.Frame();
     renderer->Finish();
+    FrameClock clock;
     for (auto _ : state) {
         d.Frame();
         renderer->Finish();
     }
+    if (state.range(0) == 0) gDrawnMs = clock.PerFrameMs(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "cubes" : "mixed primitives");
+    state.counters["ui_items"] = ui->stats().items;
+    state.counters["ui_calls"] = ui->stats().drawCalls;
     state.counters["renderers"] = renderer->stats().meshDraws;
     state.counters["calls"] = renderer->stats().drawCalls;
     state.counters["culled"] = renderer->stats().culled;
@@ -126,5 +191,13 @@ int main(int argc, char** argv) {
 #endif
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (gHeadlessMs > 0 || gDrawnMs > 0) {
+        std::fprintf(stderr, "render_bench: a frame of %d renderers and %d UI nodes: headless %.2f ms",
+                     Renderers, UiNodes, gHeadlessMs);
+        if (gDrawnMs > 0)
+            std::fprintf(stderr, ", windowed %.2f ms (drawn off screen, GPU work included)\n", gDrawnMs);
+        else
+            std::fprintf(stderr, ", windowed not measured (no display)\n");
+    }
     return 0;
 }

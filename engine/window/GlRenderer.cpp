@@ -296,8 +296,9 @@ void GlRenderer::releaseMesh(GpuMesh& g) {
     g = {};
 }
 
-GLuint GlRenderer::textureFor(const std::string& name) {
+GLuint GlRenderer::TextureFor(const std::string& name) {
     if (name.empty()) return white_;
+    gl::DriverAllocationScope driver;
     if (textureRevision_ != TextureLibrary::revision()) {
         for (auto& [n, t] : textures_)
             gl::DeleteTextures(1, &t);
@@ -357,7 +358,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         const MeshDraw& d = draws[i];
         GpuMesh& g = meshFor(*d.mesh);
         if (g.count) {
-            GLuint tex = textureFor(d.material->mainTexture());
+            GLuint tex = TextureFor(d.material->mainTexture());
             if (tex != boundTex) {
                 gl::BindTexture(GL_TEXTURE_2D, tex);
                 boundTex = tex;

@@ -65,6 +65,10 @@ public:
     // Waits until the GPU has finished the frame (benchmarks).
     void Finish() const;
 
+    // The GL texture for a picture name: the texture library's picture, else a placeholder made
+    // from the name; the empty name gives plain white. Owned by the renderer.
+    GLuint TextureFor(const std::string& name);
+
     const RenderStats& stats() const { return stats_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -84,7 +88,6 @@ private:
     };
 
     GpuMesh& meshFor(const Mesh& mesh);
-    GLuint textureFor(const std::string& name);
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info);
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);

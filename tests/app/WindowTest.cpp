@@ -1,12 +1,17 @@
 // The windowed front-end: the space conversion, and the real lumbo binary drawing the boot
-// scene under a virtual X server.
+// scene and a map scene under a virtual X server.
 #include "content/scenes/Scenes.h"
+#include "content/ui/SceneParts.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/RectTransform.h"
 #ifdef LUMBO_HAS_WINDOW
 #include "engine/window/ClipSpace.h"
+#include "tests/engine/window/GlTestWindow.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -61,25 +66,10 @@ int channelGap(Rgba8 a, Rgba8 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// The screen rectangle (pixels, rows from the top) a world box may cover; everything when a
-// corner is behind the camera.
+// A rectangle of pixels, rows from the top.
 struct Rect {
     float x0, y0, x1, y1;
-    bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
-Rect screenRect(const Camera& cam, const Bounds& b, int w, int h) {
-    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (int i = 0; i < 8; ++i) {
-        Vector3 c{i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
-                  i & 4 ? b.max().z : b.min().z};
-        Vector3 v = cam.WorldToViewportPoint(c);
-        if (v.z <= cam.nearClipPlane) return {-1e9f, -1e9f, 1e9f, 1e9f};
-        float x = v.x * static_cast<float>(w), y = (1.f - v.y) * static_cast<float>(h);
-        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
-    }
-    const float margin = 2.f;
-    return {r.x0 - margin, r.y0 - margin, r.x1 + margin, r.y1 + margin};
-}
 
 } // namespace
 
@@ -150,19 +140,18 @@ TEST(WindowCommand, PlayRefusesADriverThatShowsNothing) {
 #endif
 }
 
-TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
-#ifndef LUMBO_HAS_WINDOW
-    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
-#else
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
-    const int W = 320, H = 180;
-    TempDir tmp;
-    const std::string& dir = tmp.path;
-    std::string shot = dir + "/boot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LUMBO_BINARY) +
-                                " --screenshot " + shot + " --frames 3 --size " + std::to_string(W) + "x" +
-                                std::to_string(H) + " --data-dir " + dir + "/data";
-    RunResult r;
+#ifdef LUMBO_HAS_WINDOW
+namespace {
+
+// Runs lumbo under a virtual X server with the given arguments; false with the reason to skip
+// when no X server can start.
+bool screenshot(const std::string& args, RunResult& r, std::string& skip) {
+    if (!onPath("xvfb-run")) {
+        skip = "xvfb-run is not installed (package xvfb)";
+        return false;
+    }
+    const std::string command =
+        "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LUMBO_BINARY) + " " + args;
     // Servers started at the same moment can race for a display number: try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         r = run(command);
@@ -170,63 +159,193 @@ TEST(WindowCommand, ScreenshotOfTheBootSceneShowsItsCameraAndObjects) {
     }
     if (r.status != 0 && (r.err.find("Xvfb failed to start") != std::string::npos ||
                           r.err.find("no display") != std::string::npos)) {
-        GTEST_SKIP() << "no X server could be started: " << r.err;
+        skip = "no X server could be started: " + r.err;
+        return false;
     }
-    ASSERT_EQ(r.status, 0) << r.err;
+    return true;
+}
 
-    Image img;
-    std::string error;
-    ASSERT_TRUE(ReadPngFile(shot, img, &error)) << error;
-    ASSERT_EQ(img.width, W);
-    ASSERT_EQ(img.height, H);
-
-    // What the picture should hold, from the same scene built headless.
+// A splash node's rect in pixels (rows from the top) for a screen of w x h, from the boot
+// scene built headless.
+Rect splashRect(const char* path, int w, int h) {
+    Screen::SetSize(w, h);
+    Log::SetPrintToStderr(false); // the scene's services complain about the missing ones
     HeadlessDriver d;
     content::RegisterScenes(d.world());
-    ASSERT_TRUE(d.Load(content::BootSceneIndex));
-    Camera* cam = Camera::main();
-    ASSERT_NE(cam, nullptr) << "the boot scene has no enabled camera";
-    cam->aspect = static_cast<float>(W) / H;
-    const Rgba8 sky = ToRgba8(cam->clearColor());
-    std::vector<Rect> covered;
-    std::vector<Renderer*> renderers;
-    for (auto* mr : d.world().FindObjectsOfType<MeshRenderer>())
-        renderers.push_back(mr);
-    for (auto* lr : d.world().FindObjectsOfType<LineRenderer>())
-        renderers.push_back(lr);
-    for (Renderer* rr : renderers)
-        if (rr->isActiveAndEnabled()) covered.push_back(screenRect(*cam, rr->bounds(), W, H));
-
-    // Every probe point no renderer can reach shows the camera's clear colour.
-    int checked = 0;
-    for (int gy = 0; gy < 8; ++gy)
-        for (int gx = 0; gx < 8; ++gx) {
-            int x = gx * (W - 1) / 7, y = gy * (H - 1) / 7;
-            bool hit = std::any_of(covered.begin(), covered.end(), [&](const Rect& rc) {
-                return rc.Contains(static_cast<float>(x), static_cast<float>(y));
-            });
-            if (hit) continue;
-            ++checked;
-            EXPECT_LE(channelGap(img.At(x, y), sky), 1) << "at " << x << "," << y;
+    Rect out{0, 0, 0, 0};
+    if (d.Load(content::BootSceneIndex)) {
+        d.Frame();
+        if (GameObject* g = d.world().Find(path, true); g && ui::RectTransform::Of(g)) {
+            ui::Rect r = ui::RectTransform::Of(g)->screenRect();
+            out = {r.x, static_cast<float>(h) - r.yMax(), r.xMax(), static_cast<float>(h) - r.y};
         }
-    EXPECT_GT(checked, 0) << "the boot scene covers every probe point; pick others";
+    }
+    Log::SetPrintToStderr(true);
+    Screen::Reset();
+    return out;
+}
 
-    // The middle of the nearest visible mesh shows something other than the sky; a mirrored
-    // or upside-down picture would put sky there.
-    MeshRenderer* nearest = nullptr;
-    float best = 1e9f;
-    for (auto* mr : d.world().FindObjectsOfType<MeshRenderer>()) {
-        Vector3 v = cam->WorldToViewportPoint(mr->bounds().center);
-        if (!mr->isActiveAndEnabled() || v.z <= cam->nearClipPlane || v.x < 0 || v.x > 1 || v.y < 0 ||
-            v.y > 1)
-            continue;
-        if (v.z < best) best = v.z, nearest = mr;
+Image readShot(const std::string& file) {
+    Image img;
+    std::string error;
+    EXPECT_TRUE(ReadPngFile(file, img, &error)) << error;
+    return img;
+}
+
+} // namespace
+#endif
+
+TEST(WindowCommand, ScreenshotOfTheBootSceneShowsTheSplashAndItsLoadingBar) {
+#ifndef LUMBO_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
+#else
+    TempDir tmp;
+    const std::string shot = tmp.path + "/boot.png";
+    RunResult r;
+    std::string skip;
+    if (!screenshot("--screenshot " + shot + " --frames 3 --data-dir " + tmp.path + "/data", r, skip))
+        GTEST_SKIP() << skip;
+    ASSERT_EQ(r.status, 0) << r.err;
+    Image img = readShot(shot);
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+
+    const Rgba8 background = ToRgba8(content::colors::SplashBackground);
+    const Rgba8 back = ToRgba8(content::colors::LoadingBarBack);
+    const Rgba8 bar = ToRgba8(content::colors::LoadingBar);
+    for (auto [x, y] : {std::pair{2, 2}, {1277, 2}, {2, 717}, {1277, 717}})
+        EXPECT_LE(channelGap(img.At(x, y), background), 1) << "corner " << x << "," << y;
+
+    // At 1280 x 720 a canvas unit is a pixel: 800 x 24, its middle 120 above the bottom centre.
+    const Rect place = splashRect("SplashCanvas/LoadingBarBack", 1280, 720);
+    EXPECT_EQ(place.x0, 240.f);
+    EXPECT_EQ(place.x1, 1040.f);
+    EXPECT_EQ(place.y0, 720.f - 132.f);
+    EXPECT_EQ(place.y1, 720.f - 108.f);
+    const int row = 600;
+    // The bar fills from the left as loading goes on; its right end is still the back.
+    EXPECT_LE(channelGap(img.At(1030, row), back), 1);
+    bool filling = true;
+    for (int x = 245; x < 1040; x += 40) {
+        Rgba8 p = img.At(x, row);
+        if (filling && channelGap(p, bar) <= 1) continue;
+        filling = false;
+        EXPECT_LE(channelGap(p, back), 1) << "bar at " << x;
     }
-    if (nearest) {
-        Vector3 v = cam->WorldToViewportPoint(nearest->bounds().center);
-        int x = static_cast<int>(v.x * W), y = static_cast<int>((1.f - v.y) * H);
-        EXPECT_GT(channelGap(img.At(x, y), sky), 20)
-            << "'" << nearest->name() << "' is missing at " << x << "," << y;
+    EXPECT_LE(channelGap(img.At(235, row), background), 1);
+    EXPECT_LE(channelGap(img.At(640, 585), background), 1);
+
+    // The title is drawn: ink well off the background inside its rect, none beside it.
+    const Rect title = splashRect("SplashCanvas/Title", 1280, 720);
+    ASSERT_GT(title.x1, title.x0);
+    int ink = 0, stray = 0;
+    for (int y = static_cast<int>(title.y0); y < static_cast<int>(title.y1); ++y) {
+        for (int x = static_cast<int>(title.x0); x < static_cast<int>(title.x1); ++x)
+            if (channelGap(img.At(x, y), background) > 100) ++ink;
+        for (int x = 0; x < static_cast<int>(title.x0) - 2; ++x)
+            if (channelGap(img.At(x, y), background) > 1) ++stray;
     }
+    EXPECT_GT(ink, 500);
+    EXPECT_EQ(stray, 0);
+#endif
+}
+
+TEST(WindowCommand, TheSplashScalesWithTheWindowSize) {
+#ifndef LUMBO_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
+#else
+    const int W = 320, H = 180;
+    TempDir tmp;
+    const std::string shot = tmp.path + "/small.png";
+    RunResult r;
+    std::string skip;
+    if (!screenshot("--screenshot " + shot + " --frames 3 --size 320x180 --data-dir " + tmp.path + "/data", r,
+                    skip))
+        GTEST_SKIP() << skip;
+    ASSERT_EQ(r.status, 0) << r.err;
+    Image img = readShot(shot);
+    ASSERT_EQ(img.width, W);
+    ASSERT_EQ(img.height, H);
+    // A quarter of the reference size: the bar is 200 x 6, its middle 30 above the bottom.
+    const Rect place = splashRect("SplashCanvas/LoadingBarBack", W, H);
+    EXPECT_EQ(place.x0, 60.f);
+    EXPECT_EQ(place.x1, 260.f);
+    EXPECT_EQ(place.y0, 180.f - 33.f);
+    const Rgba8 background = ToRgba8(content::colors::SplashBackground);
+    EXPECT_LE(channelGap(img.At(250, 150), ToRgba8(content::colors::LoadingBarBack)), 1);
+    EXPECT_LE(channelGap(img.At(250, 140), background), 1);
+    EXPECT_LE(channelGap(img.At(265, 150), background), 1);
+    EXPECT_LE(channelGap(img.At(0, 0), background), 1);
+#endif
+}
+
+// Until the map scene `Lumbo` is in the build, a fixture scene drawn through the same renderer
+// in this process stands in for it.
+TEST(WindowCommand, AMapSceneShowsItsGeometry) {
+#ifndef LUMBO_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
+#else
+    const int W = 320, H = 180;
+    HeadlessDriver probe;
+    content::RegisterScenes(probe.world());
+    Image img;
+    Rgba8 clear;
+    std::vector<Vector3> inView; // world points of geometry the camera sees
+    if (probe.world().SceneByName("Lumbo")) {
+        TempDir tmp;
+        const std::string shot = tmp.path + "/map.png";
+        RunResult r;
+        std::string skip;
+        if (!screenshot("--scene Lumbo --screenshot " + shot + " --frames 5 --size 320x180 --data-dir " +
+                            tmp.path + "/data",
+                        r, skip))
+            GTEST_SKIP() << skip;
+        ASSERT_EQ(r.status, 0) << r.err;
+        img = readShot(shot);
+        ASSERT_TRUE(probe.world().LoadSceneNow(probe.world().SceneByName("Lumbo")->index));
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr) << "the map scene has no enabled camera";
+        clear = ToRgba8(cam->clearColor());
+    } else {
+        Window window;
+        std::string why;
+        if (!enginetest::OpenHiddenWindow(window, why)) GTEST_SKIP() << "no display for GL: " << why;
+        Screen::SetSize(W, H);
+        {
+            HeadlessDriver d;
+            auto* renderer = d.world().AddSystem<GlRenderer>(window);
+            ASSERT_TRUE(renderer->Init(why) && renderer->SetOffscreenTarget(W, H, why)) << why;
+            Camera* cam = nullptr;
+            d.Build([&] {
+                content::BuildCameraAndSun({0, 6, -10}, {30, 0, 0}, content::colors::Sky);
+                auto* ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
+                ground->GetComponent<MeshRenderer>()->material().SetColor({0.3f, 0.6f, 0.2f, 1});
+                auto* hut = CreatePrimitive(PrimitiveType::Cube, "Hut");
+                hut->transform()->SetPosition({2, 0.5f, 0});
+                hut->GetComponent<MeshRenderer>()->material().SetColor({0.6f, 0.4f, 0.2f, 1});
+            });
+            cam = Camera::main();
+            ASSERT_NE(cam, nullptr);
+            d.Frames(2);
+            img = renderer->ReadPixels();
+            clear = ToRgba8(cam->clearColor());
+            cam->aspect = static_cast<float>(W) / H;
+            inView = {{-2, 0, 0}, {2, 0.5f, 0}};
+            for (Vector3 p : inView) {
+                Vector3 v = cam->WorldToViewportPoint(p);
+                EXPECT_GT(
+                    channelGap(img.At(static_cast<int>(v.x * W), static_cast<int>((1 - v.y) * H)), clear), 20)
+                    << "nothing drawn at " << p.x << "," << p.y << "," << p.z;
+            }
+        }
+        Screen::Reset();
+    }
+    ASSERT_EQ(img.width, W);
+    ASSERT_EQ(img.height, H);
+    int drawn = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (channelGap(img.At(x, y), clear) > 8) ++drawn;
+    EXPECT_GT(drawn, W * H / 20) << "hardly anything but the clear colour";
 #endif
 }

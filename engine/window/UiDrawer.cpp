@@ -1,0 +1,587 @@
+#include "engine/window/UiDrawer.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using ui::FillMethod;
+using ui::Rect;
+
+// ---------------------------------------------------------------- geometry helpers
+
+namespace uidraw {
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+// Where a ray from `c` at `angle` radians leaves the rect (c inside or on its edge).
+Vector2 exitPoint(const Rect& r, Vector2 c, float angle) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    float t = 1e30f;
+    if (dx > 1e-6f) t = std::min(t, (r.xMax() - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, (r.xMin() - c.x) / dx);
+    if (dy > 1e-6f) t = std::min(t, (r.yMax() - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, (r.yMin() - c.y) / dy);
+    if (t > 1e29f) t = 0.f;
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// Clockwise angle from `from` to `to`, in [0, 2 pi).
+float clockwiseFrom(float from, float to) {
+    float d = std::fmod(from - to, 2.f * Pi);
+    if (d < 0) d += 2.f * Pi;
+    return d;
+}
+
+} // namespace
+
+std::vector<Vector2> FillOutline(const Rect& r, FillMethod method, float amount) {
+    amount = Mathf::Clamp01(amount);
+    if (amount <= 0.f || r.width <= 0.f || r.height <= 0.f) return {};
+    switch (method) {
+    case FillMethod::Horizontal: {
+        const float x1 = r.x + r.width * amount;
+        return {{r.x, r.y}, {r.x, r.yMax()}, {x1, r.yMax()}, {x1, r.y}};
+    }
+    case FillMethod::Vertical: {
+        const float y1 = r.y + r.height * amount;
+        return {{r.x, r.y}, {r.x, y1}, {r.xMax(), y1}, {r.xMax(), r.y}};
+    }
+    default:
+        break;
+    }
+    Vector2 c;
+    float start = 0.f, sweep = 0.f;
+    if (method == FillMethod::Radial360) {
+        c = r.center();
+        start = Pi * 0.5f;
+        sweep = 2.f * Pi;
+    } else if (method == FillMethod::Radial180) {
+        c = {r.center().x, r.y};
+        start = Pi;
+        sweep = Pi;
+    } else {
+        c = {r.x, r.y};
+        start = Pi * 0.5f;
+        sweep = Pi * 0.5f;
+    }
+    const float turn = sweep * amount;
+    std::vector<Vector2> out{c, exitPoint(r, c, start)};
+    // Rect corners passed on the way round, in sweep order.
+    std::vector<std::pair<float, Vector2>> corners;
+    for (Vector2 k :
+         {Vector2{r.x, r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.y}}) {
+        Vector2 d = k - c;
+        if (d.SqrMagnitude() < 1e-8f) continue;
+        float off = clockwiseFrom(start, std::atan2(d.y, d.x));
+        if (off > 1e-5f && off < turn - 1e-5f) corners.emplace_back(off, k);
+    }
+    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& k : corners)
+        out.push_back(k.second);
+    out.push_back(exitPoint(r, c, start - turn));
+    return out;
+}
+
+std::vector<std::vector<Piece>> StyleLines(const std::vector<std::string>& lines,
+                                           const std::vector<ui::TextRun>& runs) {
+    // The plain text again, with the run each byte came from.
+    std::string plain;
+    std::vector<std::size_t> runOf;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        plain += runs[i].text;
+        runOf.insert(runOf.end(), runs[i].text.size(), i);
+    }
+    const ui::TextRun fallback{};
+    std::vector<std::vector<Piece>> out;
+    std::size_t cursor = 0;
+    for (const std::string& line : lines) {
+        std::vector<Piece>& pieces = out.emplace_back();
+        // The wrap dropped the spaces and line breaks between lines.
+        std::size_t pos = cursor;
+        while (pos < plain.size() && plain.compare(pos, line.size(), line) != 0 &&
+               (plain[pos] == ' ' || plain[pos] == '\n'))
+            ++pos;
+        if (line.empty()) continue;
+        if (plain.compare(pos, line.size(), line) != 0) {
+            const ui::TextRun& r = runs.empty() ? fallback : runs.front();
+            pieces.push_back({line, r.color, r.bold, r.italic});
+            continue;
+        }
+        for (std::size_t b = pos, end = pos + line.size(); b < end;) {
+            std::size_t e = b;
+            while (e < end && runOf[e] == runOf[b])
+                ++e;
+            const ui::TextRun& r = runs[runOf[b]];
+            pieces.push_back({plain.substr(b, e - b), r.color, r.bold, r.italic});
+            b = e;
+        }
+        cursor = pos + line.size();
+    }
+    return out;
+}
+
+} // namespace uidraw
+
+// ---------------------------------------------------------------- drawer
+
+namespace {
+
+const char* UiVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* UiFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTex, vUV);
+}
+)";
+
+constexpr int64_t PieceLifetime = 120; // frames a rendered piece is kept unused
+constexpr int MaxFontPixels = 400;
+
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+std::string fromFontconfig() {
+    FILE* pipe = ::popen("fc-match -f '%{file}' 'DejaVu Sans:style=Book' 2>/dev/null", "r");
+    if (!pipe) return {};
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe))
+        out += buf;
+    ::pclose(pipe);
+    // fontconfig answers with its nearest font whatever is asked: keep only DejaVu Sans itself.
+    return fs::path(out).filename() == "DejaVuSans.ttf" && isFile(out) ? out : std::string();
+}
+
+int styleBits(bool bold, bool italic) {
+    return (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+}
+
+} // namespace
+
+std::string UiDrawer::FindFont() {
+    if (const char* env = std::getenv("LUMBO_FONT"); env && *env && isFile(env)) return env;
+    static const char* const known[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", // Debian, Ubuntu
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",             // Arch
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",          // Fedora (older), Alpine
+        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/DejaVuSans.ttf",
+        "/usr/local/share/fonts/DejaVuSans.ttf",
+    };
+    for (const char* k : known)
+        if (isFile(k)) return k;
+    if (std::string fc = fromFontconfig(); !fc.empty()) return fc;
+    std::error_code ec;
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        for (auto it =
+                 fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
+        ec.clear();
+    }
+    return {};
+}
+
+UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
+    : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)) {
+    if (fontPath_ == NoFont) {
+        fontPath_.clear();
+        fontsOff_ = true;
+    }
+    drawerId_ = renderer_.AddDrawer(RenderStage::Overlay, [this](const FrameInfo& info) { draw(info); });
+}
+
+UiDrawer::~UiDrawer() {
+    renderer_.RemoveDrawer(drawerId_);
+    gl::DriverAllocationScope driver;
+    for (auto& [key, p] : pieces_)
+        if (p.texture) gl::DeleteTextures(1, &p.texture);
+    for (auto& [key, f] : fonts_)
+        TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+    if (ready_) {
+        gl::DeleteBuffers(1, &vbo_);
+        gl::DeleteVertexArrays(1, &vao_);
+        gl::DeleteProgram(program_);
+    }
+}
+
+bool UiDrawer::Init(std::string& error) {
+    if (ready_) return true;
+    {
+        gl::DriverAllocationScope driver;
+        program_ = gl::BuildProgram(UiVertexShader, UiFragmentShader, error);
+        if (!program_) return false;
+        uScreen_ = gl::GetUniformLocation(program_, "uScreen");
+        uTex_ = gl::GetUniformLocation(program_, "uTex");
+        gl::GenVertexArrays(1, &vao_);
+        gl::GenBuffers(1, &vbo_);
+        gl::BindVertexArray(vao_);
+        gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+        const GLsizei stride = sizeof(Vertex);
+        gl::EnableVertexAttribArray(0);
+        gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        gl::EnableVertexAttribArray(1);
+        gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+        gl::EnableVertexAttribArray(2);
+        gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+        gl::BindVertexArray(0);
+        if (gl::GetError() != GL_NO_ERROR) {
+            error = "OpenGL reported an error while setting up the UI drawer";
+            return false;
+        }
+    }
+    ready_ = true;
+
+    if (fontPath_.empty() && fontsOff_) {
+        Log::Info("UI: fonts are off; texts are drawn as boxes");
+        return true;
+    }
+    if (fontPath_.empty()) {
+        Log::Warning("UI: no DejaVu Sans font found (install fonts-dejavu-core or set LUMBO_FONT); texts "
+                     "are drawn as boxes");
+        return true;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Warning(std::string("UI: SDL_ttf does not start (") + TTF_GetError() +
+                     "); texts are drawn as boxes");
+        return true;
+    }
+    ttfStarted_ = true;
+    fontOk_ = font(16, 0) != nullptr;
+    if (!fontOk_)
+        Log::Warning("UI: cannot open the font '" + fontPath_ + "' (" + TTF_GetError() +
+                     "); texts are drawn as boxes");
+    return true;
+}
+
+TTF_Font* UiDrawer::font(int pixels, int style) {
+    auto key = std::make_pair(pixels, style);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixels);
+    if (!f) return nullptr;
+    TTF_SetFontStyle(f, style);
+    TTF_SetFontKerning(f, 1);
+    fonts_.emplace(key, f);
+    return f;
+}
+
+const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::string& text) {
+    PieceKey key{pixels, style, text};
+    if (auto it = pieces_.find(key); it != pieces_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* f = font(pixels, style);
+    if (!f) return nullptr;
+    PieceTexture p;
+    p.lastUsed = frame_;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    p.width = w;
+    p.height = TTF_FontHeight(f);
+    SDL_Surface* s = w > 0 ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (s) {
+        // White with the glyph coverage as alpha: the vertex colour tints it.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (rgba) {
+            std::vector<uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) {
+                    uint8_t* o = &px[(static_cast<std::size_t>(y) * rgba->w + x) * 4];
+                    o[0] = o[1] = o[2] = 255;
+                    o[3] = row[x * 4 + 3];
+                }
+            }
+            SDL_UnlockSurface(rgba);
+            gl::DriverAllocationScope driver;
+            gl::GenTextures(1, &p.texture);
+            gl::BindTexture(GL_TEXTURE_2D, p.texture);
+            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           px.data());
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            p.width = rgba->w;
+            p.height = rgba->h;
+            SDL_FreeSurface(rgba);
+        }
+    }
+    ++stats_.piecesRendered;
+    return &pieces_.emplace(std::move(key), p).first->second;
+}
+
+void UiDrawer::evict() {
+    gl::DriverAllocationScope driver;
+    for (auto it = pieces_.begin(); it != pieces_.end();) {
+        if (frame_ - it->second.lastUsed > PieceLifetime) {
+            if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
+            it = pieces_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Sizes no piece uses any more (a text that was scaling) close their fonts.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        const int px = it->first.first;
+        bool used = std::any_of(pieces_.begin(), pieces_.end(),
+                                [&](const auto& p) { return std::get<0>(p.first) == px; });
+        if (!used && fonts_.size() > 8) {
+            TTF_CloseFont(it->second);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UiDrawer::beginBatch(GLuint texture) {
+    const auto first = static_cast<GLsizei>(vertices_.size());
+    if (!batches_.empty()) {
+        Batch& b = batches_.back();
+        const bool sameClip =
+            b.clipped == clipped_ &&
+            (!clipped_ || (b.sx == clip_[0] && b.sy == clip_[1] && b.sw == clip_[2] && b.sh == clip_[3]));
+        if (b.texture == texture && sameClip) return;
+        if (b.count == 0) {
+            b = {texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0};
+            return;
+        }
+    }
+    batches_.push_back({texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0});
+}
+
+void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float u1, float v1, Color c) {
+    beginBatch(texture);
+    // v runs down the picture (rows from the top); y runs up the screen.
+    const Vertex a{r.x, r.y, u0, v1, c.r, c.g, c.b, c.a};
+    const Vertex b{r.x, r.yMax(), u0, v0, c.r, c.g, c.b, c.a};
+    const Vertex d{r.xMax(), r.yMax(), u1, v0, c.r, c.g, c.b, c.a};
+    const Vertex e{r.xMax(), r.y, u1, v1, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    batches_.back().count += 6;
+}
+
+void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Color c) {
+    if (outline.size() < 3) return;
+    beginBatch(texture);
+    auto vertex = [&](Vector2 p) {
+        float u = uvRect.width > 0 ? (p.x - uvRect.x) / uvRect.width : 0.f;
+        float v = uvRect.height > 0 ? 1.f - (p.y - uvRect.y) / uvRect.height : 0.f;
+        return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+    };
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
+        vertices_.insert(vertices_.end(), {vertex(outline[0]), vertex(outline[i]), vertex(outline[i + 1])});
+        batches_.back().count += 3;
+    }
+}
+
+void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
+    Rect r = rect;
+    GameObject* node = item.node.Get();
+    const auto* image = node ? node->GetComponent<ui::Image>() : nullptr;
+    if (image && image->preserveAspect && !item.sprite.empty()) {
+        const engine::Image* pic = TextureLibrary::Find(item.sprite);
+        const float aspect = pic && !pic->empty() ? static_cast<float>(pic->width) / pic->height : 1.f;
+        if (r.width / std::max(r.height, 1e-6f) > aspect) {
+            const float w = r.height * aspect;
+            r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+        } else {
+            const float h = r.width / aspect;
+            r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+        }
+    }
+    const GLuint tex = renderer_.TextureFor(item.sprite);
+    if (item.imageType == ui::ImageType::Filled)
+        addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, c);
+    else
+        addQuad(tex, r, 0, 0, 1, 1, c);
+}
+
+void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
+    GameObject* node = item.node.Get();
+    const auto* text = node ? node->GetComponent<ui::Text>() : nullptr;
+    if (!text || item.lines.empty()) return;
+
+    // Tag colours keep their own alpha, under the canvas groups' alpha like the base colour.
+    const float groupAlpha = ui::GroupStateOf(node).alpha;
+    std::vector<ui::TextRun> runs = text->Runs();
+    for (auto& run : runs)
+        run.color.a *= groupAlpha;
+    auto styled = uidraw::StyleLines(item.lines, runs);
+
+    const float fontSize = static_cast<float>(item.fontSize);
+    const float lineH = ui::TextMetrics::LineHeight(fontSize, text->lineSpacing) * scale;
+    std::size_t count = styled.size();
+    if (text->verticalOverflow == ui::VerticalWrapMode::Truncate && lineH > 0.f)
+        count =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(r.height / lineH + 0.25f)), 1, count);
+    const float alignX = ui::AlignmentOnAxis(item.alignment, 0);
+    const float alignY = ui::AlignmentOnAxis(item.alignment, 1);
+    const float top = r.yMax() - (r.height - lineH * static_cast<float>(count)) * alignY;
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * scale)), 1, MaxFontPixels);
+    const bool textBold =
+        text->fontStyle == ui::FontStyle::Bold || text->fontStyle == ui::FontStyle::BoldAndItalic;
+    const bool textItalic =
+        text->fontStyle == ui::FontStyle::Italic || text->fontStyle == ui::FontStyle::BoldAndItalic;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const float lineBottom = top - lineH * static_cast<float>(i + 1);
+        if (fontOk_) {
+            std::vector<std::pair<const PieceTexture*, const uidraw::Piece*>> parts;
+            float width = 0.f;
+            for (const auto& p : styled[i]) {
+                const PieceTexture* t =
+                    piece(pixels, styleBits(p.bold || textBold, p.italic || textItalic), p.text);
+                if (!t) continue;
+                parts.emplace_back(t, &p);
+                width += static_cast<float>(t->width);
+            }
+            float x = std::round(r.x + (r.width - width) * alignX);
+            for (auto& [t, p] : parts) {
+                ++stats_.linePieces;
+                if (t->texture) {
+                    const float y = std::round(lineBottom + (lineH - static_cast<float>(t->height)) * 0.5f);
+                    addQuad(t->texture, {x, y, static_cast<float>(t->width), static_cast<float>(t->height)},
+                            0, 0, 1, 1, p->color);
+                }
+                x += static_cast<float>(t->width);
+            }
+        } else {
+            // No font: a box per character, in the layout's own character cell.
+            const float cell = ui::TextMetrics::CharWidth(fontSize) * scale;
+            std::size_t chars = 0;
+            for (const auto& p : styled[i])
+                chars += ui::TextMetrics::CodePoints(p.text);
+            float x = r.x + (r.width - cell * static_cast<float>(chars)) * alignX;
+            const GLuint white = renderer_.TextureFor("");
+            for (const auto& p : styled[i]) {
+                for (std::size_t k = 0; k < p.text.size(); ++k) {
+                    const unsigned char ch = static_cast<unsigned char>(p.text[k]);
+                    if ((ch & 0xC0) == 0x80) continue; // inside a code point
+                    if (ch != ' ')
+                        addQuad(white,
+                                {x + cell * 0.1f, lineBottom + lineH * 0.2f, cell * 0.8f, lineH * 0.6f}, 0, 0,
+                                1, 1, p.color);
+                    x += cell;
+                }
+            }
+        }
+    }
+}
+
+void UiDrawer::draw(const FrameInfo& info) {
+    if (!ready_) return;
+    ++frame_;
+    stats_ = {};
+    auto* ui = world_.GetSystem<ui::UiSystem>();
+    if (!ui) return;
+    const std::vector<ui::UiDrawItem> list = ui->CollectDrawList();
+    vertices_.clear();
+    batches_.clear();
+    // The layout is in screen units; the target may be another size (a resize not yet laid out).
+    const float sx = static_cast<float>(info.width) / static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(info.height) / static_cast<float>(Screen::height());
+    for (const ui::UiDrawItem& item : list) {
+        if (item.color.a <= 0.f && item.kind == ui::UiDrawItem::Kind::Image) continue;
+        const Rect r{item.screenRect.x * sx, item.screenRect.y * sy, item.screenRect.width * sx,
+                     item.screenRect.height * sy};
+        clipped_ = item.clipped;
+        if (clipped_) {
+            const int x0 = static_cast<int>(std::floor(item.clip.x * sx));
+            const int y0 = static_cast<int>(std::floor(item.clip.y * sy));
+            const int x1 = static_cast<int>(std::ceil(item.clip.xMax() * sx));
+            const int y1 = static_cast<int>(std::ceil(item.clip.yMax() * sy));
+            if (x1 <= x0 || y1 <= y0) continue;
+            clip_[0] = x0;
+            clip_[1] = y0;
+            clip_[2] = x1 - x0;
+            clip_[3] = y1 - y0;
+        }
+        ++stats_.items;
+        if (item.kind == ui::UiDrawItem::Kind::Image) {
+            addImage(item, r, item.color);
+        } else {
+            GameObject* node = item.node.Get();
+            const ui::RectTransform* rt = node ? ui::RectTransform::Of(node) : nullptr;
+            const float scale = rt ? std::fabs(rt->screenScale().y) * sy : sy;
+            addText(item, r, scale);
+        }
+    }
+    if (frame_ % 60 == 0) evict();
+    if (vertices_.empty()) return;
+
+    gl::DriverAllocationScope driver;
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::UseProgram(program_);
+    gl::Uniform2f(uScreen_, static_cast<float>(info.width), static_cast<float>(info.height));
+    gl::Uniform1i(uTex_, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                   vertices_.data(), GL_STREAM_DRAW);
+    GLuint bound = 0;
+    bool scissor = false;
+    for (const Batch& b : batches_) {
+        if (b.count == 0) continue;
+        if (b.clipped != scissor) {
+            b.clipped ? gl::Enable(GL_SCISSOR_TEST) : gl::Disable(GL_SCISSOR_TEST);
+            scissor = b.clipped;
+        }
+        if (b.clipped) gl::Scissor(b.sx, b.sy, b.sw, b.sh);
+        if (b.texture != bound) {
+            gl::BindTexture(GL_TEXTURE_2D, b.texture);
+            bound = b.texture;
+        }
+        gl::DrawArrays(GL_TRIANGLES, b.first, b.count);
+        ++stats_.drawCalls;
+    }
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindVertexArray(0);
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+// A fixture scene drawn off screen: its geometry and its particles show where the camera
+// puts them.
+#ifdef LUMBO_HAS_WINDOW
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/ParticleDrawer.h"
+#include "tests/engine/window/GlTestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+using enginetest::ChannelGap;
+
+namespace {
+
+const Color Sky{0.2f, 0.3f, 0.4f, 1};
+
+class SceneDrawTest : public enginetest::GlSceneTest {
+protected:
+    void SetUp() override {
+        GlSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        particles = std::make_unique<ParticleDrawer>(d->world(), *renderer);
+        std::string why;
+        ASSERT_TRUE(particles->Init(why)) << why;
+        d->Build([&] {
+            auto* cam = GameObject::Create("Main Camera");
+            cam->SetTag(Camera::MainCameraTag);
+            cam->transform()->SetPosition({0, 0, -10});
+            camera = cam->AddComponent<Camera>();
+            camera->clearFlags = CameraClearFlags::SolidColor;
+            camera->backgroundColor = Sky;
+        });
+    }
+    void BeforeWorldGoes() override { particles.reset(); }
+
+    // Top-row-first pixel where the camera sees a world point.
+    Rgba8 Seen(const Image& img, Vector3 world) {
+        camera->aspect = static_cast<float>(W) / H;
+        Vector3 v = camera->WorldToViewportPoint(world);
+        return img.At(static_cast<int>(v.x * W), static_cast<int>((1.f - v.y) * H));
+    }
+
+    std::unique_ptr<ParticleDrawer> particles;
+    Camera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(SceneDrawTest, GeometryShowsWhereTheCameraSeesIt) {
+    d->Build([] {
+        auto* left = CreatePrimitive(PrimitiveType::Cube, "Left");
+        left->transform()->SetPosition({-3, 0, 0});
+        left->GetComponent<MeshRenderer>()->material().SetColor(Color::red());
+        auto* right = CreatePrimitive(PrimitiveType::Sphere, "Right");
+        right->transform()->SetPosition({3, 0, 0});
+        right->GetComponent<MeshRenderer>()->material().SetColor(Color::green());
+    });
+    Image img = Draw();
+    const Rgba8 sky = ToRgba8(Sky);
+    Rgba8 l = Seen(img, {-3, 0, 0}), r = Seen(img, {3, 0, 0});
+    EXPECT_GT(ChannelGap(l, sky), 20);
+    EXPECT_GT(l.r, l.g); // the red cube on the left, not mirrored
+    EXPECT_GT(ChannelGap(r, sky), 20);
+    EXPECT_GT(r.g, r.r);
+    EXPECT_LE(ChannelGap(Seen(img, {0, 3, 0}), sky), 1);
+    EXPECT_LE(ChannelGap(img.At(0, 0), sky), 1);
+}
+
+TEST_F(SceneDrawTest, ParticlesAreCameraFacingDiscsOfTheirColour) {
+    ParticleSystem* ps = nullptr;
+    d->Build([&] {
+        auto* g = GameObject::Create("Sparks");
+        g->transform()->SetPosition({2, 1, 0});
+        ps = g->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->emissionRate = 0.f;
+        ps->startSpeed = 0.f;
+        ps->startSize = 1.5f;
+        ps->startLifetime = 10.f;
+        ps->shapeRadius = 0.f;
+        ps->startColor = {1, 1, 0, 1};
+    });
+    d->Frame();
+    ps->Emit(3);
+    Image img = Draw();
+    EXPECT_EQ(particles->drawn(), 3);
+    const Rgba8 sky = ToRgba8(Sky);
+    Rgba8 c = Seen(img, ps->WorldPosition(ps->particles().front()));
+    EXPECT_LE(ChannelGap(c, {255, 255, 0, 255}), 4);
+    EXPECT_LE(ChannelGap(Seen(img, {-2, 1, 0}), sky), 1);
+
+    // A stopped system still shows the particles it has; a disabled one shows nothing.
+    ps->Stop();
+    Draw();
+    EXPECT_EQ(particles->drawn(), 3);
+    ps->SetEnabled(false);
+    img = Draw();
+    EXPECT_EQ(particles->drawn(), 0);
+    EXPECT_LE(ChannelGap(Seen(img, {2, 1, 0}), sky), 1);
+}
+
+#endif
