@@ -20,6 +20,7 @@ SplashScreenUI* BuildSplash(Text** status) {
     Image* bg = CreateImage("SplashBackground", canvas, {1280, 720}, colors::SplashBackground);
     bg->GetComponent<RectTransform>()->Stretch();
     Text* title = CreateText("Title", canvas, "Lumbo", 72, {600, 100});
+    title->alignment = TextAnchor::MiddleCenter;
     title->GetComponent<RectTransform>()->SetAnchoredPosition({0, 80});
     Image* back = CreateImage("LoadingBarBack", canvas, {800, 24}, colors::LoadingBarBack);
     auto* backRect = back->GetComponent<RectTransform>();
@@ -31,6 +32,7 @@ SplashScreenUI* BuildSplash(Text** status) {
     bar->fillMethod = FillMethod::Horizontal;
     bar->SetFillAmount(0);
     Text* label = CreateText("Status", canvas, "", 22, {800, 36});
+    label->alignment = TextAnchor::MiddleCenter;
     auto* labelRect = label->GetComponent<RectTransform>();
     labelRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     labelRect->SetAnchoredPosition({0, 80});
