@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 // Base of every state. A state overrides StartState calling the base first (so Machine and
 // Owner are set), works in Update or the other hooks, and leaves with NextState. States are
 // made once by the owner and reused.
@@ -37,7 +38,7 @@ public:
 protected:
     // Unset until the machine starts this state.
     StateMachine* Machine = nullptr;
-    engine::Component* Owner = nullptr;
+    engine::Handle<engine::Component> Owner;
 };
 
 } // namespace Velkor::Core::StateMachine

@@ -8,7 +8,7 @@ StateMachine::StateMachine(engine::Component* owner, StateBase* InitialState)
     : CurrentState(InitialState), Owner(owner) {}
 
 void StateMachine::Start() {
-    if (CurrentState) CurrentState->StartState(this, Owner);
+    if (CurrentState) CurrentState->StartState(this, Owner.Get());
 }
 
 void StateMachine::Update() {
@@ -22,7 +22,7 @@ void StateMachine::Exit() {
 void StateMachine::SetState(StateBase* targetState) {
     if (CurrentState) CurrentState->ExitState();
     CurrentState = targetState;
-    if (targetState) targetState->StartState(this, Owner);
+    if (targetState) targetState->StartState(this, Owner.Get());
 }
 
 void StateMachine::PhysicsStep() {

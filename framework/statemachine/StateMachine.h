@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/scene/Component.h"
 // A state machine run by the component that owns it. The owner calls Start once, then
 // forwards its engine calls (Update, FixedUpdate as PhysicsStep, LateUpdate as LateStep, the
 // trigger and contact calls); each goes to the current state. Nothing starts on construction.
 //
-// Owner, the machine and its states are kept as plain pointers: the owner component owns the
-// machine and the state objects, so they never outlive it.
+// The machine and its states are plain objects owned by the owner component; the owner itself
+// is held as a weak handle, so a state kept past its owner reads it as gone.
 namespace engine {
 class Collider;
 class Component;
@@ -40,7 +41,7 @@ public:
     StateBase* CurrentState = nullptr;
 
 protected:
-    engine::Component* Owner = nullptr;
+    engine::Handle<engine::Component> Owner;
 };
 
 } // namespace Velkor::Core::StateMachine

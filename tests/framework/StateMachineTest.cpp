@@ -44,7 +44,7 @@ public:
     void ContactExit(const Collision& col) override { hit("contactExit", col.collider); }
 
     StateMachine* machine() const { return Machine; }
-    Component* owner() const { return Owner; }
+    Component* owner() const { return Owner.Get(); }
 
     StateBase* next = nullptr; // where the next Update goes
     Collider* lastCollider = nullptr;
