@@ -5,32 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct RunResult {
-    std::string out;
-    int status = -1;
-};
-
+using RunResult = apptest::SimRun;
 RunResult run(const std::string& args) {
-    RunResult r;
-    std::string cmd = std::string(LUMBO_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return apptest::lumbo(args);
 }
 
 std::string tempDir() {

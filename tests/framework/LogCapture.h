@@ -1,32 +1,7 @@
 #pragma once
-// Collects the engine's error lines while alive and keeps them off stderr.
-#include "engine/core/Log.h"
-
-#include <string>
-#include <vector>
+// The shared log capture, under the name the framework tests use.
+#include "../support/LogCapture.h"
 
 namespace frameworktest {
-
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetPrintToStderr(false);
-        id_ = engine::Log::AddListener(
-            [this](const std::string& message, const std::string&, engine::LogType t) {
-                if (t == engine::LogType::Error) errors.push_back(message);
-            });
-    }
-    ~LogCapture() {
-        engine::Log::RemoveListener(id_);
-        engine::Log::SetPrintToStderr(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors;
-
-private:
-    int id_ = 0;
-};
-
+using testing_support::LogCapture;
 } // namespace frameworktest
