@@ -139,40 +139,33 @@ void Input::Queue(InputEvent e) {
     if (!e.name.empty() && e.type != InputEventType::Text) e.name = lower(e.name);
     state().queue.push_back(std::move(e));
 }
-void Input::PointerDown(Vector2 p, int button) {
-    InputEvent e = make(InputEventType::PointerDown);
+namespace {
+// A pointer or touch event; `button` is the mouse button or the finger id.
+InputEvent at(InputEventType type, Vector2 p, int button = 0) {
+    InputEvent e = make(type);
     e.position = p;
     e.button = button;
-    Queue(std::move(e));
+    return e;
+}
+} // namespace
+
+void Input::PointerDown(Vector2 p, int button) {
+    Queue(at(InputEventType::PointerDown, p, button));
 }
 void Input::PointerUp(Vector2 p, int button) {
-    InputEvent e = make(InputEventType::PointerUp);
-    e.position = p;
-    e.button = button;
-    Queue(std::move(e));
+    Queue(at(InputEventType::PointerUp, p, button));
 }
 void Input::PointerMove(Vector2 p) {
-    InputEvent e = make(InputEventType::PointerMove);
-    e.position = p;
-    Queue(std::move(e));
+    Queue(at(InputEventType::PointerMove, p));
 }
 void Input::TouchBegan(int id, Vector2 p) {
-    InputEvent e = make(InputEventType::TouchBegan);
-    e.position = p;
-    e.button = id;
-    Queue(std::move(e));
+    Queue(at(InputEventType::TouchBegan, p, id));
 }
 void Input::TouchMoved(int id, Vector2 p) {
-    InputEvent e = make(InputEventType::TouchMoved);
-    e.position = p;
-    e.button = id;
-    Queue(std::move(e));
+    Queue(at(InputEventType::TouchMoved, p, id));
 }
 void Input::TouchEnded(int id, Vector2 p) {
-    InputEvent e = make(InputEventType::TouchEnded);
-    e.position = p;
-    e.button = id;
-    Queue(std::move(e));
+    Queue(at(InputEventType::TouchEnded, p, id));
 }
 void Input::KeyDown(std::string_view name) {
     InputEvent e = make(InputEventType::KeyDown);
