@@ -6,6 +6,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nlohmann-json3-dev zlib1g-dev
     libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
+    libbullet-dev librecast-dev libpcre2-dev
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev ccache
     fonts-dejavu-core xvfb xauth
 )
 missing=()

@@ -19,3 +19,9 @@ echo "== sanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$root/build-asan" Debug -DLUMBO_SANITIZE=ON
+echo "== fuzz targets (clang, libFuzzer, AddressSanitizer) =="
+unset UBSAN_OPTIONS
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DLUMBO_FUZZ=ON -DLUMBO_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" -j "$jobs"
+(cd "$root/build-fuzz" && ctest --output-on-failure -j "$jobs" --timeout 600)

@@ -22,15 +22,15 @@ LogState& state() {
     static LogState s;
     return s;
 }
-std::string stackOf(const std::source_location& where) {
+std::string stackOf(const SourceLocation& where) {
     std::string s = "at ";
-    s += where.function_name();
+    s += where.function;
     s += " (";
-    std::string_view file = where.file_name();
+    std::string_view file = where.file;
     if (auto pos = file.rfind('/'); pos != std::string_view::npos) file.remove_prefix(pos + 1);
     s += file;
     s += ":";
-    s += std::to_string(where.line());
+    s += std::to_string(where.line);
     s += ")";
     return s;
 }
@@ -52,13 +52,13 @@ const char* Log::TypeLabel(LogType type) {
     return "info";
 }
 
-void Log::Info(std::string_view message, std::source_location where) {
+void Log::Info(std::string_view message, SourceLocation where) {
     Write(LogType::Log, message, stackOf(where));
 }
-void Log::Warning(std::string_view message, std::source_location where) {
+void Log::Warning(std::string_view message, SourceLocation where) {
     Write(LogType::Warning, message, stackOf(where));
 }
-void Log::Error(std::string_view message, std::source_location where) {
+void Log::Error(std::string_view message, SourceLocation where) {
     Write(LogType::Error, message, stackOf(where));
 }
 
