@@ -25,8 +25,9 @@
 // (scene builders, templates) get their Awake and OnEnable calls after the whole build.
 // Routines belong to a component and stop when its object is deactivated or destroyed, not
 // when only the component is disabled; a routine's first step runs inside StartCoroutine.
+#include "engine/core/TimeState.h"
 #include "engine/core/Transcript.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdint>
@@ -42,20 +43,6 @@ namespace engine {
 class Component;
 class GameObject;
 class Transform;
-
-struct TimeState {
-    float deltaTime = 0.f;
-    float unscaledDeltaTime = 0.f;
-    float fixedDeltaTime = 0.02f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    double realtimeSinceStartup = 0.0;
-    int64_t frameCount = 0;
-    int64_t fixedStepCount = 0;
-    bool inFixedStep = false;
-    float maximumFirstFrameDelta = 1.f / 3.f;
-};
 
 // Engine services that take part in the frame: physics, input, tweens, audio, UI, drawing.
 class System {
@@ -86,7 +73,8 @@ public:
     void Step(float dt);
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
-    int phase() const { return phase_; }
+    int phase() const { return static_cast<int>(phase_); }
+    FramePhase framePhase() const { return phase_; }
 
     // Objects.
     void Destroy(GameObject* object);
@@ -149,13 +137,8 @@ public:
     void TakeOwnership(GameObject* object);
 
 private:
-    struct RoutineRun;
     void runStarts();
     void runFixedSteps(float dt);
-    void advance(RoutineRun& run);
-    bool ready(const RoutineRun& run, int phase) const;
-    void resumeRoutines(int phase);
-    void compactRoutines();
     void runDestruction();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
@@ -163,12 +146,14 @@ private:
     void performPendingLoads();
     void switchToScene(const SceneEntry& entry);
     void teardownScene(Scene& scene);
+    void runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects);
+    static std::vector<ObjectId> subtreeIds(GameObject* root);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool capNextFrame_ = false;
-    int phase_ = 0;
+    FramePhase phase_ = FramePhase::Idle;
     int buildDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
@@ -179,9 +164,7 @@ private:
     std::vector<ObjectId> componentDestroyQueue_;
     uint64_t nextCreation_ = 1;
 
-    std::vector<std::unique_ptr<RoutineRun>> routines_;
-    uint64_t nextRoutineId_ = 1;
-    int routineDepth_ = 0;
+    RoutineScheduler routines_{time_, phase_};
 
     std::vector<SceneEntry> sceneEntries_;
     std::unique_ptr<Scene> activeScene_;
