@@ -31,6 +31,13 @@ struct TimeState {
     int64_t frameCount = 0;
     int64_t fixedStepCount = 0;
     bool inFixedStep = false;
+    // Game time runs at this rate (0 pauses it; negative reads as 0). Unscaled time ignores it.
+    float timeScale = 1.f;
+    // The fixed steps of one frame catch up at most this much (unscaled) frame time; the rest is
+    // dropped, so one long frame cannot run hundreds of physics steps. The frame clocks keep the
+    // whole frame time.
+    float maximumDeltaTime = 1.f / 3.f;
+    // The first frame after a scene load is capped at this.
     float maximumFirstFrameDelta = 1.f / 3.f;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -11,20 +12,16 @@
 namespace engine {
 
 namespace {
-World*& currentWorld() {
-    static World* w = nullptr;
-    return w;
+// The live worlds, oldest first; the newest is the current one.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
 
 // Engine calls never let a failure escape into the frame loop: it is logged and the frame goes on.
 template <class F> void guarded(const Component* c, const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(c->TypeName()) + "." + what + " on '" + c->name() + "' failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(c->TypeName()) + "." + what + " on '" + c->name() + "' failed");
-    }
+    GuardedCall(std::forward<F>(fn),
+                [&] { return std::string(c->TypeName()) + "." + what + " on '" + c->name() + "'"; });
 }
 
 bool isTransform(const Component* c) {
@@ -33,8 +30,7 @@ bool isTransform(const Component* c) {
 } // namespace
 
 World::World() {
-    previous_ = currentWorld();
-    currentWorld() = this;
+    liveWorlds().push_back(this);
     activeScene_ = std::make_unique<Scene>();
     activeScene_->name_ = "Untitled";
     persistentScene_ = std::make_unique<Scene>();
@@ -42,22 +38,27 @@ World::World() {
 }
 
 World::~World() {
-    // Tear everything down with its calls, then free.
+    // Tear everything down with its calls, then free. The calls see this world as the current
+    // one, whatever order worlds die in; afterwards the newest world still alive is current.
+    auto& worlds = liveWorlds();
+    std::erase(worlds, this);
+    worlds.push_back(this);
     if (activeScene_) teardownScene(*activeScene_);
     if (persistentScene_) teardownScene(*persistentScene_);
     objects_.clear();
     systems_.clear();
-    if (currentWorld() == this) currentWorld() = previous_;
+    std::erase(liveWorlds(), this);
 }
 
 World& World::Current() {
-    World* w = currentWorld();
+    World* w = CurrentOrNull();
     if (!w) throw std::runtime_error("no engine world exists");
     return *w;
 }
 
 World* World::CurrentOrNull() {
-    return currentWorld();
+    auto& worlds = liveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
 }
 
 std::size_t World::componentCount() const {
@@ -138,12 +139,14 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyMarked_) return;
+    if (object->world_ != this) return object->world_->Destroy(object); // queued where it lives
     object->destroyMarked_ = true;
     destroyQueue_.push_back(object->Id());
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyMarked_) return;
+    if (component->gameObject_ && &component->world() != this) return component->world().Destroy(component);
     if (isTransform(component)) {
         Log::Error("A transform cannot be destroyed; destroy its object instead");
         return;
@@ -206,16 +209,25 @@ void World::EndBuild() {
 
 // ---------------------------------------------------------------- frame
 
+void World::insertSystem(std::unique_ptr<System> system) {
+    const int order = system->order();
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const std::unique_ptr<System>& s) { return s->order() > order; });
+    systems_.insert(at, std::move(system));
+}
+
 void World::Step(float dt) {
-    if (dt < 0) dt = 0;
+    if (!(dt > 0)) dt = 0; // negative or NaN
     if (capNextFrame_) {
         dt = std::min(dt, time_.maximumFirstFrameDelta);
         capNextFrame_ = false;
     }
+    const float scale = time_.timeScale > 0 ? time_.timeScale : 0.f;
+    const float scaled = scale == 1.f ? dt : dt * scale;
     ++time_.frameCount;
-    time_.deltaTime = dt;
+    time_.deltaTime = scaled;
     time_.unscaledDeltaTime = dt;
-    time_.time += dt;
+    time_.time += scaled;
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
 
@@ -223,7 +235,10 @@ void World::Step(float dt) {
     runStarts();
 
     phase_ = FramePhase::FixedStep;
-    runFixedSteps(dt);
+    // The fixed clock catches up at most maximumDeltaTime (scaled) per frame and drops the rest,
+    // so one long frame cannot run hundreds of physics steps.
+    const float cap = time_.maximumDeltaTime > 0 ? time_.maximumDeltaTime * scale : scaled;
+    runFixedSteps(std::min(scaled, cap));
 
     phase_ = FramePhase::Input;
     for (auto& s : systems_)
@@ -236,7 +251,7 @@ void World::Step(float dt) {
         guarded(c, "Update", [&] { c->Update(); });
     }
     for (auto& s : systems_)
-        s->Update(dt);
+        s->Update(scaled);
 
     phase_ = FramePhase::Routines;
     routines_.Resume(FramePhase::Routines);
@@ -430,13 +445,13 @@ void World::freeObject(GameObject* object) {
 }
 
 void Destroy(GameObject* object) {
-    World::Current().Destroy(object);
+    if (object) object->world().Destroy(object);
 }
 void Destroy(Component* component) {
-    World::Current().Destroy(component);
+    if (component && component->gameObject()) component->world().Destroy(component);
 }
 void DontDestroyOnLoad(GameObject* object) {
-    World::Current().DontDestroyOnLoad(object);
+    if (object) object->world().DontDestroyOnLoad(object);
 }
 
 } // namespace engine

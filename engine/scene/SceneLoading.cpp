@@ -132,12 +132,16 @@ void World::switchToScene(const SceneEntry& entry) {
     activeScene_->name_ = entry.name;
     activeScene_->buildIndex_ = entry.index;
     transcript_.Add(time_.time, "scene-load " + entry.name);
+    for (auto& s : systems_)
+        s->OnSceneBuilding(*activeScene_);
     BeginBuild();
     try {
         if (entry.build) entry.build();
     } catch (const std::exception& e) {
         Log::Error("Scene '" + entry.name + "' failed to build: " + e.what());
     }
+    for (auto& s : systems_)
+        s->OnSceneBuilt(*activeScene_);
     EndBuild();
     capNextFrame_ = true;
     sceneLoaded.Invoke(activeScene_.get());
