@@ -123,6 +123,10 @@ void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
         } else {
             // The device copy stands in whenever the cloud copy cannot be used.
             if (record) record->Load();
+            // A copy the service itself cannot read is moved aside, so a later save cannot replace it.
+            auto* cloud = engine::CloudSave::Main();
+            if (result == CloudSnapshot::ReadResult::Failed && cloud && cloud->Unreadable(key))
+                cloud->KeepAside(key);
             if (result == CloudSnapshot::ReadResult::Failed) {
                 if (onFailed) onFailed();
             } else if (onLoaded) {

@@ -91,7 +91,7 @@ void BaseData::keepAside(const std::string& text, const engine::json::Result& re
         if (!method.HasData(side)) method.Save(side, text);
         kept = true;
     }
-    const std::string what = result.applied
+    const std::string what = result.applied && result.membersRead > 0
                                  ? ". The other members are read; the failed ones keep their values"
                                  : ". Nothing of it can be read; the record starts as for a new player";
     engine::Log::Error("Save data '" + key_ + "'" + source + " could not be read: " + result.reason + what +
@@ -127,7 +127,8 @@ void BaseData::Load() {
         const double stored = StoredPlayTime();
         engine::json::Result result = GameData::Encoder.Decode(text, *this);
         if (!result.ok) keepAside(text, result, "");
-        if (!result.applied) runNoData();
+        // Nothing of the record in the text (unreadable, or every member bad): a new player's set-up.
+        if (!result.applied || result.membersRead == 0) runNoData();
         loaded_ = true;
         playTime_ = stored;
     } catch (const std::exception& e) {
