@@ -89,7 +89,9 @@ TEST(Startup, AFirstRunLoadsTheMapAndLeavesEightRecordsOnDeviceAndInTheCloud) {
     EXPECT_LT(done, map);
     EXPECT_NE(r.out.rfind("[   10.", map), std::string::npos);
     auto stored = prefs(f.path);
-    ASSERT_EQ(stored.size(), 8u);
+    ASSERT_EQ(stored.size(), 16u) << "eight records, each with its play time";
+    for (const char* key : kRecords)
+        EXPECT_TRUE(stored.count(std::string(key) + ".PlayTime")) << key;
     EXPECT_EQ(stored["CurrencyData"], R"({"Money":90000,"Diamond":20})");
     EXPECT_NE(stored["LumboData"].find(R"("UnlockedSpot":7)"), std::string::npos);
     for (const char* key : kRecords)
@@ -134,4 +136,19 @@ TEST(Startup, ATruncatedRecordIsLoggedAndKeptAside) {
     EXPECT_NE(r.out.find("OtherData", r.at("log error")), std::string::npos);
     EXPECT_EQ(prefs(f.path)["OtherData.corrupt"], broken);
     EXPECT_TRUE(r.has("scene-load Lumbo"));
+}
+
+TEST(Startup, QuittingEarlyOrBeforeTheCloudReadLeavesTheStoredRecordsAsTheyWere) {
+    Folder f;
+    ASSERT_EQ(lumbo("sim --data-dir " + f.path + " --seconds 15").status, 0);
+    putPref(f.path, "CurrencyData", R"({"Money":31337,"Diamond":9})");
+    putPref(f.path, "OtherData", R"({"SoundVolume":0.25,"FirstOpen":false})");
+    const auto before = prefs(f.path);
+    for (const char* args : {" --frames 1", " --seconds 2"}) {
+        SCOPED_TRACE(args);
+        ASSERT_EQ(lumbo("sim --data-dir " + f.path + args).status, 0);
+        auto after = prefs(f.path);
+        for (const char* key : {"CurrencyData", "MissionData", "UserData", "EndYearPassData", "OtherData"})
+            EXPECT_EQ(after[key], before.at(key)) << key;
+    }
 }
