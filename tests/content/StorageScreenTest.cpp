@@ -63,7 +63,7 @@ TEST_F(OnMap, TheSceneButtonOpensTheGridAndASaleWorksWithThePointer) {
     Inventory::Add(Inventory::Ref("IkanLele"), 4);
     Inventory::Add(Inventory::Ref("KunciGudang"), 1);
     Inventory::Add(Inventory::Ref("Pelet"), 1);
-    ASSERT_TRUE(ui->Click("UI/SceneButtons/StorageButton"));
+    ASSERT_TRUE(ui->Click("UI/Menus/SceneButtons/StorageButton"));
     d->Frame();
     auto* manager = Instance::Find<Velkor::UI::MenuManager>();
     EXPECT_TRUE(manager->HasMenuShowed());
