@@ -1,5 +1,6 @@
-// Loads arbitrary text as one more data file beside the shipped catalogue, as a damaged or
-// hand-edited content file would be, then walks what loaded the way the game does.
+// Loads arbitrary text as a data file beside a few known assets, as a damaged or hand-edited
+// content file would be, then walks what loaded the way the game does. The seed corpus holds
+// shipped catalogue files.
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/ScriptableObjects/ItemBundle.h"
 #include "content/data/Catalogue.h"
@@ -8,36 +9,27 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
-std::vector<std::pair<std::string, std::string>> shippedFiles() {
-    std::vector<std::pair<std::string, std::string>> files;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(content::DataDir(), ec)) {
-        if (e.path().extension() != ".json") continue;
-        std::ifstream in(e.path());
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.emplace_back(e.path().filename().string(), text.str());
-    }
-    return files;
-}
+// A few assets for the text to refer to; the whole catalogue would slow every run tenfold.
+constexpr const char* Base = R"([
+  {"Kind":"BigFishItem","Key":"IkanLele","Name":"Ikan Lele","Tags":"bigfish, lele","Visual":"Model_IkanLele"},
+  {"Kind":"ChairSkinItem","Key":"KursiDefault","Name":"Kursi","ChairObject":"Model_Kursi_Default"},
+  {"Kind":"PlayerSkin","Asset":"PlayerSkin_Default","Key":"Default","Name":"Baju"},
+  {"Kind":"GameMissionInfo","Key":"Main_IsiIkan","Title":"Isi","EventTags":"Lumbo_AddFish"}
+])";
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto shipped = [] {
+    static const bool quiet = [] {
         engine::Log::SetPrintToStderr(false);
-        return shippedFiles();
+        return true;
     }();
+    (void)quiet;
     engine::AssetDatabase db;
     content::RegisterKinds(db);
-    for (const auto& [name, text] : shipped)
-        db.AddText(name, text);
+    db.AddText("base.json", Base);
     db.AddText("fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
     db.Resolve();
     for (const auto& p : db.Problems())
