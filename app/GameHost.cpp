@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
+#include "StorageCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         m->Send(args[0]);
         return true;
     });
+    RegisterStorageCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -137,6 +139,7 @@ std::string GameHost::StateHashHex() {
         h.Add(prefs.GetString(key));
     }
     h.AddScenes(*world_);
+    HashStorageAndMissions(h);
     return h.Hex();
 }
 

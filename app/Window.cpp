@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "GameHost.h"
+#include "SimScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,13 @@ int RunWindow(const Options& options) {
         Screen::SetSize(w, h);
     };
     targetSize();
+    // A replay script drives the window as it drives the simulator (screenshots of a state).
+    SimScript script;
+    host.RegisterScriptCommands(script);
+    if (!options.script.empty() && !script.Load(options.script, error)) {
+        std::fprintf(stderr, "lumbo: %s\n", error.c_str());
+        return 2;
+    }
     if (!host.Boot(error)) {
         std::fprintf(stderr, "%s\n",
                      error.empty() ? "lumbo: the first scene could not be loaded" : error.c_str());
@@ -93,6 +101,7 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
+        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning(e); });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;

@@ -5,6 +5,7 @@
 #include "Scripts/Data/FishTankData.h"
 #include "Scripts/Data/InventoryData.h"
 #include "Scripts/Data/LumboData.h"
+#include "Scripts/Data/MissionProgressRules.h"
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Application.h"
@@ -18,6 +19,7 @@
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/data/MissionData.h"
 #include "framework/instance/Instance.h"
+#include "framework/missions/MissionManager.h"
 #include "framework/ui/GameNotif.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuManager.h"
@@ -85,6 +87,11 @@ void GameInit::Awake() {
     Data = NewData();
     Money::Init();
     Diamond::Init();
+    // Mission rewards and the rules that count what was reached before a mission began.
+    Velkor::Gameplay::Missions::MissionManager::AddMoney = [](int amount) {
+        if (Money::Main && amount > 0) *Money::Main + amount;
+    };
+    MissionProgressRules::Install();
 
     otherData = Instance::Get<OtherData>();
     userData = Instance::Get<UserData>();

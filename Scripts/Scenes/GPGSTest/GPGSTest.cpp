@@ -5,6 +5,8 @@
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Data/RecordSequence.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/InGameCurrency/Diamond.h"
+#include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/data/PrefStore.h"
@@ -54,6 +56,9 @@ void GPGSTest::OnSignInResult(engine::SignInStatus status) {
 void GPGSTest::LoadData() {
     if (!DATA) {
         DATA = GameInit::NewData();
+        // The balances work on this scene's records.
+        Money::Init();
+        Diamond::Init();
         DATA->OnSavedGPGData.Add(this, [this](BaseData& record) {
             engine::Handle<BaseData> r(&record);
             Save(record, [this, r](bool ok) {
@@ -142,14 +147,24 @@ void GPGSTest::SetMoney(const std::string& Count) {
     if (!DATA) return;
     int64_t value = 0;
     auto [end, ec] = std::from_chars(Count.data(), Count.data() + Count.size(), value);
-    if (ec != std::errc() || end != Count.data() + Count.size() || value < 0) {
-        // Not a whole number: nothing is stored.
+    // A tester's value: a whole number from 0 to the largest single amount the balance takes.
+    if (ec != std::errc() || end != Count.data() + Count.size() || value < 0 || value > INT32_MAX) {
+        engine::Log::Warning("GPGSTest: money text '" + Count + "' is not a whole number from 0 to " +
+                             std::to_string(INT32_MAX) + "; the balance is kept");
         SaveLog("Jumlah uang tidak valid");
         return;
     }
-    auto& currency = DATA->GetData<Velkor::Data::CurrencyData>();
-    currency.Money = value;
-    currency.Save();
+    // Through Money, so its changed event and counters follow and the record saves; the operators
+    // take 32-bit amounts, so a step down from a large balance may go in a few parts.
+    if (!Money::Main) return;
+    while (Money::Main->value() != value) {
+        const int64_t diff = value - Money::Main->value();
+        const int step = static_cast<int>(std::clamp<int64_t>(diff, -INT32_MAX, INT32_MAX));
+        if (step > 0)
+            *Money::Main + step;
+        else
+            *Money::Main - (-step);
+    }
 }
 
 void GPGSTest::SetNickName(const std::string& Name) {
