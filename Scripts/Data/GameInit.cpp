@@ -17,6 +17,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/data/MissionData.h"
+#include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/GameNotif.h"
 #include "framework/ui/Menu.h"
@@ -80,6 +81,11 @@ void GameInit::Awake() {
         engine::TweenAnimation::RestartAll(t);
     };
     Velkor::UI::GameNotif::PlaySound = [](const std::string& sound) { AudioManager::Play(sound); };
+    if (auto* user = userData.Get())
+        user->OnPlayerNameChanged.Add(this, [](const std::string& name) {
+            using Velkor::Gameplay::Dialogue::DialogueManager;
+            if (auto* dialogue = Instance::Find<DialogueManager>()) dialogue->PlayerName = name;
+        });
 
     using Velkor::Core::Extensions::InGameCurrencyExtension;
     InGameCurrencyExtension::SetMoneyIdentifier("VK");
@@ -239,6 +245,14 @@ void GameInit::GameStartInit() {
     GameStartInitialized = true;
 }
 
+// Every map start, not only the first: the player's name reaches this scene's dialogue panel
+// even when the user record has not been saved since the last scene.
+void GameInit::ShareUserName() {
+    using Velkor::Gameplay::Dialogue::DialogueManager;
+    auto* dialogue = Instance::Find<DialogueManager>();
+    if (auto* user = userData.Get(); dialogue && user) dialogue->PlayerName = user->PlayerName;
+}
+
 void GameInit::showConnectFailedPopup(std::function<void()> goOn) {
     using namespace Velkor::UI;
     // Only the confirm button shows (no cancel action); it and the close control both go on.
@@ -270,5 +284,8 @@ void GameInit::showManualAuthFailedPopup() {
 }
 
 void GameInit2::Start() {
-    if (auto* init = Instance::Find<GameInit>()) init->GameStartInit();
+    if (auto* init = Instance::Find<GameInit>()) {
+        init->GameStartInit();
+        init->ShareUserName();
+    }
 }

@@ -2,6 +2,7 @@
 #include "Scripts/Gameplay/DelayInit.h"
 #include "Scripts/Gameplay/UIParticleBurst.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/DialoguePanel.h"
 #include "content/ui/ParticleBurstTemplate.h"
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
@@ -22,6 +23,7 @@ void buildMapBasics() {
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
+    BuildDialoguePanel(ui);
     GameObject* burst = Instantiate(ParticleBurstTemplate(), ui.canvas->transform());
     if (auto* b = burst ? burst->GetComponent<Velkor::UI::ParticleBurst>() : nullptr) {
         if (auto* money = ui.canvas->transform()->Find("MoneyCounter"))
