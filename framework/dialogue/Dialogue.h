@@ -20,6 +20,8 @@ public:
     bool AutoClose = false;
     std::vector<DialogueChoice> Choices = std::vector<DialogueChoice>(MAX_CHOICES);
 
+    ENGINE_FIELDS(Dialogue, ID, Talkers, Text, EndAction, AutoClose, Choices)
+
     Dialogue() = default;
     // The title is not kept; the node is "0".
     Dialogue(const std::string& title, std::string text, std::vector<DialogueChoice> choices);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/data/Json.h"
+
 #include <string>
 
 namespace Velkor::Gameplay::Dialogue {
@@ -10,6 +12,7 @@ struct DialogueChoice {
     std::string NextDialogueID;
     bool ShowCondition = false;
     std::string ShowConditionID;
+    ENGINE_FIELDS(DialogueChoice, Text, NextDialogueID, ShowCondition, ShowConditionID)
 };
 
 } // namespace Velkor::Gameplay::Dialogue

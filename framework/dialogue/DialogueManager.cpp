@@ -254,7 +254,7 @@ ShowInfoPtr DialogueManager::Show(DialogueKey key, std::shared_ptr<Conversation>
     if (!conversation || conversation->Dialogues.empty()) {
         lastDialogueShowKey = key;
         engine::Log::Warning("DialogueManager: " +
-                             (conversation ? "conversation '" + conversation->Name + "' has no nodes"
+                             (conversation ? "conversation '" + conversation->Label() + "' has no nodes"
                                            : std::string("no conversation given")) +
                              "; nothing is shown");
         End(lastDialogueShowKey);
@@ -272,7 +272,7 @@ ShowInfoPtr DialogueManager::Show(DialogueKey key, std::shared_ptr<Conversation>
                                   const std::string& DialogueID) {
     lastDialogueShowKey = key;
     if (!conversation || !conversation->GetDialogue(DialogueID)) {
-        engine::Log::Warning("DialogueManager: conversation '" + (conversation ? conversation->Name : "") +
+        engine::Log::Warning("DialogueManager: conversation '" + (conversation ? conversation->Label() : "") +
                              "' has no node '" + DialogueID + "'; nothing is shown");
         End(lastDialogueShowKey);
         return std::make_shared<ConversationShowInfo>();
@@ -282,6 +282,15 @@ ShowInfoPtr DialogueManager::Show(DialogueKey key, std::shared_ptr<Conversation>
     ConversationShowCycle.Stop();
     ConversationShowCycle = CycleExtension::StartCycle(this, {IShowNext(key, info, DialogueID, true)});
     return info;
+}
+
+ShowInfoPtr DialogueManager::Show(DialogueKey key, const Conversation* conversation) {
+    return Show(key, conversation ? std::make_shared<Conversation>(*conversation) : nullptr);
+}
+
+ShowInfoPtr DialogueManager::Show(DialogueKey key, const Conversation* conversation,
+                                  const std::string& DialogueID) {
+    return Show(key, conversation ? std::make_shared<Conversation>(*conversation) : nullptr, DialogueID);
 }
 
 ShowInfoPtr DialogueManager::Show(DialogueKey key, ShowInfoPtr showInfo, const std::string& DialogueID) {
@@ -398,7 +407,7 @@ void DialogueManager::ShowDialogue(
         if (manager) manager->OnMenuShowed(this);
     }
     engine::Transcript::Write("dialogue-node " +
-                              (showInfo->CurrentConversation ? showInfo->CurrentConversation->Name : "") +
+                              (showInfo->CurrentConversation ? showInfo->CurrentConversation->Label() : "") +
                               " " + dialogueInfo.ID);
     if (auto* name = DialogueNPCNameText.Get()) name->text.clear();
     setText("");

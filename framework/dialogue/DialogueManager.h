@@ -124,6 +124,9 @@ public:
                      const DialogueValues& Conditions);
     ShowInfoPtr Show(DialogueKey key, std::shared_ptr<Conversation> conversation,
                      const std::string& DialogueID);
+    // A conversation asset (shared, read-only): the show works on a copy of it.
+    ShowInfoPtr Show(DialogueKey key, const Conversation* conversation);
+    ShowInfoPtr Show(DialogueKey key, const Conversation* conversation, const std::string& DialogueID);
     // Continues a conversation with another node (a choice was picked).
     ShowInfoPtr Show(DialogueKey key, ShowInfoPtr showInfo, const std::string& DialogueID);
     ShowInfoPtr ForceShow(DialogueKey key, std::shared_ptr<Conversation> conversation);

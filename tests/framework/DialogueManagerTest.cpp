@@ -202,7 +202,7 @@ TEST_F(DialogueManagerTest, AMissingNodeHandsBackAnInertRecordAndEndsTheOpenConv
     d.Seconds(15);
     EXPECT_FALSE(dm->HasConversation());
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(dm->Show(key, nullptr));
+    EXPECT_TRUE(dm->Show(key, std::shared_ptr<Conversation>()));
     EXPECT_TRUE(dm->Show(key, std::make_shared<Conversation>()));
 }
 
