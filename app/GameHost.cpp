@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
+#include "StorageCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         return true;
     });
     RegisterDialogueCommands(script);
+    RegisterStorageCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -139,6 +141,7 @@ std::string GameHost::StateHashHex() {
         h.Add(prefs.GetString(key));
     }
     h.AddScenes(*world_);
+    HashStorageAndMissions(h);
     return h.Hex();
 }
 

@@ -5,8 +5,10 @@
 #include "Scripts/Data/FishTankData.h"
 #include "Scripts/Data/InventoryData.h"
 #include "Scripts/Data/LumboData.h"
+#include "Scripts/Data/MissionProgressRules.h"
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
@@ -17,8 +19,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/data/MissionData.h"
+#include "framework/dialogue/DialogueCondition.h"
 #include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
+#include "framework/missions/MissionManager.h"
 #include "framework/ui/GameNotif.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuManager.h"
@@ -71,6 +75,11 @@ void GameInit::Awake() {
     Data = NewData();
     Money::Init();
     Diamond::Init();
+    // Mission rewards and the rules that count what was reached before a mission began.
+    Velkor::Gameplay::Missions::MissionManager::AddMoney = [](int amount) {
+        if (Money::Main && amount > 0) *Money::Main + amount;
+    };
+    MissionProgressRules::Install();
 
     otherData = Instance::Get<OtherData>();
     userData = Instance::Get<UserData>();
@@ -242,6 +251,18 @@ void GameInit::manualAuth() {
 
 void GameInit::GameStartInit() {
     if (GameStartInitialized || !isRegistered()) return;
+    // The hooks look the storage up at each call, so every map's conditions count that map's
+    // storage, never the first scene's long gone one.
+    using Velkor::Gameplay::Dialogue::DialogueCondition;
+    DialogueCondition::GetItemCountID = [](const std::string& key) {
+        auto* storage = Instance::Find<Inventory>();
+        return storage ? storage->GetItemCountID(key) : 0;
+    };
+    DialogueCondition::HasItemID = [](const std::string& key) {
+        auto* storage = Instance::Find<Inventory>();
+        return storage && storage->HasItemID(key);
+    };
+    ShareUserName();
     GameStartInitialized = true;
 }
 

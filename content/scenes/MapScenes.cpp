@@ -1,6 +1,7 @@
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Gameplay/DelayInit.h"
 #include "Scripts/Gameplay/UIParticleBurst.h"
+#include "content/scenes/MapContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/DialoguePanel.h"
 #include "content/ui/ParticleBurstTemplate.h"
@@ -24,6 +25,7 @@ void buildMapBasics() {
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
     BuildDialoguePanel(ui);
+    BuildMapContent(ui);
     GameObject* burst = Instantiate(ParticleBurstTemplate(), ui.canvas->transform());
     if (auto* b = burst ? burst->GetComponent<Velkor::UI::ParticleBurst>() : nullptr) {
         if (auto* money = ui.canvas->transform()->Find("MoneyCounter"))

@@ -11,8 +11,9 @@
 //
 // Fields that name other assets are AssetRef<T> (or lists of them): plain keys in the text,
 // resolved once every file is in. An asset whose Key field is shared with assets of other kinds
-// (the "Default" outfit, bike and boat) gives its database key as "Asset" instead. Fields that name a template are TemplateName, checked against
-// the template lookup the content layer installs. A kind may check more in Validate.
+// (the "Default" outfit, bike and boat) gives its database key as "Asset" instead. Fields that name a
+// template are TemplateName, checked against the template lookup the content layer installs. A kind may check
+// more in Validate.
 //
 // Loading never throws and never stops at the first fault: every problem is collected as one
 // line naming the file, the asset key and the field. A broken asset keeps its good fields and
@@ -126,7 +127,9 @@ public:
     bool KnowsKind(std::string_view kind) const { return kinds_.count(std::string(kind)) > 0; }
 
     // Which template names content builders know; without one, any name passes.
-    void SetTemplateLookup(std::function<bool(const std::string&)> knows) { templateKnown_ = std::move(knows); }
+    void SetTemplateLookup(std::function<bool(const std::string&)> knows) {
+        templateKnown_ = std::move(knows);
+    }
     bool TemplateKnown(const std::string& name) const { return !templateKnown_ || templateKnown_(name); }
 
     // Reads one file's text; `file` names it in problems.
@@ -168,18 +171,10 @@ private:
             resolve;
     };
 
-    template <class T> struct RefOf {
-        static constexpr bool isRef = false;
-    };
-    template <class T> struct RefOf<AssetRef<T>> {
-        static constexpr bool isRef = true;
-    };
-    template <class T> struct ListOfRefs {
-        static constexpr bool value = false;
-    };
-    template <class T> struct ListOfRefs<std::vector<AssetRef<T>>> {
-        static constexpr bool value = true;
-    };
+    template <class T> struct RefOf { static constexpr bool isRef = false; };
+    template <class T> struct RefOf<AssetRef<T>> { static constexpr bool isRef = true; };
+    template <class T> struct ListOfRefs { static constexpr bool value = false; };
+    template <class T> struct ListOfRefs<std::vector<AssetRef<T>>> { static constexpr bool value = true; };
 
     template <class T>
     static void resolveOne(const AssetDatabase& db, AssetRef<T>& ref, const std::string& field,
@@ -215,7 +210,8 @@ template <class T> void AssetDatabase::RegisterKind(std::string kind) {
     static_assert(std::is_base_of_v<Asset, T>, "an asset kind derives engine::Asset");
     Kind k;
     k.make = [] { return std::unique_ptr<Asset>(new T()); };
-    k.decode = [](const json::Value& in, Asset& base, std::vector<std::pair<std::string, std::string>>& issues) {
+    k.decode = [](const json::Value& in, Asset& base,
+                  std::vector<std::pair<std::string, std::string>>& issues) {
         T& out = static_cast<T&>(base);
         json::detail::VisitFields<T>([&](const char* name, auto member) {
             auto it = in.find(name);

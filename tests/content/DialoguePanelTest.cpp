@@ -1,6 +1,7 @@
 #include "content/ui/DialoguePanel.h"
 #include "Scripts/Gameplay/DialogueMenu.h"
 #include "Scripts/Gameplay/GameMenuManager.h"
+#include "content/data/Catalogue.h"
 #include "content/dialogue/Conversations.h"
 #include "content/ui/SceneUi.h"
 #include "engine/core/Application.h"
@@ -73,7 +74,7 @@ TEST_F(DialoguePanel, PlaysTheShippedConversationWithTheMouse) {
     d.Seconds(0.6);
     ASSERT_TRUE(ui.IsVisible(Panel("Options")));
     EXPECT_TRUE(ui.IsVisible(Panel("Options/Option0")));
-    EXPECT_FALSE(ui.IsVisible(Panel("Options/Option1"))); // needs three lele in storage
+    EXPECT_FALSE(ui.IsVisible(Panel("Options/Option1"))); // needs three IkanLele in storage
     EXPECT_EQ(ui.TextOf(Panel("Options/Option2")), "Pamit dulu, Pak");
     ASSERT_TRUE(ui.Click(Panel("Options/Option2")));
     d.Frames(2);
@@ -84,13 +85,14 @@ TEST_F(DialoguePanel, PlaysTheShippedConversationWithTheMouse) {
     EXPECT_FALSE(scene.menuManager->HasMenuShowed());
 }
 
-TEST(Conversations, TheShippedFilesLoadWithoutProblems) {
-    const engine::AssetDatabase& db = content::Conversations::Database();
+TEST(Conversations, TheShippedConversationsAreInTheCatalogue) {
+    const engine::AssetDatabase& db = content::Catalogue();
     std::string lines;
     for (const auto& p : db.Problems())
         lines += p.Line() + "\n";
     EXPECT_TRUE(db.Ok()) << lines;
     EXPECT_FALSE(db.All<Conversation>().empty());
+    EXPECT_NE(content::Conversations::Find("Sapaan_Warga"), nullptr);
 }
 
 TEST(Conversations, ABrokenFileNamesEachProblem) {

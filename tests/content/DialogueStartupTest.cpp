@@ -1,11 +1,14 @@
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/ScriptableObjects/InventoryItem.h"
+#include "Scripts/Storage/Inventory.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "framework/dialogue/DialogueCondition.h"
 #include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
 
@@ -56,6 +59,23 @@ TEST_F(DialogueStartup, ThePlayerNameReachesThePanelOfEveryMap) {
     d->world().LoadSceneNow(content::KampungSceneIndex);
     d->Frames(2);
     EXPECT_EQ(panelName(), "Wati");
+}
+
+// The item hooks count the storage of the map the player is on.
+TEST_F(DialogueStartup, ItemConditionsCountTheStorageOfTheCurrentMap) {
+    using Velkor::Gameplay::Dialogue::DialogueCondition;
+    ASSERT_TRUE(d->Until([&] { return on("Lumbo"); }, 2000));
+    d->Frame();
+    const InventoryItem* lele = Inventory::Ref("IkanLele");
+    ASSERT_NE(lele, nullptr);
+    const int before = Instance::Find<Inventory>()->GetItemCountID("IkanLele");
+    EXPECT_FALSE(DialogueCondition::IsTrue("PlayerHas_IkanLele_" + std::to_string(before + 3), {}));
+    d->world().LoadSceneNow(content::KampungSceneIndex);
+    d->Frames(2);
+    ASSERT_TRUE(Inventory::Add(lele, 3));
+    EXPECT_TRUE(DialogueCondition::IsTrue("PlayerHas_IkanLele_" + std::to_string(before + 3), {}));
+    EXPECT_FALSE(DialogueCondition::IsTrue("!PlayerHas_IkanLele", {}));
+    EXPECT_FALSE(DialogueCondition::IsTrue("PlayerHas_IkanLele_" + std::to_string(before + 4), {}));
 }
 
 } // namespace

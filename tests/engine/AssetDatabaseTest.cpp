@@ -30,7 +30,8 @@ struct Other : engine::Asset {
 } // namespace
 
 template <> struct engine::json::EnumNames<Colour> {
-    static constexpr std::pair<Colour, const char*> Table[] = {{Colour::Red, "Red"}, {Colour::Green, "Green"}};
+    static constexpr std::pair<Colour, const char*> Table[] = {{Colour::Red, "Red"},
+                                                               {Colour::Green, "Green"}};
 };
 template <> struct engine::json::Codec<Colour> : engine::json::NamedEnumCodec<Colour> {};
 
@@ -91,7 +92,8 @@ TEST(AssetDatabase, ReportsEveryProblemAtOnceAsOneLineEach) {
         {R"([{"Kind":"Thing","Key":"T","Next":"Nobody"}])", "x.json: T: Next: refers to 'Nobody', which no"},
         {R"([{"Kind":"Thing","Key":"T","Parts":["O"]},{"Kind":"Other","Key":"O"}])",
          "x.json: T: Parts[0]: refers to 'O', a Other, not a Thing"},
-        {R"([{"Kind":"Thing","Key":"T","Model":"Sphere"}])", "x.json: T: Model: template 'Sphere' is made by no"},
+        {R"([{"Kind":"Thing","Key":"T","Model":"Sphere"}])",
+         "x.json: T: Model: template 'Sphere' is made by no"},
         {R"([{"Kind":"Thing","Key":"T","Price":-1}])", "x.json: T: Price: must not be negative"},
         {R"([{"Kind":"Thing","Key":"T"},{"Kind":"Other","Key":"T"}])", "x.json: T: Key: duplicate key"},
     };

@@ -1,0 +1,20 @@
+#pragma once
+// A dish or drink of the food stall: cooked in CookDuration whole seconds; a served fisher pays
+// SellPrice; only FisherRequestable ones are asked for.
+#include "Scripts/ScriptableObjects/InventoryItem.h"
+
+class FoodItem : public InventoryItem {
+    ENGINE_ASSET(FoodItem)
+public:
+    int CookDuration = 5;
+    int SellPrice = 12000;
+    bool IsDrink = false;
+    bool FisherRequestable = true;
+    ENGINE_FIELDS(FoodItem, INVENTORY_ITEM_FIELDS, CookDuration, SellPrice, IsDrink, FisherRequestable)
+
+    void Validate(engine::AssetCheck& check) const override {
+        InventoryItem::Validate(check);
+        if (CookDuration < 0) check.Problem("CookDuration", "must not be negative");
+        if (SellPrice < 0) check.Problem("SellPrice", "must not be negative");
+    }
+};

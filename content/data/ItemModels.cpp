@@ -1,0 +1,148 @@
+#include "content/data/ItemModels.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <map>
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+struct Piece {
+    PrimitiveType shape;
+    Vector3 position;
+    Vector3 scale;
+    Color color;
+};
+
+struct Model {
+    std::vector<Piece> pieces;
+};
+
+// A fish: body and tail, in the kind's colours.
+Model fish(Color body, Color tail, float size = 1) {
+    return {{{PrimitiveType::Sphere, {0, 0, 0}, {0.3f * size, 0.22f * size, 0.7f * size}, body},
+             {PrimitiveType::Cube, {0, 0, -0.42f * size}, {0.04f * size, 0.2f * size, 0.18f * size}, tail}}};
+}
+// A pond border: a corner post or a side plank.
+Model border(Color c, bool corner) {
+    return {{{PrimitiveType::Cube,
+              {0, 0.15f, 0},
+              corner ? Vector3{0.5f, 0.3f, 0.5f} : Vector3{1, 0.25f, 0.4f},
+              c}}};
+}
+Model chair(Color c) {
+    return {{{PrimitiveType::Cube, {0, 0.4f, 0}, {0.5f, 0.08f, 0.5f}, c},
+             {PrimitiveType::Cube, {0, 0.7f, -0.22f}, {0.5f, 0.6f, 0.06f}, c},
+             {PrimitiveType::Cube, {0, 0.2f, 0}, {0.08f, 0.4f, 0.08f}, c}}};
+}
+Model roof(Color c) {
+    return {{{PrimitiveType::Cube, {0, 2.2f, 0}, {1.4f, 0.1f, 1.4f}, c},
+             {PrimitiveType::Cylinder, {0, 1.1f, 0}, {0.08f, 1.1f, 0.08f}, Color(0.45f, 0.3f, 0.15f, 1)}}};
+}
+Model gate(Color c) {
+    return {{{PrimitiveType::Cube, {-1.2f, 1, 0}, {0.2f, 2, 0.2f}, c},
+             {PrimitiveType::Cube, {0, 2.1f, 0}, {2.6f, 0.2f, 0.2f}, c},
+             {PrimitiveType::Cube, {1.2f, 1, 0}, {0.2f, 2, 0.2f}, c}}};
+}
+Model building(Color walls, Color top, float width) {
+    return {{{PrimitiveType::Cube, {0, 1, 0}, {width, 2, 2}, walls},
+             {PrimitiveType::Cube, {0, 2.15f, 0}, {width + 0.4f, 0.3f, 2.4f}, top}}};
+}
+Model tarp(Color c) {
+    return {{{PrimitiveType::Cylinder, {0, 0.4f, 0}, {1.6f, 0.4f, 1.6f}, c}}};
+}
+Model person(Color shirt, float width = 0.45f, float height = 1) {
+    return {
+        {{PrimitiveType::Capsule, {0, 0.9f * height, 0}, {width, 0.9f * height, width}, shirt},
+         {PrimitiveType::Sphere, {0, 1.95f * height, 0}, {0.3f, 0.3f, 0.3f}, Color(0.85f, 0.65f, 0.5f, 1)}}};
+}
+Model bike(Color c) {
+    return {{{PrimitiveType::Cube, {0, 0.6f, 0}, {0.3f, 0.4f, 1.5f}, c},
+             {PrimitiveType::Cylinder, {0, 0.3f, 0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)},
+             {PrimitiveType::Cylinder, {0, 0.3f, -0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)}}};
+}
+Model boat(Color c) {
+    return {{{PrimitiveType::Cube, {0, 0.25f, 0}, {1.2f, 0.5f, 3}, c}}};
+}
+
+const std::map<std::string, Model>& models() {
+    static const std::map<std::string, Model> all = {
+        {"Model_IkanLele", fish({0.35f, 0.3f, 0.25f, 1}, {0.25f, 0.2f, 0.15f, 1})},
+        {"Model_IkanNila", fish({0.55f, 0.6f, 0.6f, 1}, {0.75f, 0.35f, 0.35f, 1})},
+        {"Model_IkanMujair", fish({0.4f, 0.45f, 0.35f, 1}, {0.3f, 0.35f, 0.25f, 1})},
+        {"Model_IkanMas", fish({0.95f, 0.65f, 0.15f, 1}, {0.95f, 0.5f, 0.1f, 1})},
+        {"Model_IkanGurame", fish({0.6f, 0.55f, 0.45f, 1}, {0.45f, 0.4f, 0.3f, 1}, 1.2f)},
+        {"Model_IkanPatin", fish({0.7f, 0.72f, 0.78f, 1}, {0.5f, 0.52f, 0.6f, 1}, 1.1f)},
+        {"Model_IkanArwana", fish({0.85f, 0.25f, 0.2f, 1}, {0.95f, 0.75f, 0.2f, 1}, 1.3f)},
+        {"Model_IkanKoi", fish({0.98f, 0.96f, 0.92f, 1}, {0.9f, 0.3f, 0.15f, 1})},
+        {"Model_BibitIkan", fish({0.6f, 0.6f, 0.55f, 1}, {0.5f, 0.5f, 0.45f, 1}, 0.4f)},
+        {"Model_TepiKolam_Sudut_Biasa", border({0.6f, 0.6f, 0.58f, 1}, true)},
+        {"Model_TepiKolam_Sisi_Biasa", border({0.6f, 0.6f, 0.58f, 1}, false)},
+        {"Model_TepiKolam_Sudut_Batu", border({0.45f, 0.45f, 0.5f, 1}, true)},
+        {"Model_TepiKolam_Sisi_Batu", border({0.45f, 0.45f, 0.5f, 1}, false)},
+        {"Model_TepiKolam_Sudut_Kayu", border({0.55f, 0.38f, 0.2f, 1}, true)},
+        {"Model_TepiKolam_Sisi_Kayu", border({0.55f, 0.38f, 0.2f, 1}, false)},
+        {"Model_Kursi_Default", chair({0.2f, 0.45f, 0.8f, 1})},
+        {"Model_Kursi_Kayu", chair({0.55f, 0.38f, 0.2f, 1})},
+        {"Model_Atap_Default", roof({0.8f, 0.3f, 0.25f, 1})},
+        {"Model_Atap_Jerami", roof({0.85f, 0.75f, 0.4f, 1})},
+        {"Model_Gerbang_Default", gate({0.7f, 0.7f, 0.7f, 1})},
+        {"Model_Gerbang_Bambu", gate({0.75f, 0.7f, 0.35f, 1})},
+        {"Model_Loket_Default", building({0.75f, 0.45f, 0.25f, 1}, {0.6f, 0.2f, 0.15f, 1}, 2)},
+        {"Model_Loket_Kayu", building({0.55f, 0.38f, 0.2f, 1}, {0.35f, 0.25f, 0.12f, 1}, 2)},
+        {"Model_Warung_Default", building({0.85f, 0.7f, 0.35f, 1}, {0.2f, 0.5f, 0.3f, 1}, 3)},
+        {"Model_Warung_Bambu", building({0.75f, 0.7f, 0.35f, 1}, {0.6f, 0.5f, 0.25f, 1}, 3)},
+        {"Model_Terpal_Default", tarp({0.25f, 0.35f, 0.75f, 1})},
+        {"Model_Terpal_Biru", tarp({0.1f, 0.55f, 0.85f, 1})},
+        {"Model_Baju_Default", person({0.9f, 0.9f, 0.85f, 1})},
+        {"Model_Baju_Petani", person({0.35f, 0.55f, 0.25f, 1})},
+        {"Model_Baju_Nelayan", person({0.2f, 0.35f, 0.65f, 1}, 0.55f)},
+        {"Model_Baju_Gendut", person({0.8f, 0.5f, 0.2f, 1}, 0.7f)},
+        {"Model_Baju_Anak", person({0.9f, 0.3f, 0.3f, 1}, 0.35f, 0.7f)},
+        {"Model_Baju_Kebaya", person({0.8f, 0.35f, 0.6f, 1}, 0.42f)},
+        {"Model_Motor_Default", bike({0.2f, 0.2f, 0.7f, 1})},
+        {"Model_Motor_Bebek", bike({0.85f, 0.2f, 0.2f, 1})},
+        {"Model_Motor_Trail", bike({0.2f, 0.7f, 0.25f, 1})},
+        {"Model_Perahu_Default", boat({0.6f, 0.42f, 0.22f, 1})},
+        {"Model_Perahu_Nelayan", boat({0.2f, 0.5f, 0.75f, 1})},
+    };
+    return all;
+}
+
+} // namespace
+
+engine::Template ItemModel(const std::string& name) {
+    auto it = models().find(name);
+    if (it == models().end()) return {};
+    const Model* model = &it->second;
+    return {name, [name, model](engine::Transform* parent) {
+                auto* root = engine::GameObject::Create(name);
+                if (parent) root->transform()->SetParent(parent, false);
+                int i = 0;
+                for (const Piece& p : model->pieces) {
+                    engine::GameObject* g =
+                        engine::CreatePrimitive(p.shape, name + "_" + std::to_string(i++), root->transform());
+                    g->transform()->SetLocalPosition(p.position);
+                    g->transform()->SetLocalScale(p.scale);
+                    g->GetComponent<engine::MeshRenderer>()->material().SetColor(p.color);
+                }
+                return root;
+            }};
+}
+
+std::vector<std::string> ItemModelNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, model] : models())
+        names.push_back(name);
+    return names;
+}
+
+} // namespace content

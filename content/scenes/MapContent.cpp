@@ -1,0 +1,66 @@
+#include "content/scenes/MapContent.h"
+
+#include "Scripts/Gameplay/GameMenuManager.h"
+#include "Scripts/Gameplay/GameMissionManager.h"
+#include "Scripts/ScriptableObjects/GameMissionInfo.h"
+#include "Scripts/ScriptableObjects/InventoryItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "content/data/Catalogue.h"
+#include "content/ui/StorageScreen.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiFactory.h"
+
+namespace content {
+
+const std::vector<std::string>& DefaultMissionKeys() {
+    static const std::vector<std::string> keys = {"Main_PerluasKolam", "Side_PungutSampah", "Side_Memancing"};
+    return keys;
+}
+
+namespace {
+
+// The row of buttons at the bottom left of the map that open the screens.
+engine::ui::RectTransform* sceneButtons(engine::ui::Canvas* canvas) {
+    if (auto* existing = canvas->transform()->Find("SceneButtons"))
+        return engine::ui::RectTransform::Of(existing->gameObject());
+    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", canvas, {700, 64});
+    row->SetAnchors({0, 0}, {0, 0});
+    row->SetPivot({0, 0});
+    row->SetAnchoredPosition({16, 16});
+    auto* layout = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout->spacing = 12;
+    layout->childAlignment = engine::ui::TextAnchor::MiddleLeft;
+    return row;
+}
+
+} // namespace
+
+void BuildMapContent(SceneUi& ui) {
+    // One build scope: the creation calls run once every field below is set.
+    engine::World& world = engine::World::Current();
+    world.BeginBuild();
+    const engine::AssetDatabase& db = Catalogue();
+    Inventory* inventory = BuildStorageScreen(ui.menus, db.All<InventoryItem>());
+    ui.menuManager->Menus.push_back(inventory);
+
+    auto* missions = engine::GameObject::Create("Missions")->AddComponent<GameMissionManager>();
+    for (const GameMissionInfo* m : db.All<GameMissionInfo>())
+        missions->MissionRefereces.emplace_back(m);
+    for (const std::string& key : DefaultMissionKeys()) {
+        if (const GameMissionInfo* m = db.Find<GameMissionInfo>(key))
+            missions->DefaultMissions.emplace_back(m);
+        else
+            engine::Log::Error("Map: default mission '" + key + "' is not in the catalogue");
+    }
+
+    engine::ui::Button* open =
+        engine::ui::CreateButton("StorageButton", sceneButtons(ui.canvas), "Penyimpanan", {180, 56});
+    open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
+    open->onClick.AddPersistentListener([] { Inventory::Show(); });
+    world.EndBuild();
+}
+
+} // namespace content
