@@ -12,12 +12,6 @@ pcre2_code* codeOf(void* p) {
     return static_cast<pcre2_code*>(p);
 }
 
-// Frees the match data however the match ends.
-struct MatchData {
-    pcre2_match_data* data;
-    explicit MatchData(const pcre2_code* code) : data(pcre2_match_data_create_from_pattern(code, nullptr)) {}
-    ~MatchData() { pcre2_match_data_free(data); }
-};
 } // namespace
 
 std::string_view Regex::Match::Group(std::size_t index) const {
@@ -37,10 +31,14 @@ Regex::Regex(std::string_view pattern) : pattern_(pattern) {
                    reinterpret_cast<const char*>(message));
         return;
     }
+    // JIT where the platform has it; matching falls back to the interpreter otherwise.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     code_ = code;
+    matchData_ = pcre2_match_data_create_from_pattern(code, nullptr);
 }
 
 Regex::~Regex() {
+    pcre2_match_data_free(static_cast<pcre2_match_data*>(matchData_));
     pcre2_code_free(codeOf(code_));
 }
 
@@ -57,18 +55,17 @@ std::string_view Regex::Group(const Match& match, std::string_view name) const {
 }
 
 bool Regex::Find(std::string_view subject, Match& out, std::size_t offset) const {
-    if (!code_ || offset > subject.size()) return false;
-    MatchData md(codeOf(code_));
-    if (!md.data) return false;
+    auto* md = static_cast<pcre2_match_data*>(matchData_);
+    if (!code_ || !md || offset > subject.size()) return false;
     int rc = pcre2_match(codeOf(code_), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), offset,
-                         0, md.data, nullptr);
+                         0, md, nullptr);
     if (rc < 0) {
         if (rc != PCRE2_ERROR_NOMATCH)
             Log::Warning("Regex: matching '" + pattern_ + "' failed (" + std::to_string(rc) + ")");
         return false;
     }
-    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.data);
-    const uint32_t count = pcre2_get_ovector_count(md.data);
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+    const uint32_t count = pcre2_get_ovector_count(md);
     out.subject = subject;
     out.start = ov[0];
     out.end = ov[1];

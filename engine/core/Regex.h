@@ -4,7 +4,8 @@
 //
 // A pattern is compiled once, in the constructor; a pattern that does not compile is logged
 // and matches nothing. Matching never throws. Each match keeps byte offsets into the subject,
-// so the subject must outlive the match.
+// so the subject must outlive the match. A Regex reuses one match buffer: use it from one
+// thread (the game's main thread) only.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -49,7 +50,8 @@ public:
 
 private:
     std::string pattern_;
-    void* code_ = nullptr; // pcre2_code_8
+    void* code_ = nullptr;      // pcre2_code_8
+    void* matchData_ = nullptr; // pcre2_match_data_8, reused by every match
 };
 
 } // namespace engine

@@ -18,7 +18,8 @@ TEST(DialogueCommands, AScriptPlaysAConversationIntoTheTranscript) {
     const std::string dir = tempDir();
     {
         std::ofstream script(dir + "/script.txt");
-        script << "12 dialogue Sapaan_Warga\n"
+        script << "11 give IkanLele 3\n"
+                  "12 dialogue Sapaan_Warga\n"
                   "12.5 choose 0\n" // nothing is offered yet
                   "13 skip\n14 skip\n15 skip\n16 skip\n17 skip\n"
                   "19 choose 2\n"
@@ -36,7 +37,7 @@ TEST(DialogueCommands, AScriptPlaysAConversationIntoTheTranscript) {
           "dialogue-node Sapaan_Warga pamit", "dialogue-action Warga_Pamit", "dialogue-end",
           "no option 0 is offered", "no conversation 'Tidak_Ada'"})
         EXPECT_TRUE(r.has(line)) << line << "\n" << r.out;
-    EXPECT_FALSE(r.has("dialogue-offer 1"));
+    EXPECT_TRUE(r.has("dialogue-offer 1 Saya punya lele untuk dijual")); // three IkanLele were given
     EXPECT_LT(r.at("dialogue-chose 2"), r.at("dialogue-action Warga_Pamit"));
     EXPECT_LT(r.at("dialogue-action Warga_Pamit"), r.at("dialogue-end"));
     std::filesystem::remove_all(dir);
