@@ -74,6 +74,14 @@ int RunWindow(const Options& options) {
         Screen::SetSize(w, h);
     };
     targetSize();
+    // The same timed inputs as in the simulator (a conversation to look at, say); the player can
+    // still play along with the mouse.
+    SimScript script;
+    host.RegisterScriptCommands(script);
+    if (!options.script.empty() && !script.Load(options.script, error)) {
+        std::fprintf(stderr, "lumbo: %s\n", error.c_str());
+        return 2;
+    }
     if (!host.Boot(error)) {
         std::fprintf(stderr, "%s\n",
                      error.empty() ? "lumbo: the first scene could not be loaded" : error.c_str());
@@ -93,6 +101,7 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
+        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning("script: " + e); });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;

@@ -21,17 +21,17 @@ engine::Template DialoguePanelTemplate() {
                 RectTransform* panel = CreateNode("DialoguePanel", root);
                 panel->Stretch();
 
-                Image* box = CreateImage("Box", panel, {1100, 190}, engine::Color(0.08f, 0.1f, 0.14f, 0.88f));
+                Image* box = CreateImage("Box", panel, {840, 190}, engine::Color(0.08f, 0.1f, 0.14f, 0.88f));
                 box->raycastTarget = false;
                 box->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
                 box->rectTransform()->SetPivot({0.5f, 0});
                 box->rectTransform()->SetAnchoredPosition({0, 24});
-                Text* name = CreateText("Name", box, "", 24, {1040, 32});
+                Text* name = CreateText("Name", box, "", 24, {790, 32});
                 name->raycastTarget = false;
                 name->richText = false;
                 name->fontStyle = FontStyle::Bold;
                 name->rectTransform()->SetAnchoredPosition({0, 66});
-                Text* text = CreateText("Text", box, "", 20, {1040, 120});
+                Text* text = CreateText("Text", box, "", 20, {790, 120});
                 text->raycastTarget = false;
                 text->richText = false;
                 text->rectTransform()->SetAnchoredPosition({0, -18});
@@ -48,14 +48,18 @@ engine::Template DialoguePanelTemplate() {
                 RectTransform* options = CreateNode("Options", panel, {420, 4 * 52.f});
                 options->SetAnchors({0.5f, 0}, {0.5f, 0});
                 options->SetPivot({0.5f, 0});
-                options->SetAnchoredPosition({330, 230});
+                options->SetAnchoredPosition({210, 230});
                 auto* column = options->gameObject()->AddComponent<VerticalLayoutGroup>();
                 column->spacing = 8;
                 column->childAlignment = TextAnchor::LowerCenter;
                 for (int i = 0; i < DialogueMenu::OPTION_SLOTS; ++i) {
                     Button* option = CreateButton("Option" + std::to_string(i), options, "", {420, 44});
-                    if (auto* label = option->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+                    option->GetComponent<Image>()->color = engine::Color(0.16f, 0.42f, 0.5f, 0.95f);
+                    if (auto* label = option->transform()->GetChild(0)->gameObject()->GetComponent<Text>()) {
                         label->richText = false;
+                        label->fontSize = 20;
+                        label->color = engine::Color::white();
+                    }
                     option->gameObject()->SetActive(false);
                 }
 
