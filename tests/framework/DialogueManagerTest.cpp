@@ -132,6 +132,17 @@ TEST_F(DialogueManagerTest, ChoicesKeepTheirSlotsAndExtraOptionsFillTheGaps) {
     EXPECT_TRUE(ShownSlots().empty()); // extra options come with the first node only
 }
 
+TEST_F(DialogueManagerTest, ExtraOptionsAloneNeverKeepTheConversationOpen) {
+    Node("0", "[NPC] Sampai jumpa").EndAction = "Pergi";
+    int extra = 0, closes = 0;
+    dm->Show(key, conversation)->AddOption("Beli", [&] { ++extra; }).OnClosed([&] { ++closes; });
+    RunNode();
+    EXPECT_FALSE(OptionsShown());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Count("dialogue-offer"), 0);
+    EXPECT_EQ(extra, 0);
+}
+
 TEST_F(DialogueManagerTest, ConditionsDecideWhichChoicesShow) {
     struct Case {
         bool progress;
