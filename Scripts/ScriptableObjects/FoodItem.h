@@ -11,10 +11,5 @@ public:
     bool IsDrink = false;
     bool FisherRequestable = true;
     ENGINE_FIELDS(FoodItem, INVENTORY_ITEM_FIELDS, CookDuration, SellPrice, IsDrink, FisherRequestable)
-
-    void Validate(engine::AssetCheck& check) const override {
-        InventoryItem::Validate(check);
-        if (CookDuration < 0) check.Problem("CookDuration", "must not be negative");
-        if (SellPrice < 0) check.Problem("SellPrice", "must not be negative");
-    }
+    ENGINE_FIELD_RANGES(INVENTORY_ITEM_RANGES, {"CookDuration", 0, 3600}, {"SellPrice", 0, 2147483647.0})
 };

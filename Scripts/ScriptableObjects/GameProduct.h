@@ -39,8 +39,9 @@ public:
                           Failure OnFailed) const = 0;
     virtual void PurchaseImmediate(std::function<void()> OnSuccess, Failure OnFailed) const = 0;
 
+    ENGINE_FIELD_RANGES({"Price", 0, 2147483647.0}, {"Amount", 0, 2147483647.0})
+
     void Validate(engine::AssetCheck& check) const override {
-        if (Price < 0) check.Problem("Price", "must not be negative");
         if (Name.empty()) check.Problem("Name", "must not be empty");
     }
 

@@ -98,8 +98,5 @@ void InventoryItem::PurchaseImmediate(int Count, std::function<void()> OnSuccess
 
 void InventoryItem::Validate(engine::AssetCheck& check) const {
     if (Key != AssetKey()) check.Problem("Key", "must equal the asset key '" + AssetKey() + "'");
-    if (MoneyPrice < 0) check.Problem("MoneyPrice", "must not be negative");
-    if (DiamondPrice < 0) check.Problem("DiamondPrice", "must not be negative");
-    if (MaxStack < 1) check.Problem("MaxStack", "must be at least 1");
     if (Name.empty()) check.Problem("Name", "must not be empty");
 }

@@ -12,6 +12,11 @@
 
 #define INVENTORY_ITEM_FIELDS                                                                                \
     Key, Name, Icon, CurrencyUsage, MoneyPrice, DiamondPrice, MaxStack, Sellable, Tags
+// Prices are never negative and a slot holds at least one unit: values outside are clamped at load.
+#define INVENTORY_ITEM_RANGES                                                                                \
+    {"MoneyPrice", 0, 2147483647.0}, {"DiamondPrice", 0, 2147483647.0}, {                                    \
+        "MaxStack", 1, 1000000                                                                               \
+    }
 
 class InventoryItem : public engine::Asset {
     ENGINE_ASSET(InventoryItem)
@@ -29,6 +34,7 @@ public:
     bool Sellable = true;
     std::string Tags; // comma-separated, blanks ignored
     ENGINE_FIELDS(InventoryItem, INVENTORY_ITEM_FIELDS)
+    ENGINE_FIELD_RANGES(INVENTORY_ITEM_RANGES)
 
     using Failure = std::function<void(PurchaseError)>;
 
@@ -47,7 +53,6 @@ public:
         PurchaseImmediate(1, std::move(OnSuccess), std::move(OnFailed));
     }
 
-    // Key must equal the asset key (saved slots find the item by it); prices not negative;
-    // MaxStack at least 1.
+    // Key must equal the asset key (saved slots find the item by it); a name to show.
     void Validate(engine::AssetCheck& check) const override;
 };

@@ -26,8 +26,5 @@ public:
     void ForcePurchase(ItemCurrencyUsage Currency, std::function<void()> OnSuccess, Failure OnFailed) const;
     void PurchaseImmediate() const;
 
-    void Validate(engine::AssetCheck& check) const override {
-        if (MoneyPrice < 0) check.Problem("MoneyPrice", "must not be negative");
-        if (DiamondPrice < 0) check.Problem("DiamondPrice", "must not be negative");
-    }
+    ENGINE_FIELD_RANGES({"MoneyPrice", 0, 2147483647.0}, {"DiamondPrice", 0, 2147483647.0})
 };

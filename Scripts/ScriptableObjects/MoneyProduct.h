@@ -13,8 +13,4 @@ public:
     void Purchase(ItemCurrencyUsage CurrencyUsage, std::function<void()> OnSuccess,
                   Failure OnFailed) const override;
     void PurchaseImmediate(std::function<void()> OnSuccess, Failure OnFailed) const override;
-    void Validate(engine::AssetCheck& check) const override {
-        GameProduct::Validate(check);
-        if (Amount < 0) check.Problem("Amount", "must not be negative");
-    }
 };

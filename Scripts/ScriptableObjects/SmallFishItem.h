@@ -14,10 +14,11 @@ public:
     engine::AssetRef<BigFishItem> BiggerFish;
     engine::TemplateName Visual;
     ENGINE_FIELDS(SmallFishItem, INVENTORY_ITEM_FIELDS, FishIcon, Rarity, GrowTime, BiggerFish, Visual)
+    // A growth time that is not a positive number takes the default.
+    ENGINE_FIELD_RANGES(INVENTORY_ITEM_RANGES, {"GrowTime", 0.1, 1e7, engine::json::OutOfRange::Default})
 
     void Validate(engine::AssetCheck& check) const override {
         InventoryItem::Validate(check);
-        if (!(std::isfinite(GrowTime) && GrowTime > 0)) check.Problem("GrowTime", "must be a time above 0");
         if (BiggerFish.Key().empty()) check.Problem("BiggerFish", "a fry must name the fish it grows into");
     }
 };

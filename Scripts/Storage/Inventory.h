@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class InventoryItem;
@@ -91,6 +92,7 @@ public:
     static void Take(int SlotIndex, int Count = 1) { Take(SlotIndex, Count, {}, {}); }
     // Typed forms: the taken item handed over as a T (null when it is of another kind).
     template <class T>
+    requires std::is_class_v<T>
     static void Take(const T* Item, int Count, std::function<void(const T*, int)> OnCompleted,
                      Failed OnFailed);
     template <class T>
@@ -151,6 +153,7 @@ private:
 };
 
 template <class T>
+requires std::is_class_v<T>
 void Inventory::Take(const T* Item, int Count, std::function<void(const T*, int)> OnCompleted,
                      Failed OnFailed) {
     if (!Item) {

@@ -26,4 +26,5 @@ struct StorageItemInfo {
     void Set(const InventoryItem* item);
     // Empties a slot with no key or units; else looks the item up by key (none when unknown).
     void Sync(const std::map<std::string, const InventoryItem*>& references);
+    ENGINE_FIELD_RANGES({"Count", 0, 1e9})
 };

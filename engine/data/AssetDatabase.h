@@ -213,18 +213,12 @@ template <class T> void AssetDatabase::RegisterKind(std::string kind) {
     k.decode = [](const json::Value& in, Asset& base,
                   std::vector<std::pair<std::string, std::string>>& issues) {
         T& out = static_cast<T&>(base);
-        json::detail::VisitFields<T>([&](const char* name, auto member) {
-            auto it = in.find(name);
-            if (it == in.end()) return true;
-            using F = json::detail::FieldType<T, decltype(member)>;
-            json::Issue issue;
-            if (json::Codec<F>::Check(*it, issue))
-                json::Codec<F>::Read(*it, out.*member);
-            else
-                issues.emplace_back(issue.path.empty() ? std::string(name) : std::string(name) + issue.path,
-                                    issue.message);
-            return true;
-        });
+        // Member by member, with the kind's value ranges: a bad member keeps its default (or is
+        // clamped into range) and is reported; the others are read.
+        json::detail::Reader reader;
+        json::detail::ReadMembers(in, out, reader, nullptr);
+        for (auto& issue : reader.issues)
+            issues.emplace_back(issue.path, issue.message);
         for (auto it = in.begin(); it != in.end(); ++it) {
             if (it.key() == "Kind" || it.key() == "Key" || it.key() == "Asset") continue;
             bool known = false;

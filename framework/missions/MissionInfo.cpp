@@ -16,8 +16,6 @@ bool reaches(const MissionInfo* from, const MissionInfo* target, std::set<const 
 
 void MissionInfo::Validate(engine::AssetCheck& check) const {
     if (Key != AssetKey()) check.Problem("Key", "must equal the asset key '" + AssetKey() + "'");
-    if (TargetEventCount < 1) check.Problem("TargetEventCount", "must be at least 1");
-    if (MoneyReward < 0) check.Problem("MoneyReward", "must not be negative");
     std::set<const MissionInfo*> seen;
     if (reaches(this, this, seen))
         check.Problem("NextMissions", "the chain of follow-ups comes back to itself");

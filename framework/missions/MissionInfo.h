@@ -29,9 +29,11 @@ public:
     std::vector<std::string> StartActions;
     std::vector<std::string> EndActions;
     ENGINE_FIELDS(MissionInfo, VELKOR_MISSION_FIELDS)
+    // A target below 1 would finish the mission unseen, a negative reward take money.
+    ENGINE_FIELD_RANGES({"TargetEventCount", 1, 1000000}, {"MoneyReward", 0, 2147483647.0})
 
-    // The asset key names the mission, so the Key field must agree with it; a target below 1,
-    // a negative reward and a follow-up chain that comes back to itself are faults.
+    // The asset key names the mission, so the Key field must agree with it; a follow-up chain
+    // that comes back to itself is a fault.
     void Validate(engine::AssetCheck& check) const override;
 
     // Registers "MissionInfo" with the database.

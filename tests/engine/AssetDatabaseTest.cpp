@@ -15,6 +15,7 @@ struct Thing : engine::Asset {
     std::vector<engine::AssetRef<Thing>> Parts;
     engine::TemplateName Model;
     ENGINE_FIELDS(Thing, Name, Price, Tint, Next, Parts, Model)
+    ENGINE_FIELD_RANGES({"Price", -1000, 100})
 
     void Validate(engine::AssetCheck& check) const override {
         if (Price < 0) check.Problem("Price", "must not be negative");
@@ -87,6 +88,8 @@ TEST(AssetDatabase, ReportsEveryProblemAtOnceAsOneLineEach) {
         {R"([{"Kind":"Thing"}])", "x.json: [0]: Key: missing key"},
         {R"([{"Kind":"Ghost","Key":"G"}])", "x.json: G: Kind: unknown kind 'Ghost'"},
         {R"([{"Kind":"Thing","Key":"T","Price":"cheap"}])", "x.json: T: Price: expected integer"},
+        {R"([{"Kind":"Thing","Key":"T","Price":500}])",
+         "x.json: T: Price: value 500 is outside [-1000, 100]; clamped to 100"},
         {R"([{"Kind":"Thing","Key":"T","Tint":"Blue"}])", "x.json: T: Tint: expected one of Red, Green"},
         {R"([{"Kind":"Thing","Key":"T","Prise":3}])", "x.json: T: Prise: no such field in this kind"},
         {R"([{"Kind":"Thing","Key":"T","Next":"Nobody"}])", "x.json: T: Next: refers to 'Nobody', which no"},

@@ -230,16 +230,17 @@ TEST_F(GameDataTest, ThrowingListenerDoesNotStopTheWrite) {
     EXPECT_TRUE(log.HasError({"relay broke for PlainRecord"}));
 }
 
-TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndValuesStay) {
+TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndWhatFitsIsRead) {
     struct Case {
         const char* text;
         const char* reason;
+        const char* nick; // after the load
     };
     const Case cases[] = {
-        {R"({"Nick":"Sari","Level":)", "malformed JSON"},
-        {R"({"Nick":"Sari","Level":"tinggi"})", "Level: expected integer, got string"},
-        {R"({"Fish":[1,"lele"]})", "Fish[1]: expected integer, got string"},
-        {"[]", "expected object, got array"},
+        {R"({"Nick":"Sari","Level":)", "malformed JSON", "Kept"},
+        {R"({"Nick":"Sari","Level":"tinggi"})", "Level: expected integer, got string", "Sari"},
+        {R"({"Fish":[1,"lele"]})", "Fish[1]: expected integer, got string", "Kept"},
+        {"[]", "expected object, got array", "Kept"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -251,7 +252,7 @@ TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndValuesStay) {
         profile.Nick = "Kept";
 
         data.LoadAllData();
-        EXPECT_EQ(profile.Nick, "Kept");
+        EXPECT_EQ(profile.Nick, c.nick);
         EXPECT_EQ(profile.Level, 1);
         EXPECT_EQ(profile.noDataRuns, 0) << "data existed, so this is not a first run";
         EXPECT_EQ(store.at("ProfileRecord.corrupt"), c.text);

@@ -108,3 +108,17 @@ TEST_F(Records, SavingUserDataAnnouncesTheNameEachTimeFirst) {
     EXPECT_EQ(seen,
               (std::vector<std::string>{"name Varad", "saved UserData", "name Varad", "saved UserData"}));
 }
+
+TEST_F(Records, EveryValueRangeNamesAField) {
+    using engine::json::UnknownRangeFields;
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::CurrencyData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::OtherData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::EndYearPassData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::FishTankData::FishTankInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::FishTankData::SmallFishData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboFishInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboWarungInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::MissionDataInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<StorageItemInfo>().empty());
+}
