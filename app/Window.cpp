@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "GameHost.h"
+#include "SimScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -74,8 +75,7 @@ int RunWindow(const Options& options) {
         Screen::SetSize(w, h);
     };
     targetSize();
-    // The same timed inputs as in the simulator (a conversation to look at, say); the player can
-    // still play along with the mouse.
+    // A replay script drives the window as it drives the simulator (screenshots of a state).
     SimScript script;
     host.RegisterScriptCommands(script);
     if (!options.script.empty() && !script.Load(options.script, error)) {
@@ -101,7 +101,7 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
-        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning("script: " + e); });
+        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning(e); });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;

@@ -1,4 +1,6 @@
-// Decodes arbitrary text onto every save record, as a damaged prefs.db or cloud copy would.
+// Decodes arbitrary text onto every save record, as a damaged prefs.db or cloud copy would. What
+// a decode keeps must be a valid record: its text decodes again without a single issue (every
+// value in its range) and encodes to the same text.
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Data/EndYearPassData.h"
 #include "Scripts/Data/FishTankData.h"
@@ -12,14 +14,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
 template <class Record> void decodeOnto(const Velkor::Data::Encoder& encoder, const std::string& text) {
     Record record;
-    encoder.Decode(text, record);
-    // Whatever was kept must still encode.
-    (void)encoder.Encode(record);
+    const auto result = encoder.Decode(text, record);
+    if (result.ok != result.issues.empty() || (!result.applied && result.ok)) {
+        std::fprintf(stderr, "%s: inconsistent result (%s)\n", Record::StaticTypeName(),
+                     result.reason.c_str());
+        std::abort();
+    }
+    const std::string kept = encoder.Encode(record);
+    Record again;
+    const auto second = encoder.Decode(kept, again);
+    if (!second.ok || encoder.Encode(again) != kept) {
+        std::fprintf(stderr, "%s: the kept record does not read back: %s\n%s\n", Record::StaticTypeName(),
+                     second.reason.c_str(), kept.c_str());
+        std::abort();
+    }
 }
 } // namespace
 

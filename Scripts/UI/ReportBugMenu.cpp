@@ -7,15 +7,53 @@
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 
+#include <algorithm>
+#include <exception>
+
 namespace {
-// Cuts to at most `limit` bytes without splitting a UTF-8 character.
-std::string capped(std::string text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
+// The length of the valid UTF-8 character at text[at], or 0 when the bytes there are not one
+// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
+std::size_t characterAt(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length;
+    unsigned min;
+    unsigned code;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, min = 0x80, code = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, min = 0x800, code = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, min = 0x10000, code = lead & 0x07;
+    else
+        return 0;
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// Valid UTF-8 of at most `limit` characters: each invalid byte becomes U+FFFD, so the report can
+// always be written as JSON.
+std::string capped(const std::string& text, std::size_t limit) {
+    std::string out;
+    out.reserve(std::min(text.size(), limit * 4));
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size() && characters < limit; ++characters) {
+        const std::size_t length = characterAt(text, at);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+        } else {
+            out.append(text, at, length);
+            at += length;
+        }
+    }
+    return out;
 }
 std::string textOf(const engine::Handle<engine::ui::InputField>& field) {
     return field ? field->text() : "";
@@ -68,7 +106,7 @@ void ReportBugMenu::send() {
     // One write of a JSON object: the texts travel as JSON strings, never spliced into other text.
     nlohmann::json report = {{"Title", title}, {"Description", description}};
     engine::Handle<ReportBugMenu> self(this);
-    Bugs.Child(child).SetValue(report, [self](bool ok, const std::string& error) {
+    auto answered = [self](bool ok, const std::string& error) {
         if (!self) return;
         self->sending_ = false;
         if (!ok) {
@@ -84,5 +122,11 @@ void ReportBugMenu::send() {
         }
         if (self->TitleInput) self->TitleInput->SetText("");
         if (self->DescriptionInput) self->DescriptionInput->SetText("");
-    });
+    };
+    try {
+        Bugs.Child(child).SetValue(report, answered);
+    } catch (const std::exception& e) {
+        // The form must stay usable: a report that cannot even be sent fails like one refused.
+        answered(false, e.what());
+    }
 }

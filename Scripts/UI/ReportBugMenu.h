@@ -10,6 +10,7 @@
 class ReportBugMenu : public engine::Component {
     ENGINE_TYPE(ReportBugMenu)
 public:
+    // Characters (not bytes) kept of each text.
     static constexpr std::size_t MaxTitleLength = 100;
     static constexpr std::size_t MaxDescriptionLength = 2000;
 

@@ -22,11 +22,13 @@ const std::vector<std::string>& DefaultMissionKeys() {
 
 namespace {
 
-// The row of buttons at the bottom left of the map that open the screens.
-engine::ui::RectTransform* sceneButtons(engine::ui::Canvas* canvas) {
-    if (auto* existing = canvas->transform()->Find("SceneButtons"))
+// The row of buttons at the bottom left of the map that open the screens: the first child of the
+// screens' layer, so every open screen and its dark background cover it.
+engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
+    if (auto* existing = menus->Find("SceneButtons"))
         return engine::ui::RectTransform::Of(existing->gameObject());
-    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", canvas, {700, 64});
+    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {700, 64});
+    row->transform()->SetAsFirstSibling();
     row->SetAnchors({0, 0}, {0, 0});
     row->SetPivot({0, 0});
     row->SetAnchoredPosition({16, 16});
@@ -57,7 +59,7 @@ void BuildMapContent(SceneUi& ui) {
     }
 
     engine::ui::Button* open =
-        engine::ui::CreateButton("StorageButton", sceneButtons(ui.canvas), "Penyimpanan", {180, 56});
+        engine::ui::CreateButton("StorageButton", sceneButtons(ui.menus), "Penyimpanan", {180, 56});
     open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     open->onClick.AddPersistentListener([] { Inventory::Show(); });
     world.EndBuild();

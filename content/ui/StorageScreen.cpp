@@ -87,7 +87,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     title->color = Ink;
     title->raycastTarget = false;
     Button* close = closeButton("Close", window, "X", {52, 52});
-    close->rectTransform()->SetAnchoredPosition({412, 272});
+    close->rectTransform()->SetAnchoredPosition({-412, 272}); // top left: the counters sit top right
     close->onClick.AddPersistentListener(inventory, [self] {
         if (self) self->CloseMenu();
     });

@@ -216,7 +216,7 @@ template <class T> void AssetDatabase::RegisterKind(std::string kind) {
         // Member by member, with the kind's value ranges: a bad member keeps its default (or is
         // clamped into range) and is reported; the others are read.
         json::detail::Reader reader;
-        json::detail::ReadMembers(in, out, reader, nullptr);
+        json::detail::ReadMembers(in, out, reader, nullptr, nullptr);
         for (auto& issue : reader.issues)
             issues.emplace_back(issue.path, issue.message);
         for (auto it = in.begin(); it != in.end(); ++it) {

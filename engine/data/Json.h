@@ -78,10 +78,12 @@ struct Result {
     std::vector<Issue> issues;
     // How many of the top record's own members the text held (0 for `{}` or only unknown ones).
     std::size_t members = 0;
+    // How many of those were read, wholly or in part (0: nothing of the record was in the text).
+    std::size_t membersRead = 0;
 
     explicit operator bool() const { return ok; }
     static Result Success() { return {}; }
-    static Result Failure(std::string reason) { return {false, std::move(reason), false, {}, 0}; }
+    static Result Failure(std::string reason) { return {false, std::move(reason), false, {}, 0, 0}; }
 };
 
 enum class OutOfRange { Clamp, Default };
@@ -409,7 +411,8 @@ template <class T> struct Lenient<std::vector<T>> {
 };
 
 // Members that fit are written onto `out` in place; the others keep the value they had.
-template <Record T> bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found) {
+template <Record T>
+bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found, std::size_t* read) {
     if (!in.is_object()) {
         Issue issue;
         issue.Expected("object", in);
@@ -421,7 +424,8 @@ template <Record T> bool ReadMembers(const Value& in, T& out, Reader& reader, st
         if (it == in.end()) return true;
         if (found) ++*found;
         const std::size_t mark = reader.PushMember(name);
-        Lenient<FieldType<T, decltype(member)>>::Read(*it, out.*member, reader, RangeOf<T>(name));
+        if (Lenient<FieldType<T, decltype(member)>>::Read(*it, out.*member, reader, RangeOf<T>(name)) && read)
+            ++*read;
         reader.Pop(mark);
         return true;
     });
@@ -432,7 +436,7 @@ template <Record T> bool ReadMembers(const Value& in, T& out, Reader& reader, st
 template <Record T> struct Lenient<T> {
     static bool Read(const Value& in, T& out, Reader& reader, const Range*) {
         T fresh{};
-        if (!ReadMembers(in, fresh, reader, nullptr)) return false;
+        if (!ReadMembers(in, fresh, reader, nullptr, nullptr)) return false;
         out = std::move(fresh);
         return true;
     }
@@ -455,7 +459,7 @@ template <class T> Result Decode(std::string_view text, T& into) {
     Result result;
     bool applied;
     if constexpr (Record<T>)
-        applied = detail::ReadMembers(parsed, into, reader, &result.members);
+        applied = detail::ReadMembers(parsed, into, reader, &result.members, &result.membersRead);
     else
         applied = detail::Lenient<T>::Read(parsed, into, reader, nullptr);
     if (!applied) return Result::Failure(detail::Join(reader.issues));

@@ -111,3 +111,35 @@ TEST_F(BugReports, LongTextsAreCapped) {
     EXPECT_EQ(writes[0]["value"]["Description"].get<std::string>().size(),
               ReportBugMenu::MaxDescriptionLength);
 }
+
+TEST_F(BugReports, InvalidUtf8IsReplacedAndCapsCountCharacters) {
+    form->TitleInput->SetCharacterLimit(0);
+    form->DescriptionInput->SetCharacterLimit(0);
+    std::string accents;
+    for (int i = 0; i < 150; ++i)
+        accents += "\xC3\xA9"; // é
+    struct Case {
+        std::string title, description;
+        std::string sentTitle, sentDescription;
+    };
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    const Case cases[] = {
+        {"ikan \xFF hilang", "a\xC3", "ikan " + r + " hilang", "a" + r},
+        {"\xED\xA0\x80 surrogate", "\xC0\xAF overlong", r + r + r + " surrogate", r + r + " overlong"},
+        {accents, "\xF0\x9F\x90\x9F", std::string(accents, 0, 200), "\xF0\x9F\x90\x9F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentTitle);
+        // One report per version: each case starts unspent.
+        other().LastReportBugVersion.clear();
+        const std::size_t before = db->ReadAll().size();
+        fill(c.title, c.description);
+        form->SubmitReport();
+        ASSERT_TRUE(PopupInspector::Press("Lapor"));
+        d.Frames(2);
+        auto writes = db->ReadAll();
+        ASSERT_EQ(writes.size(), before + 1) << "the form stays usable";
+        EXPECT_EQ(writes.back()["value"]["Title"], c.sentTitle);
+        EXPECT_EQ(writes.back()["value"]["Description"], c.sentDescription);
+    }
+}

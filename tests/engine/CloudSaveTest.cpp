@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -27,7 +28,10 @@ struct CloudFixture : ::testing::Test {
         Application::Reset();
         cloud = d.world().AddSystem<CloudSave>(dir, CloudMode::SignedIn);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        cloud->Flush(); // the file work runs behind the answers
+        std::filesystem::remove_all(dir);
+    }
 
     bool signIn() {
         bool ok = false;
@@ -146,4 +150,106 @@ TEST_F(CloudFixture, ConflictingCommitsResolveToTheLongestPlayTime) {
                 });
     d.Frames(3);
     EXPECT_EQ(textOf(read), "{\"v\":1}");
+}
+
+namespace {
+void writeFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+} // namespace
+
+TEST_F(CloudFixture, TiesBetweenConflictsGoToTheLaterCommit) {
+    ASSERT_TRUE(signIn());
+    ASSERT_EQ(commit("MissionData", "{\"v\":0}"), SnapshotStatus::Success);
+    // Eleven commits on one open version: ten conflicts, numbered 1 to 10, all of equal play time.
+    std::vector<SnapshotMetadata> opened;
+    for (int i = 0; i < 11; ++i)
+        cloud->Open("MissionData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                    [&](SnapshotStatus, SnapshotMetadata m) { opened.push_back(m); });
+    d.Frames(2);
+    ASSERT_EQ(opened.size(), 11u);
+    for (int i = 0; i < 11; ++i)
+        cloud->CommitUpdate(opened[i], {std::nullopt, 100.0},
+                            bytesOf("{\"v\":" + std::to_string(i + 1) + "}"), nullptr);
+    d.Frames(2);
+    cloud->Flush();
+    EXPECT_TRUE(std::filesystem::exists(dir + "/cloud/MissionData.conflict-10.snap"));
+    // A fresh service reads the folder as a restarted game would.
+    auto& restarted = *d.world().AddSystem<CloudSave>(dir, CloudMode::SignedIn);
+    cloud = &restarted;
+    ASSERT_TRUE(signIn());
+    std::vector<uint8_t> read;
+    cloud->Open("MissionData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                [&](SnapshotStatus, SnapshotMetadata m) {
+                    cloud->ReadBinaryData(m, [&](SnapshotStatus, std::vector<uint8_t> b) { read = b; });
+                });
+    d.Frames(3);
+    EXPECT_EQ(textOf(read), "{\"v\":11}") << "conflict-10 came after conflict-2";
+    cloud->Flush();
+    EXPECT_FALSE(std::filesystem::exists(dir + "/cloud/MissionData.conflict-10.snap"));
+}
+
+TEST_F(CloudFixture, UnchangedBytesWriteNothingAndLeftoverTempFilesGo) {
+    writeFile(dir + "/cloud/UserData.snap.tmp", "half a wri");
+    writeFile(dir + "/cloud/UserData.meta.tmp", "{");
+    ASSERT_TRUE(signIn());
+    ASSERT_EQ(commit("UserData", "{\"a\":1}", 5), SnapshotStatus::Success);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/cloud/UserData.snap.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/cloud/UserData.meta.tmp"));
+    cloud->Flush();
+    EXPECT_EQ(cloud->fileWrites(), 2);
+    ASSERT_EQ(commit("UserData", "{\"a\":1}", 9), SnapshotStatus::Success);
+    cloud->Flush();
+    EXPECT_EQ(cloud->fileWrites(), 2) << "the same bytes again";
+    EXPECT_EQ(cloud->PeekMetadata("UserData")->version, 1u);
+    ASSERT_EQ(commit("UserData", "{\"a\":2}", 9), SnapshotStatus::Success);
+    cloud->Flush();
+    EXPECT_EQ(cloud->fileWrites(), 4);
+}
+
+TEST_F(CloudFixture, AnUnreadableSnapshotFailsItsReadAndCanBeKeptAside) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& cloudDir);
+    };
+    const Case cases[] = {
+        {"contents are a folder",
+         [](const std::string& c) { std::filesystem::create_directories(c + "/UserData.snap/inner"); }},
+        {"metadata member of the wrong type",
+         [](const std::string& c) {
+             writeFile(c + "/UserData.snap", "{}");
+             writeFile(c + "/UserData.meta", R"({"description":"x","playedTime":"long","version":1})");
+         }},
+        {"negative version",
+         [](const std::string& c) {
+             writeFile(c + "/UserData.snap", "{}");
+             writeFile(c + "/UserData.meta", R"({"version":-1})");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char tmpl[] = "/tmp/lumbo-cloud-XXXXXX";
+        const std::string folder = mkdtemp(tmpl);
+        c.make(folder + "/cloud");
+        auto* service = d.world().AddSystem<CloudSave>(folder, CloudMode::SignedIn);
+        service->SignInSilently(nullptr);
+        d.Frames(2);
+        SnapshotStatus opened = SnapshotStatus::InternalError, read = SnapshotStatus::Success;
+        service->Open("UserData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                      [&](SnapshotStatus s, SnapshotMetadata m) {
+                          opened = s;
+                          service->ReadBinaryData(m,
+                                                  [&](SnapshotStatus r, std::vector<uint8_t>) { read = r; });
+                      });
+        d.Frames(3);
+        EXPECT_EQ(opened, SnapshotStatus::Success) << "a later save may still replace it";
+        EXPECT_EQ(read, SnapshotStatus::InternalError);
+        EXPECT_TRUE(service->Unreadable("UserData"));
+        EXPECT_EQ(service->KeepAside("UserData"), "UserData.unreadable-1");
+        service->Flush();
+        EXPECT_TRUE(std::filesystem::exists(folder + "/cloud/UserData.unreadable-1.snap"));
+        EXPECT_FALSE(service->Exists("UserData"));
+        std::filesystem::remove_all(folder);
+    }
 }

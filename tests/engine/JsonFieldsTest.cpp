@@ -261,6 +261,8 @@ TEST(JsonFields, MembersCountsOnlyTheRecordsOwnMembers) {
     EXPECT_EQ(Decode("{}", f).members, 0u);
     EXPECT_EQ(Decode(R"({"Other":1,"More":[]})", f).members, 0u);
     EXPECT_EQ(Decode(R"({"Other":1,"Coins":2,"Owner":3})", f).members, 2u);
+    EXPECT_EQ(Decode(R"({"Other":1,"Coins":2,"Owner":3})", f).membersRead, 1u);
+    EXPECT_EQ(Decode(R"({"Ponds":[null],"Owner":3})", f).membersRead, 1u) << "a list read in part counts";
 }
 
 TEST(JsonFields, TextsNestedTooDeepAreRefusedBeforeParsing) {

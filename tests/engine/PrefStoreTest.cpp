@@ -98,11 +98,6 @@ TEST(PrefStore, UnopenablePathLogsAndFallsBackToMemory) {
              return d.File("blocker/prefs.db");
          }},
         {"path is a folder", [](const TempDir& d) { return d.Path().string(); }},
-        {"file is not a database",
-         [](const TempDir& d) {
-             std::ofstream(d.File("prefs.db"), std::ios::binary) << std::string(4096, '\x7f') << "not sqlite";
-             return d.File("prefs.db");
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,4 +277,140 @@ TEST(PrefStore, KilledWriterLeavesOnlyCompleteValues) {
             EXPECT_EQ(value, ValueOf(counter)) << key << " is not one complete value";
         }
     }
+}
+
+namespace {
+
+// A closed store at `path` holding keys k0..k(n-1), each with a long value, so they span pages.
+void WriteRows(const std::string& path, int n) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(path));
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(
+            store.SetString("k" + std::to_string(i), std::string(700, static_cast<char>('a' + i % 26))));
+    store.Close();
+}
+
+int RowsFor(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs NOT INDEXED WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+int IndexRootPage(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &st, nullptr);
+    int page = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return page;
+}
+
+} // namespace
+
+TEST(PrefStore, ADamagedFileIsMovedAsideAndItsReadableRowsCarriedOver) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::string& path);
+        int atLeast; // rows that must survive
+    };
+    const Case cases[] = {
+        {"bad header",
+         [](const std::string& path) {
+             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+             f.write("not a database!!", 16);
+         },
+         0},
+        {"cut short",
+         [](const std::string& path) {
+             // The last page loses half of itself.
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) - 2000);
+         },
+         30},
+        {"broken index",
+         [](const std::string& path) {
+             const int page = IndexRootPage(path);
+             ASSERT_GT(page, 1);
+             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(page - 1) * 4096 + 8);
+             const std::string junk(200, '\x5a');
+             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         },
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        WriteRows(path, 40);
+        c.damage(path);
+        const std::string damaged = ReadFile(path);
+
+        LogCapture log;
+        PrefStore store;
+        EXPECT_TRUE(store.Open(path));
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.DamagedCopy(), path + ".damaged-1");
+        EXPECT_EQ(ReadFile(path + ".damaged-1"), damaged) << "kept byte for byte";
+        EXPECT_TRUE(log.HasError({"damaged", path + ".damaged-1"}))
+            << (log.errors.empty() ? "" : log.errors[0]);
+        EXPECT_GE(static_cast<int>(store.Keys().size()), c.atLeast);
+        for (const auto& key : store.Keys())
+            EXPECT_EQ(store.GetString(key).size(), 700u) << key;
+
+        // The new file works, holds one row per key, and a second damage takes the next number.
+        EXPECT_TRUE(store.SetString("k0", "new"));
+        EXPECT_TRUE(store.SetString("k1", "new"));
+        store.Close();
+        EXPECT_EQ(RowsFor(path, "k0"), 1);
+        EXPECT_EQ(RowsFor(path, "k1"), 1);
+        PrefStore reopened;
+        EXPECT_TRUE(reopened.Open(path));
+        EXPECT_EQ(reopened.DamagedCopy(), "");
+        EXPECT_EQ(reopened.GetString("k1"), "new");
+        reopened.Close();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, '\x01');
+        PrefStore again;
+        EXPECT_TRUE(again.Open(path));
+        EXPECT_EQ(again.DamagedCopy(), path + ".damaged-2");
+    }
+}
+
+TEST(PrefStore, AWriteOfTheHeldTextIsSkippedButAFailedOneIsRetried) {
+    TempDir dir;
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir.File("prefs.db")));
+    EXPECT_TRUE(store.SetString("a", "1"));
+    EXPECT_TRUE(store.SetString("a", "1"));
+    EXPECT_TRUE(store.SetStrings({{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(store.SetStrings({{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(store.writes(), 2) << "only the first write and the one that added b";
+    EXPECT_TRUE(store.SetStrings({{"a", "3"}, {"b", "4"}}));
+    EXPECT_EQ(store.writes(), 3) << "two values, one transaction";
+
+    // A write that reached memory only is made again, though memory already holds the text.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.SetString("a", "5"));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.SetString("a", "5"));
+    EXPECT_EQ(store.writes(), 4);
+    store.Close();
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(dir.File("prefs.db")));
+    EXPECT_EQ(reopened.GetString("a"), "5");
+    EXPECT_EQ(reopened.GetString("b"), "4");
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 using namespace Velkor::Data;
 
@@ -54,14 +57,19 @@ struct Bridge : ::testing::Test {
 } // namespace
 
 TEST_F(Bridge, ASaveOfTheSetWritesEverySnapshotWithTheTextOfTheCommit) {
+    set->LoadAllData();
     auto& user = set->GetData<UserData>();
     user.PlayerName = "Adé Ñoño";
     user.Save();
-    user.Save(); // same frame: dropped while the first is in flight
+    user.Save(); // same frame: queued while the first is in flight
     user.PlayerName = "Dewi Ayu";
-    d.Frames(4);
+    d.Frames(1);
     EXPECT_EQ(cloud->opens(), 1);
-    EXPECT_NE(cloudText("UserData").find("\"Dewi Ayu\""), std::string::npos);
+    EXPECT_EQ(cloud->commits(), 1);
+    EXPECT_NE(cloudText("UserData").find("\"Dewi Ayu\""), std::string::npos) << "the text of the commit";
+    d.Frames(4);
+    EXPECT_EQ(cloud->opens(), 2) << "the queued save follows the first";
+    EXPECT_EQ(cloud->commits(), 2);
     EXPECT_EQ(cloud->PeekMetadata("UserData")->description.rfind("Save ", 0), 0u);
     set->SaveAllData();
     d.Frames(4);
@@ -70,6 +78,7 @@ TEST_F(Bridge, ASaveOfTheSetWritesEverySnapshotWithTheTextOfTheCommit) {
 }
 
 TEST_F(Bridge, SavesAreRefusedOfflineSignedOutAndWhileReading) {
+    set->LoadAllData();
     Application::internetReachability() = NetworkReachability::NotReachable;
     set->GetData<CurrencyData>().Save();
     Application::Reset();
@@ -148,4 +157,113 @@ TEST_F(Bridge, NotSignedInFailsAtOnce) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(last, 1.f);
     EXPECT_EQ(status.back(), "Gagal Terhubung . . .");
+}
+
+namespace {
+// One record read through the bridge: what it reported.
+struct ReadOutcome {
+    bool loaded = false, all = false, failed = false;
+};
+} // namespace
+
+TEST_F(Bridge, TheCopyPlayedLongerWinsAndTheCloudOnATie) {
+    struct Case {
+        double device, cloud;
+        int64_t money; // after the read
+    };
+    for (Case c : {Case{50, 40, 111}, Case{40, 50, 222}, Case{40, 40, 222}}) {
+        SCOPED_TRACE(std::to_string(c.device) + " on the device, " + std::to_string(c.cloud) +
+                     " in the cloud");
+        store.values["CurrencyData"] = R"({"Money":111,"Diamond":1})";
+        store.values["CurrencyData.PlayTime"] = std::to_string(c.device);
+        bool done = false;
+        cloud->Open("CurrencyData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                    [&](SnapshotStatus, SnapshotMetadata m) {
+                        cloud->CommitUpdate(m, {std::nullopt, c.cloud}, std::vector<uint8_t>{},
+                                            [&](SnapshotStatus, SnapshotMetadata) { done = true; });
+                    });
+        d.Until([&] { return done; }, 10);
+        putCloud("CurrencyData", R"({"Money":222,"Diamond":2})");
+        auto& currency = set->GetData<CurrencyData>();
+        ReadOutcome out;
+        gpg->Load(
+            currency, [&](bool ok) { out.loaded = true, out.all = ok; }, [&] { out.failed = true; });
+        ASSERT_TRUE(d.Until([&] { return out.loaded || out.failed; }, 20));
+        EXPECT_TRUE(out.all);
+        EXPECT_EQ(currency.Money, c.money);
+        EXPECT_DOUBLE_EQ(currency.PlayTime(), std::max(c.device, c.cloud));
+        EXPECT_TRUE(currency.Loaded());
+    }
+}
+
+TEST_F(Bridge, EverySnapshotCarriesItsRecordsPlayTime) {
+    set->LoadAllData();
+    set->AddPlayTime(75.5);
+    set->GetData<UserData>().Save();
+    d.Frames(4);
+    EXPECT_DOUBLE_EQ(cloud->PeekMetadata("UserData")->playedTimeSeconds, 75.5);
+    EXPECT_EQ(store.values.at("UserData.PlayTime"), "75.500");
+}
+
+TEST_F(Bridge, ACloudCopyWithNoneOfTheMembersCountsAsNone) {
+    for (const char* text : {"{}", R"({"Unknown":1})"}) {
+        SCOPED_TRACE(text);
+        store.values["CurrencyData"] = R"({"Money":5000,"Diamond":3})";
+        putCloud("CurrencyData", text);
+        auto& currency = set->GetData<CurrencyData>();
+        ReadOutcome out;
+        gpg->Load(
+            currency, [&](bool ok) { out.loaded = true, out.all = ok; }, [&] { out.failed = true; });
+        ASSERT_TRUE(d.Until([&] { return out.loaded || out.failed; }, 20));
+        EXPECT_FALSE(out.all);
+        EXPECT_EQ(currency.Money, 5000) << "the device copy, not the defaults";
+        EXPECT_EQ(gpg->LoadedFromCloud().count("CurrencyData"), 0u);
+    }
+}
+
+TEST_F(Bridge, APartlyBadCloudCopyKeepsWhatFitsAndAnUnreadableOneIsKeptAside) {
+    testing_support::LogCapture logs;
+    putCloud("CurrencyData", R"({"Money":12345678,"Diamond":"250"})");
+    auto& currency = set->GetData<CurrencyData>();
+    ReadOutcome out;
+    gpg->Load(
+        currency, [&](bool ok) { out.loaded = true, out.all = ok; }, [&] { out.failed = true; });
+    ASSERT_TRUE(d.Until([&] { return out.loaded; }, 20));
+    EXPECT_EQ(currency.Money, 12345678);
+    EXPECT_EQ(currency.Diamond, 20);
+    EXPECT_TRUE(logs.HasError({"CurrencyData", "Diamond: expected integer"}));
+    EXPECT_EQ(store.values.at("CurrencyData.corrupt"), R"({"Money":12345678,"Diamond":"250"})");
+
+    putCloud("UserData", R"({"PlayerName":)");
+    out = {};
+    gpg->Load(
+        set->GetData<UserData>(), [&](bool ok) { out.loaded = true, out.all = ok; },
+        [&] { out.failed = true; });
+    ASSERT_TRUE(d.Until([&] { return out.loaded; }, 20));
+    EXPECT_FALSE(out.all);
+    cloud->Flush();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "cloud" / "UserData.unreadable-1.snap"));
+    EXPECT_FALSE(cloud->Exists("UserData")) << "a later save cannot replace the only copy";
+}
+
+TEST_F(Bridge, AnUnreadableSnapshotFailsThroughTheFailureRoad) {
+    // Made before the service first reads its folder.
+    std::filesystem::create_directories(dir.Path() / "cloud" / "LumboData.snap");
+    std::ofstream(dir.Path() / "cloud" / "FishTankData.snap") << "{}";
+    std::ofstream(dir.Path() / "cloud" / "FishTankData.meta") << R"({"playedTime":[1]})";
+    for (const char* key : {"LumboData", "FishTankData"}) {
+        SCOPED_TRACE(key);
+        testing_support::LogCapture logs;
+        ReadOutcome out;
+        BaseData& record = key == std::string("LumboData") ? static_cast<BaseData&>(set->GetData<LumboData>())
+                                                           : set->GetData<FishTankData>();
+        gpg->Load(
+            record, [&](bool) { out.loaded = true; }, [&] { out.failed = true; });
+        ASSERT_TRUE(d.Until([&] { return out.loaded || out.failed; }, 20)) << "the read never answered";
+        EXPECT_TRUE(out.failed);
+        EXPECT_TRUE(record.Loaded()) << "the device copy stands in";
+        cloud->Flush();
+        EXPECT_TRUE(
+            std::filesystem::exists(dir.Path() / "cloud" / (std::string(key) + ".unreadable-1.snap")));
+    }
 }

@@ -73,7 +73,16 @@ TEST_F(Records, ANewPlayerSavesExactlyTheseTexts) {
          R"("CanSpawnKidStealer":false,"CanThrowRock":false,"Rain":false,"DailyFireworks":true,)"
          R"("PreferLocalData":true,"LastPlayedVersion":"","LastReportBugVersion":"","CurrentDay":0})"},
     };
-    EXPECT_EQ(store, expected);
+    // Beside each text, its play time.
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : store) {
+        if (key.ends_with(".PlayTime"))
+            EXPECT_EQ(value, "0.000") << key;
+        else
+            texts[key] = value;
+    }
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(store.size(), 2 * expected.size());
     std::vector<std::string> names;
     for (auto& r : set->Datas())
         names.push_back(r->Name());
@@ -103,6 +112,7 @@ TEST_F(Records, SavingUserDataAnnouncesTheNameEachTimeFirst) {
     std::vector<std::string> seen;
     set->OnDataSaved([&](BaseData& r) { seen.push_back("saved " + r.Key()); });
     user.OnPlayerNameChanged.Add([&](const std::string& n) { seen.push_back("name " + n); });
+    set->LoadAllData();
     user.Save();
     user.Save();
     EXPECT_EQ(seen,
@@ -121,4 +131,38 @@ TEST_F(Records, EveryValueRangeNamesAField) {
     EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboWarungInfo>().empty());
     EXPECT_TRUE(UnknownRangeFields<Velkor::Data::MissionDataInfo>().empty());
     EXPECT_TRUE(UnknownRangeFields<StorageItemInfo>().empty());
+}
+
+TEST_F(Records, DamagedTextsKeepWhatFitsAndBadValuesTakeTheirRangeOrDefault) {
+    store["CurrencyData"] = R"({"Money":12345678,"Diamond":"250"})";
+    store["OtherData"] = R"({"SoundVolume":null,"MusicVolume":1e30,"DataSaveTime":0,"FirstOpen":false})";
+    store["LumboData"] = R"({"LumboInfos":"kolam"})";
+    store["InventoryData"] = R"({"Items":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    store["FishTankData"] = R"({"FishTanks":[{"Capacity":-3,"FoodCount":4}]})";
+    set->LoadAllData();
+    auto& currency = set->GetData<CurrencyData>();
+    EXPECT_EQ(currency.Money, 12345678);
+    EXPECT_EQ(currency.Diamond, 20);
+    auto& other = set->GetData<OtherData>();
+    EXPECT_EQ(other.SoundVolume, 1.f) << "NaN takes the default";
+    EXPECT_EQ(other.MusicVolume, 1.f) << "clamped";
+    EXPECT_EQ(other.DataSaveTime, 1.f) << "0 would save every frame";
+    EXPECT_FALSE(other.FirstOpen);
+    // A text of which nothing can be read (too deep, or its only member bad) runs the new-player
+    // set-up: a bad pond record still leaves the player a pond.
+    ASSERT_EQ(set->GetData<LumboData>().LumboInfos.size(), 1u);
+    EXPECT_EQ(set->GetData<LumboData>().LumboInfos[0].UnlockedSpot, 7);
+    EXPECT_TRUE(set->GetData<InventoryData>().Items.empty());
+    EXPECT_EQ(set->GetData<FishTankData>().FishTanks[0].Capacity, 0);
+    EXPECT_EQ(set->GetData<FishTankData>().FishTanks[0].FoodCount, 4);
+    for (const char* key : {"CurrencyData", "OtherData", "LumboData", "InventoryData", "FishTankData"})
+        EXPECT_TRUE(store.count(std::string(key) + ".corrupt")) << key;
+
+    // The wholly unreadable pond record gives a new player's pond, not none at all.
+    store.clear();
+    store["LumboData"] = "{\"LumboInfos\":[{\"UnlockedSpot\":";
+    build();
+    set->LoadAllData();
+    ASSERT_EQ(set->GetData<LumboData>().LumboInfos.size(), 1u);
+    EXPECT_EQ(set->GetData<LumboData>().LumboInfos[0].UnlockedSpot, 7);
 }

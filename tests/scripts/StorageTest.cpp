@@ -1,9 +1,12 @@
+#include "Scripts/Data/GameInit.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/Scenes/GPGSTest/GPGSTest.h"
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/ScriptableObjects/ItemBundle.h"
 #include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "Scripts/ScriptableObjects/PlayerSkin.h"
 #include "StorageFixture.h"
+#include "engine/core/Log.h"
 
 using scriptstest::StorageScene;
 using Reason = Inventory::TakeFailureReason;
@@ -210,4 +213,38 @@ TEST(InventoryItemTags, IgnoreBlanksAndLetterCase) {
     EXPECT_TRUE(item.HasTag("bigfish"));
     EXPECT_TRUE(item.HasTag("LELE"));
     EXPECT_FALSE(item.HasTag("ikan lele"));
+}
+
+// The cloud-save test scene's money field takes only a whole number in range, through Money.
+TEST(GPGSTestMoney, RejectsBadTextAndChangesMoneyThroughTheBalance) {
+    engine::Log::SetPrintToStderr(false);
+    int warnings = 0;
+    const int listener =
+        engine::Log::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+            warnings += t == engine::LogType::Warning && m.find("GPGSTest: money text") != std::string::npos;
+        });
+    engine::HeadlessDriver driver;
+    scriptstest::MemoryStore store;
+    store.Install();
+    GPGSTest* scene = nullptr;
+    driver.Build([&] { scene = engine::GameObject::Create("Test")->AddComponent<GPGSTest>(); });
+    scene->DATA = GameInit::NewData();
+    scene->DATA->LoadAllData(); // a record saves only once loaded
+    Money::Init();
+    std::vector<int64_t> seen;
+    Money::OnChanged([&](int64_t v) { seen.push_back(v); });
+    auto& currency = scene->DATA->GetData<Velkor::Data::CurrencyData>();
+    for (const char* bad : {"abc", "12.5", "-3", "", "99999999999999999999", "3000000000", "12 "})
+        scene->SetMoney(bad);
+    EXPECT_EQ(currency.Money, 90000);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(warnings, 7);
+    engine::Log::RemoveListener(listener);
+    engine::Log::SetPrintToStderr(true);
+    scene->SetMoney("125000");
+    EXPECT_EQ(currency.Money, 125000);
+    EXPECT_EQ(seen, std::vector<int64_t>{125000});
+    EXPECT_NE(store.values["CurrencyData"].find("125000"), std::string::npos);
+    scene->SetMoney("0");
+    EXPECT_EQ(currency.Money, 0);
 }

@@ -5,6 +5,8 @@
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Data/RecordSequence.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/InGameCurrency/Diamond.h"
+#include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/data/PrefStore.h"
@@ -54,6 +56,9 @@ void GPGSTest::OnSignInResult(engine::SignInStatus status) {
 void GPGSTest::LoadData() {
     if (!DATA) {
         DATA = GameInit::NewData();
+        // The balances work on this scene's records.
+        Money::Init();
+        Diamond::Init();
         DATA->OnSavedGPGData.Add(this, [this](BaseData& record) {
             engine::Handle<BaseData> r(&record);
             Save(record, [this, r](bool ok) {
@@ -88,15 +93,15 @@ void GPGSTest::Load(BaseData& data, std::function<void(bool)> onLoaded) {
     engine::Log::Info("Loading " + name + "'s Data");
     engine::Handle<GPGSTest> self(this);
     engine::Handle<BaseData> record(&data);
-    CloudSnapshot::Read(
-        key, [self, record, key, name, onLoaded](CloudSnapshot::ReadResult result, const std::string& text) {
-            bool applied = result == CloudSnapshot::ReadResult::Contents && record &&
-                           GameData::Encoder.Decode && GameData::Encoder.Decode(text, *record).ok;
-            if (!applied && record) record->Load();
-            if (self) self->LoadLog("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
-            if (onLoaded) onLoaded(applied);
-            if (self) self->RemoveLoad(key);
-        });
+    CloudSnapshot::Read(key, [self, record, key, name, onLoaded](CloudSnapshot::ReadResult result,
+                                                                 const std::string& text, double playTime) {
+        bool applied = result == CloudSnapshot::ReadResult::Contents && record &&
+                       record->ApplyText(text, playTime, "cloud copy").applied;
+        if (!applied && record) record->Load();
+        if (self) self->LoadLog("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
+        if (onLoaded) onLoaded(applied);
+        if (self) self->RemoveLoad(key);
+    });
 }
 
 void GPGSTest::Save(BaseData& data, std::function<void(bool)> OnCompleted) {
@@ -110,6 +115,7 @@ void GPGSTest::Save(BaseData& data, std::function<void(bool)> OnCompleted) {
     engine::Handle<BaseData> record(&data);
     CloudSnapshot::Write(
         key, [record] { return record && GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : ""; },
+        [record] { return record ? record->PlayTime() : 0.0; },
         [self, key, name, OnCompleted](bool ok) {
             if (self) self->SaveLog((ok ? "Berhasil Menyimpan Data " : "Gagal Menyimpan Data ") + name + "!");
             if (OnCompleted) OnCompleted(ok);
@@ -141,14 +147,24 @@ void GPGSTest::SetMoney(const std::string& Count) {
     if (!DATA) return;
     int64_t value = 0;
     auto [end, ec] = std::from_chars(Count.data(), Count.data() + Count.size(), value);
-    if (ec != std::errc() || end != Count.data() + Count.size() || value < 0) {
-        // Not a whole number: nothing is stored.
+    // A tester's value: a whole number from 0 to the largest single amount the balance takes.
+    if (ec != std::errc() || end != Count.data() + Count.size() || value < 0 || value > INT32_MAX) {
+        engine::Log::Warning("GPGSTest: money text '" + Count + "' is not a whole number from 0 to " +
+                             std::to_string(INT32_MAX) + "; the balance is kept");
         SaveLog("Jumlah uang tidak valid");
         return;
     }
-    auto& currency = DATA->GetData<Velkor::Data::CurrencyData>();
-    currency.Money = value;
-    currency.Save();
+    // Through Money, so its changed event and counters follow and the record saves; the operators
+    // take 32-bit amounts, so a step down from a large balance may go in a few parts.
+    if (!Money::Main) return;
+    while (Money::Main->value() != value) {
+        const int64_t diff = value - Money::Main->value();
+        const int step = static_cast<int>(std::clamp<int64_t>(diff, -INT32_MAX, INT32_MAX));
+        if (step > 0)
+            *Money::Main + step;
+        else
+            *Money::Main - (-step);
+    }
 }
 
 void GPGSTest::SetNickName(const std::string& Name) {
