@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "DialogueCommands.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
@@ -124,6 +125,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         m->Send(args[0]);
         return true;
     });
+    RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();

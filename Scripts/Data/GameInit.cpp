@@ -8,6 +8,7 @@
 #include "Scripts/Data/MissionProgressRules.h"
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
@@ -18,6 +19,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/data/MissionData.h"
+#include "framework/dialogue/DialogueCondition.h"
+#include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/GameNotif.h"
@@ -102,6 +105,11 @@ void GameInit::Awake() {
         engine::TweenAnimation::RestartAll(t);
     };
     Velkor::UI::GameNotif::PlaySound = [](const std::string& sound) { AudioManager::Play(sound); };
+    if (auto* user = userData.Get())
+        user->OnPlayerNameChanged.Add(this, [](const std::string& name) {
+            using Velkor::Gameplay::Dialogue::DialogueManager;
+            if (auto* dialogue = Instance::Find<DialogueManager>()) dialogue->PlayerName = name;
+        });
 
     using Velkor::Core::Extensions::InGameCurrencyExtension;
     InGameCurrencyExtension::SetMoneyIdentifier("VK");
@@ -266,7 +274,27 @@ void GameInit::manualAuth() {
 
 void GameInit::GameStartInit() {
     if (GameStartInitialized || !isRegistered()) return;
+    // The hooks look the storage up at each call, so every map's conditions count that map's
+    // storage, never the first scene's long gone one.
+    using Velkor::Gameplay::Dialogue::DialogueCondition;
+    DialogueCondition::GetItemCountID = [](const std::string& key) {
+        auto* storage = Instance::Find<Inventory>();
+        return storage ? storage->GetItemCountID(key) : 0;
+    };
+    DialogueCondition::HasItemID = [](const std::string& key) {
+        auto* storage = Instance::Find<Inventory>();
+        return storage && storage->HasItemID(key);
+    };
+    ShareUserName();
     GameStartInitialized = true;
+}
+
+// Every map start, not only the first: the player's name reaches this scene's dialogue panel
+// even when the user record has not been saved since the last scene.
+void GameInit::ShareUserName() {
+    using Velkor::Gameplay::Dialogue::DialogueManager;
+    auto* dialogue = Instance::Find<DialogueManager>();
+    if (auto* user = userData.Get(); dialogue && user) dialogue->PlayerName = user->PlayerName;
 }
 
 void GameInit::showConnectFailedPopup(std::function<void()> goOn) {
@@ -300,5 +328,8 @@ void GameInit::showManualAuthFailedPopup() {
 }
 
 void GameInit2::Start() {
-    if (auto* init = Instance::Find<GameInit>()) init->GameStartInit();
+    if (auto* init = Instance::Find<GameInit>()) {
+        init->GameStartInit();
+        init->ShareUserName();
+    }
 }

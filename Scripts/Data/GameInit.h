@@ -45,6 +45,8 @@ public:
     void ManualAuth(bool useGooglePlayData);
     void manualAuth();
     void GameStartInit();
+    // Hands UserData's name to the scene's dialogue panel; each map's start step calls it.
+    void ShareUserName();
     engine::Routine IOnNoGPGData(bool failed);
     engine::Routine IWaitForManualAuth();
     void OnTokenReceived(const std::string& token);

@@ -3,6 +3,7 @@
 #include "Scripts/ScriptableObjects/GameAssetKinds.h"
 #include "content/data/ItemModels.h"
 #include "engine/core/Log.h"
+#include "framework/dialogue/Conversation.h"
 #include "framework/missions/MissionInfo.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ std::string DataDir() {
 
 void RegisterKinds(engine::AssetDatabase& db) {
     Velkor::Gameplay::Missions::MissionInfo::RegisterAssetKind(db);
+    Velkor::Gameplay::Dialogue::Conversation::RegisterKinds(db);
     RegisterGameAssetKinds(db);
     db.SetTemplateLookup([](const std::string& name) { return static_cast<bool>(ItemModel(name)); });
 }

@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/UIParticleBurst.h"
 #include "content/scenes/MapContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/DialoguePanel.h"
 #include "content/ui/ParticleBurstTemplate.h"
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
@@ -23,6 +24,7 @@ void buildMapBasics() {
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
+    BuildDialoguePanel(ui);
     BuildMapContent(ui);
     GameObject* burst = Instantiate(ParticleBurstTemplate(), ui.canvas->transform());
     if (auto* b = burst ? burst->GetComponent<Velkor::UI::ParticleBurst>() : nullptr) {

@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/Gameplay/InGameNotif.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/DialoguePanel.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/ToastBar.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ std::vector<std::string> ValidateUiTemplates() {
         check(PopupIndexMap(type), PopupTemplate(type));
     check(DarkBackgroundIndexMap(), DarkBackgroundTemplate());
     check(ToastBarIndexMap(), ToastBarTemplate());
+    check(DialoguePanelIndexMap(), DialoguePanelTemplate());
     return errors;
 }
 
