@@ -40,6 +40,7 @@ public:
     float flexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return priority; }
     bool IgnoresLayout() const override { return ignoreLayout; }
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 };
 
 class LayoutGroup : public UiBehaviour {
@@ -57,6 +58,7 @@ public:
 
     // The children that take part: active, and not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
 protected:
     // Where a block of `size` (without padding) starts on an axis, from the left or top edge.
@@ -86,6 +88,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -129,6 +132,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
     // Columns and rows for n children at the current width.
     void GridShape(int n, int& columns, int& rows) const;
@@ -146,6 +150,7 @@ public:
 
     bool IsLayoutSelfController() const override { return true; }
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 };
 
 struct LayoutUtility {

@@ -37,8 +37,10 @@ void main() {
 }
 )";
 
-// Lighting and fog work in the engine's own world space; only gl_Position is converted.
-const char* FragmentShader = R"(#version 330 core
+// Lighting and fog work in the engine's own world space; only gl_Position is converted. Built
+// twice: with TEXTURED for materials with a picture, without for plain ones, which then skip
+// the texture fetch (a good part of a software renderer's time per pixel).
+const char* FragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -54,7 +56,11 @@ uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * texture(uTex, vUV);
+#else
+    vec4 base = vColor;
+#endif
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -151,26 +157,32 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(1, &lineVbo_);
     gl::DeleteVertexArrays(1, &lineVao_);
     gl::DeleteBuffers(1, &instanceVbo_);
-    gl::DeleteProgram(program_);
+    for (const Program& p : programs_)
+        gl::DeleteProgram(p.id);
     releaseTarget();
 }
 
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
     gl::DriverAllocationScope driver;
-    program_ = gl::BuildProgram(VertexShader, FragmentShader, error);
-    if (!program_) return false;
-    auto loc = [&](const char* name) { return gl::GetUniformLocation(program_, name); };
-    u_.viewProj = loc("uViewProj");
-    u_.tex = loc("uTex");
-    u_.lit = loc("uLit");
-    u_.lightDir = loc("uLightDir");
-    u_.lightColor = loc("uLightColor");
-    u_.ambient = loc("uAmbient");
-    u_.fog = loc("uFog");
-    u_.fogColor = loc("uFogColor");
-    u_.fogRange = loc("uFogRange");
-    u_.cameraPos = loc("uCameraPos");
+    for (int i = 0; i < 2; ++i) {
+        Program& p = programs_[i];
+        const std::string fragment = std::string("#version 330 core\n") +
+                                     (i == Textured ? "#define TEXTURED 1\n" : "") + FragmentShaderBody;
+        p.id = gl::BuildProgram(VertexShader, fragment.c_str(), error);
+        if (!p.id) return false;
+        auto loc = [&](const char* name) { return gl::GetUniformLocation(p.id, name); };
+        p.viewProj = loc("uViewProj");
+        p.tex = loc("uTex");
+        p.lit = loc("uLit");
+        p.lightDir = loc("uLightDir");
+        p.lightColor = loc("uLightColor");
+        p.ambient = loc("uAmbient");
+        p.fog = loc("uFog");
+        p.fogColor = loc("uFogColor");
+        p.fogRange = loc("uFogRange");
+        p.cameraPos = loc("uCameraPos");
+    }
 
     white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
     gl::GenBuffers(1, &instanceVbo_);
@@ -296,7 +308,7 @@ void GlRenderer::releaseMesh(GpuMesh& g) {
     g = {};
 }
 
-GLuint GlRenderer::TextureFor(const std::string& name) {
+GLuint GlRenderer::TextureFor(std::string_view name) {
     if (name.empty()) return white_;
     gl::DriverAllocationScope driver;
     if (textureRevision_ != TextureLibrary::revision()) {
@@ -310,30 +322,32 @@ GLuint GlRenderer::TextureFor(const std::string& name) {
     const Image* registered = TextureLibrary::Find(name);
     GLuint t = registered && !registered->empty() ? uploadTexture(*registered)
                                                   : uploadTexture(MakePlaceholderTexture(name));
-    textures_.emplace(name, t);
+    textures_.emplace(std::string(name), t);
     return t;
 }
 
-void GlRenderer::setFrameUniforms(const FrameInfo& info) {
+void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
     const RenderView& v = *info.view;
-    gl::UseProgram(program_);
-    gl::UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, info.viewProjection.m);
-    gl::Uniform1i(u_.tex, 0);
-    Vector3 l = v.lightDirection;
-    gl::Uniform3f(u_.lightDir, l.x, l.y, l.z);
-    Color lc = v.hasLight ? v.lightColor : Color::black();
-    gl::Uniform3f(u_.lightColor, lc.r, lc.g, lc.b);
-    gl::Uniform3f(u_.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
-    gl::Uniform1i(u_.fog, v.fog ? 1 : 0);
-    gl::Uniform3f(u_.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
-    gl::Uniform2f(u_.fogRange, v.fogStart, v.fogEnd);
-    gl::Uniform3f(u_.cameraPos, v.position.x, v.position.y, v.position.z);
+    for (const Program& p : programs_) {
+        gl::UseProgram(p.id);
+        gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, info.viewProjection.m);
+        gl::Uniform1i(p.tex, 0);
+        gl::Uniform1i(p.lit, lit ? 1 : 0);
+        Vector3 l = v.lightDirection;
+        gl::Uniform3f(p.lightDir, l.x, l.y, l.z);
+        Color lc = v.hasLight ? v.lightColor : Color::black();
+        gl::Uniform3f(p.lightColor, lc.r, lc.g, lc.b);
+        gl::Uniform3f(p.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+        gl::Uniform1i(p.fog, v.fog ? 1 : 0);
+        gl::Uniform3f(p.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
+        gl::Uniform2f(p.fogRange, v.fogStart, v.fogEnd);
+        gl::Uniform3f(p.cameraPos, v.position.x, v.position.y, v.position.z);
+    }
 }
 
 void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info) {
     if (draws.empty()) return;
-    setFrameUniforms(info);
-    gl::Uniform1i(u_.lit, 1);
+    setFrameUniforms(info, true);
     gl::ActiveTexture(GL_TEXTURE0);
 
     instanceScratch_.clear();
@@ -351,6 +365,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     // One draw call for each run of the same mesh, texture and facing (the list is sorted so).
     GLuint boundTex = 0;
     GLenum face = 0;
+    int program = -1;
     for (std::size_t i = 0; i < draws.size();) {
         std::size_t end = i + 1;
         while (end < draws.size() && sameBatch(draws[i], draws[end]))
@@ -358,15 +373,23 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         const MeshDraw& d = draws[i];
         GpuMesh& g = meshFor(*d.mesh);
         if (g.count) {
-            GLuint tex = TextureFor(d.material->mainTexture());
-            if (tex != boundTex) {
-                gl::BindTexture(GL_TEXTURE_2D, tex);
-                boundTex = tex;
+            const std::string& picture = d.material->mainTexture();
+            const int want = picture.empty() ? Plain : Textured;
+            if (want != program) {
+                gl::UseProgram(programs_[want].id);
+                program = want;
             }
-            GLenum want = clip::FrontFace(d.mirrored);
-            if (want != face) {
-                gl::FrontFace(want);
-                face = want;
+            if (want == Textured) {
+                GLuint tex = TextureFor(picture);
+                if (tex != boundTex) {
+                    gl::BindTexture(GL_TEXTURE_2D, tex);
+                    boundTex = tex;
+                }
+            }
+            GLenum facing = clip::FrontFace(d.mirrored);
+            if (facing != face) {
+                gl::FrontFace(facing);
+                face = facing;
             }
             gl::BindVertexArray(g.vao);
             gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -404,8 +427,8 @@ void GlRenderer::drawLines(const FrameInfo& info) {
         ranges.emplace_back(first, count);
     }
     if (lineScratch_.empty()) return;
-    setFrameUniforms(info);
-    gl::Uniform1i(u_.lit, 0);
+    setFrameUniforms(info, false);
+    gl::UseProgram(programs_[Plain].id);
     // The line array has no instance attributes: constant values stand in for them.
     for (GLuint c = 0; c < 4; ++c)
         gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +68,7 @@ public:
 
     // The GL texture for a picture name: the texture library's picture, else a placeholder made
     // from the name; the empty name gives plain white. Owned by the renderer.
-    GLuint TextureFor(const std::string& name);
+    GLuint TextureFor(std::string_view name);
 
     const RenderStats& stats() const { return stats_; }
     int width() const { return width_; }
@@ -92,16 +93,20 @@ private:
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
-    void setFrameUniforms(const FrameInfo& info);
+    void setFrameUniforms(const FrameInfo& info, bool lit);
     void releaseMesh(GpuMesh& g);
     void releaseTarget();
 
     Window& window_;
     bool ready_ = false;
-    GLuint program_ = 0;
-    struct {
-        GLint viewProj, tex, lit, lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
-    } u_{};
+    // The mesh programs: with the material's picture, and plain (no texture fetch).
+    enum { Textured = 0, Plain = 1 };
+    struct Program {
+        GLuint id = 0;
+        GLint viewProj = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1, fog = -1,
+              fogColor = -1, fogRange = -1, cameraPos = -1;
+    };
+    Program programs_[2];
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;

@@ -91,9 +91,10 @@ public:
 private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
+        float textured; // 0: plain colour, the bound picture left out
     };
     struct Batch {
-        GLuint texture;
+        GLuint texture; // 0: plain rectangles only so far
         bool clipped;
         int sx, sy, sw, sh;
         GLsizei first, count;
