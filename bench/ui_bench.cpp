@@ -74,9 +74,14 @@ void BM_UiFrame(benchmark::State& state) {
     int clicks = 0;
     Canvas* canvas = BuildScreen(clicks);
     d.Frame();
+    const uint64_t passes = UiSystem::Ensure(d.world()).layoutPasses();
     for (auto _ : state)
         d.Frame();
     state.counters["nodes"] = CountNodes(canvas->transform());
+    // Layout passes per frame: 0 once the screen has settled.
+    state.counters["passes"] =
+        benchmark::Counter(static_cast<double>(UiSystem::Ensure(d.world()).layoutPasses() - passes),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrame);
 

@@ -7,6 +7,7 @@
 #include "engine/window/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -345,14 +346,77 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
     }
 }
 
-void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info) {
+bool GlRenderer::smallOnScreen(const MeshDraw& d, const FrameInfo& info) const {
+    const RenderView& v = *info.view;
+    const Matrix4x4& m = d.localToWorld;
+    float scale = 0.f;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
+    const Vector3 e = d.mesh->bounds().extents;
+    const float radius = std::max({e.x, e.y, e.z}) * scale;
+    const float halfHeight = 0.5f * static_cast<float>(info.height);
+    float pixels = 0.f;
+    if (v.orthographic) {
+        pixels = v.orthographicSize > 0.f ? radius / v.orthographicSize * halfHeight : 1e9f;
+    } else {
+        const float depth = std::max(d.viewDepth - radius, v.nearClip);
+        const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        pixels = depth > 0.f && tanHalf > 0.f ? radius / (depth * tanHalf) * halfHeight : 1e9f;
+    }
+    return pixels < LowDetailPixels;
+}
+
+void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder) {
     if (draws.empty()) return;
     setFrameUniforms(info, true);
     gl::ActiveTexture(GL_TEXTURE0);
 
+    // Runs of the same mesh, texture and facing (the list is sorted so) share one draw call.
+    // Round primitives small on screen draw their low-detail copy: a run's small ones go in a
+    // call of their own, or, where the order counts (blended surfaces), the run splits where
+    // the detail changes.
+    groups_.clear();
+    order_.clear();
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t end = i + 1;
+        while (end < draws.size() && sameBatch(draws[i], draws[end]))
+            ++end;
+        const Mesh* low = Mesh::LowDetailOf(draws[i].mesh);
+        if (!low) {
+            groups_.push_back({draws[i].mesh, order_.size(), end - i, i});
+            for (std::size_t k = i; k < end; ++k)
+                order_.push_back(k);
+        } else if (keepOrder) {
+            for (std::size_t k = i; k < end; ++k) {
+                const Mesh* mesh = smallOnScreen(draws[k], info) ? low : draws[k].mesh;
+                if (groups_.empty() || groups_.back().run != i || groups_.back().mesh != mesh)
+                    groups_.push_back({mesh, order_.size(), 0, i});
+                ++groups_.back().count;
+                order_.push_back(k);
+            }
+        } else {
+            smallScratch_.assign(end - i, 0);
+            for (std::size_t k = i; k < end; ++k)
+                smallScratch_[k - i] = smallOnScreen(draws[k], info) ? 1 : 0;
+            for (char wantSmall : {0, 1}) {
+                const std::size_t first = order_.size();
+                for (std::size_t k = i; k < end; ++k)
+                    if (smallScratch_[k - i] == wantSmall) order_.push_back(k);
+                // Near first: the depth test then spares the shading of what lies behind.
+                std::sort(
+                    order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end(),
+                    [&](std::size_t a, std::size_t b) { return draws[a].viewDepth < draws[b].viewDepth; });
+                if (order_.size() > first)
+                    groups_.push_back({wantSmall ? low : draws[i].mesh, first, order_.size() - first, i});
+            }
+        }
+        i = end;
+    }
+
     instanceScratch_.clear();
     instanceScratch_.reserve(draws.size() * FloatsPerInstance);
-    for (const MeshDraw& d : draws) {
+    for (std::size_t k : order_) {
+        const MeshDraw& d = draws[k];
         instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
         appendNormalMatrix(d.localToWorld, instanceScratch_);
         Color c = d.material->color();
@@ -362,44 +426,38 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)),
                    instanceScratch_.data(), GL_STREAM_DRAW);
 
-    // One draw call for each run of the same mesh, texture and facing (the list is sorted so).
     GLuint boundTex = 0;
     GLenum face = 0;
     int program = -1;
-    for (std::size_t i = 0; i < draws.size();) {
-        std::size_t end = i + 1;
-        while (end < draws.size() && sameBatch(draws[i], draws[end]))
-            ++end;
-        const MeshDraw& d = draws[i];
-        GpuMesh& g = meshFor(*d.mesh);
-        if (g.count) {
-            const std::string& picture = d.material->mainTexture();
-            const int want = picture.empty() ? Plain : Textured;
-            if (want != program) {
-                gl::UseProgram(programs_[want].id);
-                program = want;
-            }
-            if (want == Textured) {
-                GLuint tex = TextureFor(picture);
-                if (tex != boundTex) {
-                    gl::BindTexture(GL_TEXTURE_2D, tex);
-                    boundTex = tex;
-                }
-            }
-            GLenum facing = clip::FrontFace(d.mirrored);
-            if (facing != face) {
-                gl::FrontFace(facing);
-                face = facing;
-            }
-            gl::BindVertexArray(g.vao);
-            gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            setInstanceLayout(i);
-            gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
-                                      static_cast<GLsizei>(end - i));
-            stats_.meshDraws += static_cast<int>(end - i);
-            ++stats_.drawCalls;
+    for (const Group& group : groups_) {
+        const MeshDraw& d = draws[group.run];
+        GpuMesh& g = meshFor(*group.mesh);
+        if (!g.count) continue;
+        const std::string& picture = d.material->mainTexture();
+        const int want = picture.empty() ? Plain : Textured;
+        if (want != program) {
+            gl::UseProgram(programs_[want].id);
+            program = want;
         }
-        i = end;
+        if (want == Textured) {
+            GLuint tex = TextureFor(picture);
+            if (tex != boundTex) {
+                gl::BindTexture(GL_TEXTURE_2D, tex);
+                boundTex = tex;
+            }
+        }
+        GLenum facing = clip::FrontFace(d.mirrored);
+        if (facing != face) {
+            gl::FrontFace(facing);
+            face = facing;
+        }
+        gl::BindVertexArray(g.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        setInstanceLayout(group.first);
+        gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(group.count));
+        stats_.meshDraws += static_cast<int>(group.count);
+        ++stats_.drawCalls;
     }
     gl::BindVertexArray(0);
     gl::FrontFace(GL_CW);
@@ -505,7 +563,7 @@ void GlRenderer::Draw() {
     gl::FrontFace(GL_CW);
     gl::Disable(GL_BLEND);
     if (camera) {
-        drawMeshes(view_.opaque, info);
+        drawMeshes(view_.opaque, info, false);
         drawLines(info);
     }
     driver.reset();
@@ -517,7 +575,7 @@ void GlRenderer::Draw() {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    if (camera) drawMeshes(view_.transparent, info);
+    if (camera) drawMeshes(view_.transparent, info, true);
     gl::DepthMask(GL_TRUE);
     driver.reset();
     runDrawers(RenderStage::AfterTransparent, info);

@@ -89,7 +89,11 @@ private:
     };
 
     GpuMesh& meshFor(const Mesh& mesh);
-    void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info);
+    // `keepOrder`: draw in the list's order (blended surfaces, far to near).
+    void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
+    // Under LowDetailPixels of radius on screen: a round primitive draws its coarse copy.
+    bool smallOnScreen(const MeshDraw& d, const FrameInfo& info) const;
+    static constexpr float LowDetailPixels = 16.f;
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
@@ -125,6 +129,15 @@ private:
     RenderStats stats_;
     std::vector<float> lineScratch_;
     std::vector<float> instanceScratch_;
+    // One draw call: `count` instances from `first` of the frame's instance order.
+    struct Group {
+        const Mesh* mesh;
+        std::size_t first, count;
+        std::size_t run; // the first draw of its run (material, facing)
+    };
+    std::vector<Group> groups_;
+    std::vector<std::size_t> order_;
+    std::vector<char> smallScratch_;
 };
 
 } // namespace engine
