@@ -309,8 +309,8 @@ TTF_Font* UiDrawer::font(int pixels, int style) {
 }
 
 const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::string& text) {
-    PieceKey key{pixels, style, text};
-    if (auto it = pieces_.find(key); it != pieces_.end()) {
+    if (auto it = pieces_.find(std::tuple<int, int, std::string_view>{pixels, style, text});
+        it != pieces_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -355,7 +355,7 @@ const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::
         }
     }
     ++stats_.piecesRendered;
-    return &pieces_.emplace(std::move(key), p).first->second;
+    return &pieces_.emplace(PieceKey{pixels, style, text}, p).first->second;
 }
 
 void UiDrawer::evict() {
@@ -367,6 +367,12 @@ void UiDrawer::evict() {
         } else {
             ++it;
         }
+    }
+    for (auto it = styled_.begin(); it != styled_.end();) {
+        if (frame_ - it->second.lastUsed > PieceLifetime)
+            it = styled_.erase(it);
+        else
+            ++it;
     }
     // Sizes no piece uses any more (a text that was scaling) close their fonts.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
@@ -452,17 +458,33 @@ void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
         addQuad(tex, r, 0, 0, 1, 1, c);
 }
 
+const std::vector<std::vector<uidraw::Piece>>&
+UiDrawer::styledLines(const ui::Text& text, const std::vector<std::string>& lines, float alpha) {
+    const ObjectId id = text.Id();
+    Styled& s = styled_[(static_cast<uint64_t>(id.generation) << 32) | id.index];
+    s.lastUsed = frame_;
+    if (!s.pieces.empty() && s.text == text.text && s.color == text.color && s.alpha == alpha &&
+        s.rich == text.richText && s.lines == lines)
+        return s.pieces;
+    // Tag colours keep their own alpha, under the canvas groups' alpha like the base colour.
+    std::vector<ui::TextRun> runs = text.Runs();
+    for (auto& run : runs)
+        run.color.a *= alpha;
+    s.pieces = uidraw::StyleLines(lines, runs);
+    s.text = text.text;
+    s.color = text.color;
+    s.alpha = alpha;
+    s.rich = text.richText;
+    s.lines = lines;
+    return s.pieces;
+}
+
 void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
     GameObject* node = item.node.Get();
     const auto* text = node ? node->GetComponent<ui::Text>() : nullptr;
     if (!text || !item.lines || item.lines->empty()) return;
 
-    // Tag colours keep their own alpha, under the canvas groups' alpha like the base colour.
-    const float groupAlpha = ui::GroupStateOf(node).alpha;
-    std::vector<ui::TextRun> runs = text->Runs();
-    for (auto& run : runs)
-        run.color.a *= groupAlpha;
-    auto styled = uidraw::StyleLines(*item.lines, runs);
+    const auto& styled = styledLines(*text, *item.lines, ui::GroupStateOf(node).alpha);
 
     const float fontSize = static_cast<float>(item.fontSize);
     const float lineH = ui::TextMetrics::LineHeight(fontSize, text->lineSpacing) * scale;
