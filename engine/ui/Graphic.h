@@ -45,6 +45,8 @@ public:
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+    // Pictures take no part in layout.
+    bool AddLayoutInputs(LayoutInputs&) const override { return !IsLayoutElement(); }
 
 private:
     float fillAmount_ = 1.f;

@@ -282,12 +282,13 @@ bool RectTransform::AddLayoutInputs(LayoutInputs& out) const {
     out.Add(pivot_);
     out.Add(anchoredPosition_);
     out.Add(sizeDelta_);
+    // A move from elsewhere shows as a position other than the one last written.
     Vector3 lp = transform()->localPosition();
     out.Add(lp.x);
     out.Add(lp.y);
-    out.Add(written_);
     Transform* parent = transform()->parent();
-    out.Add(writtenKnown_ && writtenParent_ == (parent ? parent->Id() : ObjectId{}));
+    out.Add(writtenKnown_ && writtenParent_ == (parent ? parent->Id() : ObjectId{}) && lp.x == written_.x &&
+            lp.y == written_.y);
     const Parts& p = parts();
     out.Add(static_cast<uint32_t>(p.count));
     bool known = true;
