@@ -14,6 +14,7 @@ public:
     int64_t Money = 90000;
     int64_t Diamond = 20;
     ENGINE_SERIALIZABLE(CurrencyData, Money, Diamond)
+    ENGINE_FIELD_RANGES({"Money", 0, 1e15}, {"Diamond", 0, 1e15})
 
     CurrencyData() {
         SetKey("CurrencyData");

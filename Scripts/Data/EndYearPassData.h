@@ -20,6 +20,9 @@ public:
     int KampungGiftCount = 0;
     ENGINE_SERIALIZABLE(EndYearPassData, CollectedGiftCount, ClaimedPremiumGifts, ClaimedFreeGifts,
                         LastGiftGenerateDay, LumboGiftCount, KotaGiftCount, KampungGiftCount)
+    ENGINE_FIELD_RANGES({"CollectedGiftCount", 0, 1e9}, {"ClaimedPremiumGifts", 0, 1e9},
+                        {"ClaimedFreeGifts", 0, 1e9}, {"LastGiftGenerateDay", -1, 1e9},
+                        {"LumboGiftCount", 0, 1e9}, {"KotaGiftCount", 0, 1e9}, {"KampungGiftCount", 0, 1e9})
 
     EndYearPassData() {
         SetKey("EndYearPassData");

@@ -16,6 +16,7 @@ public:
         std::string Key;
         float GrowTime = 0;
         ENGINE_FIELDS(SmallFishData, Key, GrowTime)
+        ENGINE_FIELD_RANGES({"GrowTime", 0, 1e9})
     };
     struct FishTankInfo {
         int Capacity = 5;
@@ -24,6 +25,7 @@ public:
         int FoodCount = 0;
         std::string SkinKey;
         ENGINE_FIELDS(FishTankInfo, Capacity, SmallFishs, BigFishs, FoodCount, SkinKey)
+        ENGINE_FIELD_RANGES({"Capacity", 0, 1e6}, {"FoodCount", 0, 1e9})
     };
 
     std::vector<FishTankInfo> FishTanks = {defaultTank()};

@@ -40,11 +40,26 @@ std::vector<std::string> adTestDevices() {
 } // namespace
 
 GameData* GameInit::NewData() {
-    recordSet() = std::make_unique<GameData>(
+    auto fresh = std::make_unique<GameData>(
         true, std::make_unique<LumboData>(), std::make_unique<FishTankData>(),
         std::make_unique<InventoryData>(), std::make_unique<CurrencyData>(), std::make_unique<MissionData>(),
         std::make_unique<UserData>(), std::make_unique<EndYearPassData>(), std::make_unique<OtherData>());
-    return recordSet().get();
+    GameData* set = fresh.get();
+    // Whatever holds the old set moves to the new one before the old one is freed.
+    const bool replacing = recordSet() != nullptr;
+    if (auto* init = Instance::Find<GameInit>()) {
+        init->Data = set;
+        init->otherData = &set->GetData<OtherData>();
+        init->userData = &set->GetData<UserData>();
+        if (init->DevTools) init->DevTools->Init(init->otherData.Get());
+    }
+    if (auto* bridge = Instance::Find<GooglePlayData>()) bridge->Rebind(set);
+    recordSet() = std::move(fresh);
+    if (replacing) {
+        Money::Init();
+        Diamond::Init();
+    }
+    return set;
 }
 
 bool GameInit::isRegistered() const {
@@ -182,6 +197,7 @@ engine::Routine GameInit::IOnNoGPGData(bool failed) {
 }
 
 void GameInit::Update() {
+    if (DataLoaded && Data) Data->AddPlayTime(engine::Time::unscaledDeltaTime());
     if (DataLoaded) {
         SaveTime -= engine::Time::deltaTime();
         if (SaveTime <= 0) {
@@ -201,12 +217,19 @@ void GameInit::OnDestroy() {
     // Every record is saved when the boot object goes, whether or not the cloud bridge was set up.
     if (duplicate_ || !Data) return;
     Data->SaveAllData();
+    // The cloud writes those saves started answer on later frames, which will not come.
+    if (auto* cloud = engine::CloudSave::Main()) cloud->Flush();
 }
 
 void GameInit::ManualAuth(bool useGooglePlayData) {
     useGoogleData = useGooglePlayData;
     auto* cloud = engine::CloudSave::Main();
     if (cloud && cloud->IsAuthenticated()) return;
+    // Until the records are read again nothing is saved, so a quit during the new sign-in cannot
+    // write a half-loaded set over the player's data (every change was saved when it was made).
+    if (Data)
+        for (auto& record : Data->Datas())
+            record->ForgetLoaded();
     DataInitialized = false;
     DataLoaded = false;
     engine::SceneManager::LoadScene(0);

@@ -35,27 +35,42 @@ void GooglePlayData::Init(GameData* Data, std::function<void(const std::string&)
     engine::DontDestroyOnLoad(gameObject());
     onLog = std::move(onLogAction);
     if (Data == DATA) return;
-    DATA = Data;
     Instance::Set(this);
+    Rebind(Data);
+}
+
+void GooglePlayData::Rebind(GameData* Data) {
+    if (Data == DATA) return;
+    if (DATA) DATA->OnSavedGPGData.Remove(saved_);
+    saved_ = {};
+    DATA = Data;
+    queued_.clear();
+    loadedFromCloud_.clear();
     if (DATA && engine::CloudSave::Main())
-        DATA->OnSavedGPGData.Add(this, [this](BaseData& record) { Save(record, [](bool) {}); });
+        saved_ = DATA->OnSavedGPGData.Add(this, [this](BaseData& record) { Save(record, [](bool) {}); });
 }
 
 void GooglePlayData::Save(BaseData& Data, std::function<void(bool)> OnCompleted) {
     auto* cloud = engine::CloudSave::Main();
     const std::string key = Data.Key();
-    if (!cloud || has(Saves, key) || has(Loads, key) || !engine::Application::IsOnline() ||
-        !cloud->IsAuthenticated())
+    if (!cloud || has(Loads, key) || !engine::Application::IsOnline() || !cloud->IsAuthenticated()) return;
+    if (has(Saves, key)) {
+        // The write in flight took its text earlier; this one goes when it answers.
+        queued_.insert(key);
         return;
+    }
     AddSave(key);
     engine::Log::Info("Saving " + Data.Name() + "'s Data");
     engine::Handle<GooglePlayData> self(this);
     engine::Handle<BaseData> record(&Data);
     CloudSnapshot::Write(
         key, [record] { return record && GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : ""; },
-        [self, key, OnCompleted](bool ok) {
+        [record] { return record ? record->PlayTime() : 0.0; },
+        [self, record, key, OnCompleted](bool ok) {
             if (OnCompleted) OnCompleted(ok);
-            if (self) self->RemoveSave(key);
+            if (!self) return;
+            self->RemoveSave(key);
+            if (self->queued_.erase(key) && record) self->Save(*record, nullptr);
         });
 }
 
@@ -70,18 +85,39 @@ void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
     engine::Handle<GooglePlayData> self(this);
     engine::Handle<BaseData> record(&Data);
     CloudSnapshot::Read(key, [self, record, key, name, onLoaded, onFailed](CloudSnapshot::ReadResult result,
-                                                                           const std::string& text) {
-        bool applied = false;
+                                                                           const std::string& text,
+                                                                           double cloudTime) {
+        bool applied = false; // the cloud copy is in the record now
+        bool settled = false; // the record holds the copy that won, cloud or device
         if (result == CloudSnapshot::ReadResult::Contents && record) {
-            auto decoded = GameData::Encoder.Decode ? GameData::Encoder.Decode(text, *record)
-                                                    : engine::json::Result::Failure("no decoder installed");
-            applied = decoded.ok;
-            // An unreadable cloud copy counts as none; the device copy stays untouched.
-            if (!applied)
-                engine::Log::Error("The cloud copy of " + key + " cannot be read (" + decoded.reason +
-                                   "); the device copy is used");
+            const auto& method = GameData::SaveMethod;
+            const bool onDevice = method.HasData && method.HasData(key);
+            const double deviceTime = onDevice ? record->StoredPlayTime() : 0;
+            if (onDevice && deviceTime > cloudTime) {
+                // Played longer here (offline, or the last write did not reach the cloud).
+                engine::Log::Info("The device copy of " + key +
+                                  " was played longer than the cloud copy; it is kept");
+                record->Load();
+                settled = true;
+            } else {
+                auto decoded = record->ApplyText(text, cloudTime, "cloud copy");
+                if (decoded.applied && decoded.members == 0) {
+                    // Nothing the record knows, as `{}`: no cloud copy, not a reset to defaults.
+                    engine::Log::Warning("The cloud copy of " + key +
+                                         " holds none of its members; it counts as no cloud copy");
+                } else if (decoded.applied) {
+                    applied = settled = true;
+                } else {
+                    // The service's copy is kept aside before a later save replaces it.
+                    auto* cloud = engine::CloudSave::Main();
+                    const std::string aside = cloud ? cloud->KeepAside(key) : "";
+                    engine::Log::Error("The cloud copy of " + key + " cannot be read (" + decoded.reason +
+                                       "); the device copy is used" +
+                                       (aside.empty() ? "" : "; the cloud copy is kept as '" + aside + "'"));
+                }
+            }
         }
-        if (applied) {
+        if (settled) {
             if (self) self->loadedFromCloud_.insert(key);
             if (onLoaded) onLoaded(true);
         } else {
@@ -94,7 +130,7 @@ void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
             }
         }
         if (!self) return;
-        self->log("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
+        self->log("Data " + name + (applied || settled ? " Dimuat." : " Gagal Dimuat."));
         self->RemoveLoad(key);
     });
 }

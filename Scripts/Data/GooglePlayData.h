@@ -1,6 +1,8 @@
 #pragma once
 // Keeps a copy of every save record in the cloud game-save service, one snapshot per record,
-// and reads them back one by one at start-up. Each snapshot has one operation at a time.
+// and reads them back one by one at start-up. Each snapshot has one operation at a time: a save
+// asked for while that record's write is in flight is queued (the latest wins) and made when
+// the write answers. At a read, the copy with the longer play time wins (the cloud on a tie).
 #include "engine/core/World.h"
 #include "framework/data/GameData.h"
 
@@ -18,6 +20,8 @@ public:
     std::vector<std::string> Saves;
 
     void Init(Velkor::Data::GameData* Data, std::function<void(const std::string&)> onLog);
+    // Moves the bridge to another record set (the old one is about to go).
+    void Rebind(Velkor::Data::GameData* Data);
     void LoadData(std::function<void(bool)> OnCompleted, std::function<void()> OnFailed,
                   std::function<void(float)> OnProgress);
     void Save(Velkor::Data::BaseData& Data, std::function<void(bool)> OnCompleted);
@@ -45,4 +49,7 @@ private:
     }
     static bool has(const std::vector<std::string>& list, const std::string& key);
     std::set<std::string> loadedFromCloud_;
+    // Records whose save came while their write was in flight.
+    std::set<std::string> queued_;
+    engine::Subscription saved_;
 };

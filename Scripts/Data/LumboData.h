@@ -17,6 +17,7 @@ public:
         std::string Key;
         int Count = 0;
         ENGINE_FIELDS(LumboFishInfo, Key, Count)
+        ENGINE_FIELD_RANGES({"Count", 0, 1e9})
     };
     struct LumboChairRoofInfo {
         engine::Vector2Int Pos; // x: side of the pond border (0 to 3), y: place along that side
@@ -28,6 +29,7 @@ public:
         std::string FoodKey; // empty: nothing cooking
         int CookTime = 0;    // whole seconds of cooking left
         ENGINE_FIELDS(LumboWarungInfo, FoodKey, CookTime)
+        ENGINE_FIELD_RANGES({"CookTime", 0, 1e9})
     };
     struct LumboInfo {
         int UnlockedSpot = 0;
@@ -41,6 +43,7 @@ public:
         std::vector<LumboWarungInfo> Cooks;
         ENGINE_FIELDS(LumboInfo, UnlockedSpot, LumboSkin, LoketSkin, GateSkin, WarungSkin, CashierRecruited,
                       Fishs, ChairRoofs, Cooks)
+        ENGINE_FIELD_RANGES({"UnlockedSpot", 0, 1e6})
     };
 
     std::vector<LumboInfo> LumboInfos;

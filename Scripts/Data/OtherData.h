@@ -41,6 +41,10 @@ public:
                         UnlockedFeatures, DebugLogs, Aquariums, LastLeleSoldDay, CanSpawnKidStealer,
                         CanThrowRock, Rain, DailyFireworks, PreferLocalData, LastPlayedVersion,
                         LastReportBugVersion, CurrentDay)
+    // An auto-save period of 0 would save (and sync) every frame.
+    ENGINE_FIELD_RANGES({"SoundVolume", 0, 1}, {"MusicVolume", 0, 1}, {"FPCamSens", 0, 100},
+                        {"TPCamSens", 0, 100}, {"DataSaveTime", 1, 86400}, {"LastLeleSoldDay", 0, 1e9},
+                        {"CurrentDay", 0, 1e9})
 
     // Every feature name that UnlockedFeatures can hold through play.
     static inline const std::vector<std::string> AllFeatures = {"Adik", "Bike"};

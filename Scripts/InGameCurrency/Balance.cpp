@@ -28,7 +28,7 @@ void Balance::set(int64_t v) {
         engine::Log::Error("A balance was changed before its record was bound");
         return;
     }
-    record_->*field_ = v;
+    record_.Get()->*field_ = v;
     engine::Transcript::Write(
         std::string(field_ == &Velkor::Data::CurrencyData::Money ? "money " : "diamond ") +
         std::to_string(v));

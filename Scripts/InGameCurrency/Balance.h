@@ -12,7 +12,7 @@
 class Balance {
 public:
     explicit operator int64_t() const { return value(); }
-    int64_t value() const { return record_ ? record_->*field_ : 0; }
+    int64_t value() const { return record_ ? record_.Get()->*field_ : 0; }
 
     bool operator>(int amount) const { return value() > amount; }
     bool operator>=(int amount) const { return value() >= amount; }
@@ -36,7 +36,8 @@ protected:
 
 private:
     void set(int64_t v);
-    Velkor::Data::CurrencyData* record_; // lives for the whole run, owned by the record set
+    // Weak: the record set can be replaced (the cloud-save test scene does), and then Init binds again.
+    engine::Handle<Velkor::Data::CurrencyData> record_;
     int64_t Velkor::Data::CurrencyData::*field_;
     engine::Event<int64_t> changed_;
 };

@@ -12,4 +12,5 @@ struct StorageItemInfo {
     std::string Key;
     int Count = 0;
     ENGINE_FIELDS(StorageItemInfo, Key, Count)
+    ENGINE_FIELD_RANGES({"Count", 0, 1e9})
 };

@@ -91,7 +91,36 @@ std::string Dump(const Value& value) {
     return value.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 bool Parse(std::string_view text, Value& out, Issue& issue) {
+    if (NestingDepth(text, MaxDepth) > MaxDepth) {
+        issue.path.clear();
+        issue.message = "nested deeper than " + std::to_string(MaxDepth) + " levels";
+        return false;
+    }
     try {
         out = Value::parse(text.begin(), text.end());
         return true;
@@ -103,6 +132,51 @@ bool Parse(std::string_view text, Value& out, Issue& issue) {
         issue.message = "malformed JSON: " + std::string(what);
         return false;
     }
+}
+
+void Reader::Fail(const Issue& issue) {
+    Issue full = issue;
+    if (!path_.empty()) {
+        if (full.path.empty())
+            full.path = path_;
+        else if (full.path.front() == '[')
+            full.path = path_ + full.path;
+        else
+            full.path = path_ + "." + full.path;
+    }
+    issues.push_back(std::move(full));
+}
+
+void Reader::Fail(std::string message) {
+    issues.push_back({path_, std::move(message)});
+}
+
+std::size_t Reader::PushMember(std::string_view name) {
+    const std::size_t mark = path_.size();
+    if (!path_.empty()) path_ += '.';
+    path_ += name;
+    return mark;
+}
+
+std::size_t Reader::PushIndex(std::size_t index) {
+    const std::size_t mark = path_.size();
+    path_ += "[" + std::to_string(index) + "]";
+    return mark;
+}
+
+std::string Describe(double value) {
+    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9e15)
+        return std::to_string(static_cast<long long>(value));
+    return Value(value).dump();
+}
+
+std::string Join(const std::vector<Issue>& issues) {
+    std::string all;
+    for (const Issue& issue : issues) {
+        if (!all.empty()) all += "; ";
+        all += issue.Text();
+    }
+    return all;
 }
 
 } // namespace detail

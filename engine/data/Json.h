@@ -7,10 +7,19 @@
 //         ENGINE_FIELDS(UserData, PlayerName, Level)
 //     };
 //
-// Encode(obj) gives compact text with the members in that order. Decode(text, obj) first checks
-// the whole text against the field types, and only when all of it fits writes the members
-// present in the text; absent members keep their values, unknown ones are ignored. A failure
-// leaves obj untouched and names the field path in the reason ("Ponds[2].Level: ...").
+// Encode(obj) gives compact text with the members in that order. Decode(text, obj) reads the text
+// member by member: every member that fits its field is written, a member that does not is left
+// as it was (a nested record or list element starts from its type's default, so there the bad
+// member takes its default), and each failure is named by its field path in the result
+// ("Ponds[2].Level: ..."). Absent members keep their values, unknown ones are ignored. Text that
+// is not JSON, not of the top type at all, or nested deeper than MaxDepth leaves obj untouched.
+//
+// A field table can state value ranges for its number members (lists of numbers: each element):
+//
+//     ENGINE_FIELD_RANGES({"Level", 1, 99}, {"Volume", 0, 1, engine::json::OutOfRange::Default})
+//
+// A value outside is clamped (or takes the member's default), and is reported like a bad type.
+// A NaN in a ranged float member always takes the default.
 //
 // Records held through a base reference derive engine::json::Serializable and use
 // ENGINE_SERIALIZABLE(Class, fields...) instead, which also overrides EncodeJson/DecodeJson.
@@ -29,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -40,14 +50,9 @@ namespace engine::json {
 
 using Value = nlohmann::ordered_json;
 
-struct Result {
-    bool ok = true;
-    std::string reason;
-
-    explicit operator bool() const { return ok; }
-    static Result Success() { return {}; }
-    static Result Failure(std::string reason) { return {false, std::move(reason)}; }
-};
+// Texts nested deeper than this (objects and arrays) are refused before a tree is built: the
+// records need a handful of levels, and a deep text would exhaust the stack.
+inline constexpr int MaxDepth = 16;
 
 // Why a value does not fit, and where, relative to the value being checked. Paths are built
 // on the way back up, so a leaf only states what it expected.
@@ -59,6 +64,44 @@ struct Issue {
     void InMember(std::string_view name);
     void AtIndex(std::size_t index);
     std::string Text() const;
+};
+
+struct Result {
+    // True when every member of the text fitted (nothing left out, defaulted or clamped).
+    bool ok = true;
+    // Every problem, "; "-separated, each with its field path.
+    std::string reason;
+    // False when nothing of the text was taken (not JSON, too deep, wrong top type): the object is
+    // exactly as it was. True for a partial read, where the members in `issues` were left out.
+    bool applied = true;
+    // One entry per member that failed, with its full path.
+    std::vector<Issue> issues;
+    // How many of the top record's own members the text held (0 for `{}` or only unknown ones).
+    std::size_t members = 0;
+
+    explicit operator bool() const { return ok; }
+    static Result Success() { return {}; }
+    static Result Failure(std::string reason) { return {false, std::move(reason), false, {}, 0}; }
+};
+
+enum class OutOfRange { Clamp, Default };
+
+// The allowed values of one number member, by its field name.
+struct Range {
+    const char* field;
+    double min;
+    double max;
+    OutOfRange outside = OutOfRange::Clamp;
+};
+
+struct Ranges {
+    std::vector<Range> list;
+    Ranges(std::initializer_list<Range> ranges) : list(ranges) {}
+    const Range* Find(std::string_view field) const {
+        for (const Range& r : list)
+            if (field == r.field) return &r;
+        return nullptr;
+    }
 };
 
 // "string", "null", or for numbers the number itself ("number 3.5").
@@ -103,6 +146,91 @@ Value FloatValue(float value);
 bool CheckFloating(const Value& in, Issue& issue, double maxMagnitude);
 std::string Dump(const Value& value);
 bool Parse(std::string_view text, Value& out, Issue& issue);
+// The deepest nesting of objects and arrays in the text, counting only up to limit + 1.
+int NestingDepth(std::string_view text, int limit);
+
+template <class T>
+concept HasRanges = requires {
+    { T::EngineFieldRanges() } -> std::same_as<const Ranges&>;
+};
+
+template <class T> const Range* RangeOf(std::string_view field) {
+    if constexpr (HasRanges<T>)
+        return T::EngineFieldRanges().Find(field);
+    else
+        return nullptr;
+}
+
+// Collects the failures of a lenient read with their full paths.
+class Reader {
+public:
+    void Fail(const Issue& issue);
+    void Fail(std::string message);
+    // Path segments while reading inside a member or an element.
+    std::size_t PushMember(std::string_view name);
+    std::size_t PushIndex(std::size_t index);
+    void Pop(std::size_t size) { path_.resize(size); }
+    std::vector<Issue> issues;
+
+private:
+    std::string path_;
+};
+
+std::string Describe(double value);
+std::string Join(const std::vector<Issue>& issues);
+
+// Applies a range to a number just read. False when the member should keep its default.
+template <class N> bool Limit(N& value, const Range& range, Reader& reader) {
+    const double v = static_cast<double>(value);
+    if (v != v) {
+        reader.Fail("not a number; the default is kept");
+        return false;
+    }
+    if (v >= range.min && v <= range.max) return true;
+    const bool below = v < range.min;
+    if (range.outside == OutOfRange::Default) {
+        reader.Fail("value " + Describe(v) + " is outside [" + Describe(range.min) + ", " +
+                    Describe(range.max) + "]; the default is kept");
+        return false;
+    }
+    const double edge = below ? range.min : range.max;
+    if constexpr (std::is_integral_v<N>) {
+        // The edge is cast into N's own range first, so the conversion is defined.
+        const double lo = static_cast<double>(std::numeric_limits<N>::lowest());
+        const double hi = static_cast<double>(std::numeric_limits<N>::max() / 2 + 1) * 2.0;
+        value = edge <= lo   ? std::numeric_limits<N>::lowest()
+                : edge >= hi ? std::numeric_limits<N>::max()
+                             : static_cast<N>(edge);
+    } else {
+        value = static_cast<N>(edge);
+    }
+    reader.Fail("value " + Describe(v) + " is outside [" + Describe(range.min) + ", " + Describe(range.max) +
+                "]; clamped to " + Describe(static_cast<double>(value)));
+    return true;
+}
+
+// Reads what fits of `in` onto `out`, reporting the rest; false (out untouched) when nothing fits.
+template <class T> struct Lenient {
+    static bool Read(const Value& in, T& out, Reader& reader, const Range* range) {
+        Issue issue;
+        if (!Codec<T>::Check(in, issue)) {
+            reader.Fail(issue);
+            return false;
+        }
+        T value{};
+        try {
+            Codec<T>::Read(in, value);
+        } catch (const std::exception& e) {
+            reader.Fail(std::string("could not apply the value: ") + e.what());
+            return false;
+        }
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (range && !Limit(value, *range, reader)) return false;
+        }
+        out = std::move(value);
+        return true;
+    }
+};
 
 } // namespace detail
 
@@ -254,28 +382,103 @@ template <Record T> struct Codec<T> {
     }
 };
 
+namespace detail {
+
+// A list in the text replaces the whole list; an element that does not fit takes its type's
+// default in its place, so the positions of the others stay.
+template <class T> struct Lenient<std::vector<T>> {
+    static bool Read(const Value& in, std::vector<T>& out, Reader& reader, const Range* range) {
+        if (!in.is_array()) {
+            Issue issue;
+            issue.Expected("array", in);
+            reader.Fail(issue);
+            return false;
+        }
+        std::vector<T> fresh;
+        fresh.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T item{};
+            const std::size_t mark = reader.PushIndex(i);
+            Lenient<T>::Read(in[i], item, reader, range);
+            reader.Pop(mark);
+            fresh.push_back(std::move(item));
+        }
+        out = std::move(fresh);
+        return true;
+    }
+};
+
+// Members that fit are written onto `out` in place; the others keep the value they had.
+template <Record T> bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found) {
+    if (!in.is_object()) {
+        Issue issue;
+        issue.Expected("object", in);
+        reader.Fail(issue);
+        return false;
+    }
+    VisitFields<T>([&](const char* name, auto member) {
+        auto it = in.find(name);
+        if (it == in.end()) return true;
+        if (found) ++*found;
+        const std::size_t mark = reader.PushMember(name);
+        Lenient<FieldType<T, decltype(member)>>::Read(*it, out.*member, reader, RangeOf<T>(name));
+        reader.Pop(mark);
+        return true;
+    });
+    return true;
+}
+
+// A nested record is read onto a default-constructed one, so its bad members take defaults.
+template <Record T> struct Lenient<T> {
+    static bool Read(const Value& in, T& out, Reader& reader, const Range*) {
+        T fresh{};
+        if (!ReadMembers(in, fresh, reader, nullptr)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+};
+
+} // namespace detail
+
 template <class T> std::string Encode(const T& value) {
     Value out;
     Codec<T>::Write(value, out);
     return detail::Dump(out);
 }
 
-// Never throws for bad text; on failure `into` is exactly as it was.
+// Never throws for bad text; see the top of this file for what is kept of a partly bad one.
 template <class T> Result Decode(std::string_view text, T& into) {
     Value parsed;
     Issue issue;
     if (!detail::Parse(text, parsed, issue)) return Result::Failure(issue.Text());
-    if (!Codec<T>::Check(parsed, issue)) return Result::Failure(issue.Text());
-    // Reads cannot fail after Check; a hand-written Codec that throws anyway stays contained.
-    try {
-        if constexpr (Record<T>)
-            Codec<T>::Overlay(parsed, into);
-        else
-            Codec<T>::Read(parsed, into);
-    } catch (const std::exception& e) {
-        return Result::Failure(std::string("could not apply the text: ") + e.what());
+    detail::Reader reader;
+    Result result;
+    bool applied;
+    if constexpr (Record<T>)
+        applied = detail::ReadMembers(parsed, into, reader, &result.members);
+    else
+        applied = detail::Lenient<T>::Read(parsed, into, reader, nullptr);
+    if (!applied) return Result::Failure(detail::Join(reader.issues));
+    result.ok = reader.issues.empty();
+    result.reason = detail::Join(reader.issues);
+    result.issues = std::move(reader.issues);
+    return result;
+}
+
+// The names of a table's ranges that are not fields of T (a typo would silently check nothing).
+template <class T> std::vector<std::string> UnknownRangeFields() {
+    std::vector<std::string> unknown;
+    if constexpr (detail::HasRanges<T>) {
+        for (const Range& range : T::EngineFieldRanges().list) {
+            bool known = false;
+            detail::VisitFields<T>([&](const char* name, auto) {
+                if (std::string_view(name) == range.field) known = true;
+                return !known;
+            });
+            if (!known) unknown.emplace_back(range.field);
+        }
     }
-    return Result::Success();
+    return unknown;
 }
 
 } // namespace engine::json
@@ -316,6 +519,13 @@ public:                                                                         
     }                                                                                                        \
     ::engine::json::Result DecodeJson(std::string_view engineText) override {                                \
         return ::engine::json::Decode(engineText, *this);                                                    \
+    }
+
+// Value ranges of the number members of the class whose body holds it; see the top of this file.
+#define ENGINE_FIELD_RANGES(...)                                                                             \
+    static const ::engine::json::Ranges& EngineFieldRanges() {                                               \
+        static const ::engine::json::Ranges engineRanges{__VA_ARGS__};                                       \
+        return engineRanges;                                                                                 \
     }
 
 // A field table for a type you cannot edit (a math vector, say). Use at global scope, with the

@@ -59,6 +59,7 @@ bool PrefStore::Open(const std::string& path) {
     values_.clear();
     path_ = path;
     warnedMemoryOnly_ = false;
+    writes_ = 0;
 
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) {
@@ -78,39 +79,145 @@ bool PrefStore::OpenInMemory() {
     return openDatabase(path_);
 }
 
-bool PrefStore::openDatabase(const std::string& path) {
+namespace {
+bool isDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+} // namespace
+
+// SQLITE_OK, or the code of the first failure with its text in `why`.
+int PrefStore::openOnce(const std::string& path, std::string& why) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        return fail(why);
-    }
+    auto failed = [&](int code) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return code == SQLITE_OK ? SQLITE_ERROR : code;
+    };
+    if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
     // The first statement is where a file that is not a database shows itself.
     sqlite3_stmt* mode = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db_));
+    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr)) != SQLITE_OK)
+        return failed(rc);
     rc = sqlite3_step(mode);
     std::string journal = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
     sqlite3_finalize(mode);
-    if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db_));
+    if (rc != SQLITE_ROW) return failed(sqlite3_errcode(db_));
     // An in-memory database reports "memory"; any other mode is still atomic, only slower.
     if (journal != "wal" && journal != "memory")
         report(LogType::Warning,
                "PrefStore: '" + path + "' runs in journal mode '" + journal + "' instead of WAL");
 
-    // FULL rather than NORMAL: with NORMAL a commit survives a crash of the game but not a
-    // power cut, and a save the player has seen confirmed should survive both. Saves are rare
-    // enough that one fsync each is cheap.
-    if (!exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errmsg(db_));
+    // NORMAL under WAL: a commit survives any crash of the game (the log is synced at each
+    // checkpoint, never torn); only a power cut can lose the last few commits. One fsync per
+    // save would cost more than the rest of a save together, and saves come many a minute.
+    if (!exec("PRAGMA synchronous=NORMAL")) return failed(sqlite3_errcode(db_));
+    // A damaged page or index is found now, before any write can build on it.
+    sqlite3_stmt* check = nullptr;
+    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
+        return failed(rc);
+    std::string verdict;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const char* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        if (verdict.empty()) verdict = line ? line : "";
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE) return failed(sqlite3_errcode(db_));
+    if (verdict != "ok") {
+        why = "quick check: " + verdict;
+        return SQLITE_CORRUPT;
+    }
     if (!exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)"))
-        return fail(sqlite3_errmsg(db_));
-    if (sqlite3_prepare_v3(db_, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db_, kDeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db_));
-    if (!loadValues()) return fail(sqlite3_errmsg(db_));
+        return failed(sqlite3_errcode(db_));
+    if ((rc = sqlite3_prepare_v3(db_, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr)) !=
+            SQLITE_OK ||
+        (rc = sqlite3_prepare_v3(db_, kDeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr)) !=
+            SQLITE_OK)
+        return failed(rc);
+    if (!loadValues()) return failed(sqlite3_errcode(db_));
+    return SQLITE_OK;
+}
+
+bool PrefStore::openDatabase(const std::string& path) {
+    damagedCopy_.clear();
+    std::string why;
+    int rc = openOnce(path, why);
+    if (rc == SQLITE_OK) return true;
+    if (path == ":memory:" || !isDamage(rc)) return fail(why);
+    closeDatabase();
+    values_.clear();
+    return recoverDamaged(path, why);
+}
+
+// Moves the damaged file (and its log) aside, then opens a fresh file holding what can still be
+// read of the old one.
+bool PrefStore::recoverDamaged(const std::string& path, const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1; n < 1000 && aside.empty(); ++n) {
+        std::string name = path + ".damaged-" + std::to_string(n);
+        if (!fs::exists(name, ec)) aside = name;
+    }
+    if (aside.empty() || (fs::rename(path, aside, ec), ec))
+        return fail(why + "; the damaged file could not be moved aside");
+    for (const char* part : {"-wal", "-shm"})
+        if (fs::exists(path + part, ec)) fs::rename(path + part, aside + part, ec);
+    damagedCopy_ = aside;
+
+    // Whatever rows a plain scan of the table still yields, in the order they were written; a
+    // broken unique index may have let one key in twice, and then the later row wins.
+    std::map<std::string, std::string, std::less<>> rescued;
+    sqlite3* old = nullptr;
+    if (sqlite3_open_v2(aside.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(old, "SELECT key, value FROM prefs NOT INDEXED ORDER BY rowid", -1, &rows,
+                               nullptr) == SQLITE_OK ||
+            sqlite3_prepare_v2(old, "SELECT key, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                const char* k = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+                if (!k || !v) continue;
+                rescued.insert_or_assign(
+                    std::string(k, static_cast<std::size_t>(sqlite3_column_bytes(rows, 0))),
+                    std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(rows, 1))));
+            }
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close_v2(old);
+
+    std::string againWhy;
+    if (openOnce(path, againWhy) != SQLITE_OK)
+        return fail(why + "; a new file could not be made: " + againWhy);
+    bool ok = exec("BEGIN");
+    for (const auto& [key, value] : rescued)
+        ok = ok && writeRow(key, value);
+    ok = ok && exec("COMMIT");
+    if (!ok) {
+        exec("ROLLBACK");
+        report(LogType::Error, "PrefStore: the rows read from the damaged file could not be written to '" +
+                                   path + "': " + sqlite3_errmsg(db_) +
+                                   ". They are kept in memory for this run.");
+        for (const auto& [key, value] : rescued)
+            unsynced_.insert(key);
+    }
+    for (auto& [key, value] : rescued)
+        values_.insert_or_assign(key, value);
+    report(LogType::Error, "PrefStore: the preferences file '" + path + "' is damaged (" + why +
+                               "). It is kept as '" + aside + "'; " + std::to_string(rescued.size()) +
+                               " readable values were carried into a new file.");
     return true;
+}
+
+bool PrefStore::writeRow(const std::string& key, const std::string& value) {
+    bool ok =
+        bindText(upsert_, 1, key) && bindText(upsert_, 2, value) && sqlite3_step(upsert_) == SQLITE_DONE;
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    return ok;
 }
 
 bool PrefStore::exec(const char* sql) {
@@ -143,6 +250,7 @@ bool PrefStore::fail(const std::string& why) {
 }
 
 void PrefStore::closeDatabase() {
+    unsynced_.clear();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     upsert_ = erase_ = nullptr;
@@ -191,29 +299,52 @@ void PrefStore::noteMemoryOnly(const char* action, const std::string& key) {
 }
 
 bool PrefStore::SetString(const std::string& key, const std::string& value) {
+    return SetStrings({{key, value}});
+}
+
+bool PrefStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
     Locked lock(*this);
+    // Only what differs from what is held (and was committed) goes to disk.
+    std::vector<const std::pair<std::string, std::string>*> changed;
+    for (const auto& kv : values) {
+        auto it = values_.find(kv.first);
+        if (it != values_.end() && it->second == kv.second && !unsynced_.contains(kv.first)) continue;
+        changed.push_back(&kv);
+    }
     // Memory first: whatever happens on disk, this run reads what it set.
-    values_.insert_or_assign(key, value);
+    for (const auto& [key, value] : values)
+        values_.insert_or_assign(key, value);
     if (!db_) {
-        noteMemoryOnly("saving", key);
+        noteMemoryOnly("saving", values.empty() ? std::string() : values[0].first);
         return false;
     }
-    // A single statement in autocommit mode is one transaction: the row is replaced whole or
-    // not at all.
-    bool ok =
-        bindText(upsert_, 1, key) && bindText(upsert_, 2, value) && sqlite3_step(upsert_) == SQLITE_DONE;
-    if (!ok)
-        report(LogType::Error, "PrefStore: could not write '" + key + "' to '" + path_ +
+    if (changed.empty()) return true;
+    // One statement in autocommit mode is one transaction: the row is replaced whole or not at
+    // all; several go inside BEGIN/COMMIT, so they land together.
+    const bool many = changed.size() > 1;
+    bool ok = !many || exec("BEGIN");
+    for (const auto* kv : changed)
+        ok = ok && writeRow(kv->first, kv->second);
+    if (many) ok = ok && exec("COMMIT");
+    if (!ok) {
+        report(LogType::Error, "PrefStore: could not write '" + changed[0]->first + "' to '" + path_ +
                                    "': " + sqlite3_errmsg(db_) +
                                    ". The new value is kept in memory for this run only.");
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    return ok;
+        if (many) exec("ROLLBACK");
+        for (const auto* kv : changed)
+            unsynced_.insert(kv->first);
+        return false;
+    }
+    ++writes_;
+    for (const auto* kv : changed)
+        unsynced_.erase(kv->first);
+    return true;
 }
 
 bool PrefStore::DeleteKey(const std::string& key) {
     Locked lock(*this);
     values_.erase(key);
+    unsynced_.erase(key);
     if (!db_) {
         noteMemoryOnly("deleting", key);
         return false;

@@ -5,12 +5,16 @@
 //
 // When the file cannot be opened or a write fails, the error is logged and the store goes on
 // from memory: reads see what was set during this run, so the game keeps running.
+// A damaged file (one that fails SQLite's quick check, or is not a database at all) is moved
+// aside as "<path>.damaged-N", and the rows that can still be read go into a new file.
+// A write of the text a key already holds is skipped.
 // Reads are served from a copy of the table taken at Open, so they never touch the disk.
 // Main thread by convention; the lock only keeps a stray loader thread from corrupting it.
 #include "engine/core/Log.h"
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +50,12 @@ public:
     std::string GetString(const std::string& key) const;
     // True once the value is committed; false when it could be kept in memory only.
     bool SetString(const std::string& key, const std::string& value);
+    // Several values in one transaction: all of them are committed, or none.
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+    // Where the damaged file found by the last Open was moved ("" when none was).
+    const std::string& DamagedCopy() const { return damagedCopy_; }
+    // Commits made to the file since Open, for tests and benchmarks.
+    int writes() const { return writes_; }
     // True once the key is durably absent (also when it was never there).
     bool DeleteKey(const std::string& key);
     // Every key, in byte order.
@@ -53,6 +63,9 @@ public:
 
 private:
     bool openDatabase(const std::string& path);
+    int openOnce(const std::string& path, std::string& why);
+    bool recoverDamaged(const std::string& path, const std::string& why);
+    bool writeRow(const std::string& key, const std::string& value);
     bool exec(const char* sql);
     bool loadValues();
     void closeDatabase();
@@ -70,6 +83,10 @@ private:
     // Mirror of the table (or the only copy, when no database backs the store).
     std::map<std::string, std::string, std::less<>> values_;
     std::string path_;
+    std::string damagedCopy_;
+    // Keys whose last write reached memory only: their next write goes to disk even when equal.
+    std::set<std::string, std::less<>> unsynced_;
+    int writes_ = 0;
     bool warnedMemoryOnly_ = false;
 };
 

@@ -28,17 +28,26 @@ public:
                 keep.push_back(std::move(p));
         }
         pending_ = std::move(keep);
-        for (auto& fn : due) {
-            try {
-                fn();
-            } catch (const std::exception& e) {
-                Log::Error(std::string("A platform callback failed: ") + e.what());
-            }
-        }
+        for (auto& fn : due)
+            run(fn);
+    }
+    // Runs every pending answer now, due or not (answers they post wait for the next call).
+    void RunAll() {
+        auto all = std::move(pending_);
+        pending_.clear();
+        for (auto& p : all)
+            run(p.second);
     }
     bool empty() const { return pending_.empty(); }
 
 private:
+    static void run(std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("A platform callback failed: ") + e.what());
+        }
+    }
     std::vector<std::pair<int64_t, std::function<void()>>> pending_;
 };
 

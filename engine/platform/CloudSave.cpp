@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -90,26 +92,6 @@ void CloudSave::SignInManually(SignInCallback done) {
     });
 }
 
-bool CloudSave::readStored(const std::string& name, Stored& out) const {
-    std::ifstream data(dir() + "/" + name + ".snap", std::ios::binary);
-    if (!data) return false;
-    out.bytes.assign(std::istreambuf_iterator<char>(data), {});
-    out.meta = {};
-    out.meta.name = name;
-    std::ifstream meta(dir() + "/" + name + ".meta");
-    if (meta) {
-        auto j = nlohmann::json::parse(meta, nullptr, false);
-        if (j.is_object()) {
-            out.meta.description = j.value("description", "");
-            out.meta.playedTimeSeconds = j.value("playedTime", 0.0);
-            out.meta.version = j.value("version", 0ull);
-        } else {
-            Log::Warning("Cloud snapshot '" + name + "' has unreadable metadata; its contents are kept");
-        }
-    }
-    return true;
-}
-
 namespace {
 // Write to a temporary file, flush it to disk, then rename over the old one.
 bool atomicWrite(const std::string& path, const void* data, std::size_t size) {
@@ -136,48 +118,196 @@ bool atomicWrite(const std::string& path, const void* data, std::size_t size) {
     }
     return true;
 }
+
+// "<base><marker><N>" with N a positive whole number: base and N, else N = 0.
+int numbered(const std::string& name, const std::string& marker, std::string& base) {
+    auto at = name.rfind(marker);
+    if (at == std::string::npos || at == 0) return 0;
+    const std::string digits = name.substr(at + marker.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    base = name.substr(0, at);
+    return std::stoi(digits);
+}
 } // namespace
 
-bool CloudSave::writeStored(const std::string& name, const Stored& s) {
+CloudSave::~CloudSave() {
+    {
+        std::lock_guard lock(jobsMutex_);
+        stopping_ = true;
+    }
+    jobsChanged_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+std::string CloudSave::file(const std::string& name, const char* extension) const {
+    return dir() + "/" + name + extension;
+}
+
+CloudSave::Stored CloudSave::readFile(const std::string& name) const {
+    Stored out;
+    out.meta.name = name;
     std::error_code ec;
-    fs::create_directories(dir(), ec);
+    const std::string snap = file(name, ".snap");
+    if (!fs::is_regular_file(snap, ec)) {
+        out.problem = "its contents are not a file";
+        return out;
+    }
+    std::ifstream data(snap, std::ios::binary);
+    out.bytes.assign(std::istreambuf_iterator<char>(data), {});
+    if (!data && !data.eof()) {
+        out.problem = "its contents cannot be read";
+        out.bytes.clear();
+        return out;
+    }
+    std::ifstream meta(file(name, ".meta"));
+    if (meta) {
+        auto j = nlohmann::json::parse(meta, nullptr, false);
+        if (!j.is_object()) {
+            Log::Warning("Cloud snapshot '" + name + "' has unreadable metadata; its contents are kept");
+            return out;
+        }
+        auto member = [&](const char* key, auto&& fits) {
+            auto it = j.find(key);
+            if (it == j.end() || fits(*it)) return true;
+            out.problem = std::string("its metadata member '") + key + "' is a " + it->type_name();
+            return false;
+        };
+        if (!member("description", [](const auto& v) { return v.is_string(); }) ||
+            !member("playedTime",
+                    [](const auto& v) { return v.is_number() && std::isfinite(v.template get<double>()); }) ||
+            !member("version", [](const auto& v) { return v.is_number_unsigned(); }))
+            return out;
+        out.meta.description = j.value("description", "");
+        out.meta.playedTimeSeconds = std::max(0.0, j.value("playedTime", 0.0));
+        out.meta.version = j.value("version", std::uint64_t{0});
+    }
+    return out;
+}
+
+void CloudSave::loadFolder() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::error_code ec;
+    if (!fs::is_directory(dir(), ec)) return;
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(dir(), ec)) {
+        const std::string f = entry.path().filename().string();
+        if (f.ends_with(".tmp")) {
+            // What an interrupted write left; the file it was meant for still holds the old copy.
+            std::error_code rm;
+            fs::remove(entry.path(), rm);
+            Log::Info("Removed the leftover cloud file '" + f + "'");
+        } else if (f.ends_with(".snap")) {
+            names.push_back(f.substr(0, f.size() - 5));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        std::string base;
+        if (int n = numbered(name, ".unreadable-", base)) {
+            asides_[base] = std::max(asides_[base], n);
+        } else if (int c = numbered(name, ".conflict-", base)) {
+            conflicts_[base][c] = readFile(name);
+        } else if (ValidName(name)) {
+            stored_[name] = readFile(name);
+        }
+    }
+}
+
+std::shared_ptr<CloudSave::Job> CloudSave::submit(std::function<bool()> work) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    {
+        std::lock_guard lock(jobsMutex_);
+        jobs_.push_back(job);
+        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    }
+    jobsChanged_.notify_all();
+    return job;
+}
+
+void CloudSave::workerLoop() {
+    std::unique_lock lock(jobsMutex_);
+    for (;;) {
+        jobsChanged_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return; // stopping, and everything is written
+        auto job = jobs_.front();
+        lock.unlock();
+        bool ok = false;
+        try {
+            ok = job->work();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        lock.lock();
+        jobs_.pop_front();
+        job->ok = ok;
+        job->done = true;
+        jobsChanged_.notify_all();
+    }
+}
+
+bool CloudSave::wait(const std::shared_ptr<Job>& job) {
+    if (!job) return true;
+    std::unique_lock lock(jobsMutex_);
+    jobsChanged_.wait(lock, [&] { return job->done; });
+    return job->ok;
+}
+
+int CloudSave::fileWrites() const {
+    std::lock_guard lock(jobsMutex_);
+    return fileWrites_;
+}
+
+std::shared_ptr<CloudSave::Job> CloudSave::write(const std::string& name, const Stored& s) {
     nlohmann::json meta = {{"description", s.meta.description},
                            {"playedTime", s.meta.playedTimeSeconds},
                            {"version", s.meta.version}};
-    std::string metaText = meta.dump();
-    // Contents first: a crash between the two leaves new contents with old metadata, never torn contents.
-    return atomicWrite(dir() + "/" + name + ".snap", s.bytes.data(), s.bytes.size()) &&
-           atomicWrite(dir() + "/" + name + ".meta", metaText.data(), metaText.size());
+    auto snap = std::make_shared<std::vector<uint8_t>>(s.bytes);
+    return submit([this, folder = dir(), snapPath = file(name, ".snap"), metaPath = file(name, ".meta"), snap,
+                   metaText = meta.dump()] {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        // Contents first: a crash between the two leaves new contents with old metadata, never torn contents.
+        bool ok = atomicWrite(snapPath, snap->data(), snap->size()) &&
+                  atomicWrite(metaPath, metaText.data(), metaText.size());
+        std::lock_guard lock(jobsMutex_);
+        fileWrites_ += ok ? 2 : 0;
+        return ok;
+    });
 }
 
 void CloudSave::resolveConflicts(const std::string& name) {
     // A conflicting version is kept as name.conflict-N; the one with the longest play time wins,
     // and on a tie the later commit, so the newest data is never dropped for an older copy.
-    std::error_code ec;
-    if (!fs::exists(dir(), ec)) return;
-    Stored best;
-    bool haveBest = readStored(name, best);
-    std::vector<std::string> conflicts;
-    for (auto& entry : fs::directory_iterator(dir(), ec)) {
-        std::string f = entry.path().filename().string();
-        std::string prefix = name + ".conflict-";
-        if (f.rfind(prefix, 0) == 0 && f.size() > 5 && f.substr(f.size() - 5) == ".snap")
-            conflicts.push_back(f.substr(0, f.size() - 5));
-    }
-    if (conflicts.empty()) return;
-    std::sort(conflicts.begin(), conflicts.end());
-    for (auto& c : conflicts) {
-        Stored other;
-        if (readStored(c, other) &&
+    auto found = conflicts_.find(name);
+    if (found == conflicts_.end()) return;
+    auto current = stored_.find(name);
+    bool haveBest = current != stored_.end() && current->second.problem.empty();
+    Stored best = haveBest ? current->second : Stored{};
+    std::vector<int> numbers;
+    for (auto& [n, other] : found->second) { // ascending N: commit order
+        numbers.push_back(n);
+        if (other.problem.empty() &&
             (!haveBest || other.meta.playedTimeSeconds >= best.meta.playedTimeSeconds)) {
             best = other;
             haveBest = true;
         }
-        fs::remove(dir() + "/" + c + ".snap", ec);
-        fs::remove(dir() + "/" + c + ".meta", ec);
     }
-    best.meta.name = name;
-    writeStored(name, best);
+    conflicts_.erase(found);
+    if (haveBest) {
+        best.meta.name = name;
+        stored_[name] = best;
+        write(name, best);
+    }
+    submit([this, name, numbers] {
+        std::error_code ec;
+        for (int n : numbers)
+            for (const char* ext : {".snap", ".meta"})
+                fs::remove(file(name + ".conflict-" + std::to_string(n), ext), ec);
+        return true;
+    });
 }
 
 void CloudSave::Open(const std::string& name, DataSource, ConflictResolution, OpenCallback done) {
@@ -194,9 +324,10 @@ void CloudSave::Open(const std::string& name, DataSource, ConflictResolution, Op
     else if (mode_ == CloudMode::Failing || failOpen_.erase(name))
         status = SnapshotStatus::InternalError;
     if (status == SnapshotStatus::Success) {
+        loadFolder();
         resolveConflicts(name);
-        Stored s;
-        if (readStored(name, s)) meta = s.meta;
+        auto it = stored_.find(name);
+        if (it != stored_.end()) meta = it->second.meta;
         meta.name = name;
         meta.isOpen = true;
     }
@@ -213,8 +344,14 @@ void CloudSave::ReadBinaryData(const SnapshotMetadata& snapshot, ReadCallback do
     else if (failRead_.erase(snapshot.name))
         status = SnapshotStatus::InternalError;
     else {
-        Stored s;
-        if (readStored(snapshot.name, s)) bytes = std::move(s.bytes);
+        loadFolder();
+        auto it = stored_.find(snapshot.name);
+        if (it != stored_.end() && !it->second.problem.empty()) {
+            Log::Error("Cloud snapshot '" + snapshot.name + "' cannot be read: " + it->second.problem);
+            status = SnapshotStatus::InternalError;
+        } else if (it != stored_.end()) {
+            bytes = it->second.bytes;
+        }
     }
     later([done, status, bytes = std::move(bytes)]() mutable {
         if (done) done(status, std::move(bytes));
@@ -226,6 +363,7 @@ void CloudSave::CommitUpdate(const SnapshotMetadata& snapshot, const SnapshotMet
     ++commits_;
     SnapshotStatus status = SnapshotStatus::Success;
     SnapshotMetadata result = snapshot;
+    std::shared_ptr<Job> job;
     if (!snapshot.isOpen || !ValidName(snapshot.name))
         status = SnapshotStatus::InternalError;
     else if (!signedIn_)
@@ -235,50 +373,92 @@ void CloudSave::CommitUpdate(const SnapshotMetadata& snapshot, const SnapshotMet
     else if (failCommit_.erase(snapshot.name))
         status = SnapshotStatus::InternalError;
     else {
-        Stored current;
-        bool exists = readStored(snapshot.name, current);
-        Stored next;
-        next.bytes = std::move(bytes);
-        next.meta = snapshot;
-        next.meta.description = update.description.value_or(snapshot.description);
-        next.meta.playedTimeSeconds = update.playedTimeSeconds.value_or(snapshot.playedTimeSeconds);
-        next.meta.version = (exists ? current.meta.version : 0) + 1;
-        std::string target = snapshot.name;
-        if (exists && current.meta.version != snapshot.version) {
-            // Someone committed since this open: keep both, the next open picks one.
-            int n = 1;
-            while (fs::exists(dir() + "/" + snapshot.name + ".conflict-" + std::to_string(n) + ".snap"))
-                ++n;
-            target = snapshot.name + ".conflict-" + std::to_string(n);
-        }
-        if (writeStored(target, next)) {
+        loadFolder();
+        auto it = stored_.find(snapshot.name);
+        const bool exists = it != stored_.end();
+        const bool conflict = exists && it->second.meta.version != snapshot.version;
+        if (exists && !conflict && it->second.problem.empty() && it->second.bytes == bytes) {
+            // Nothing changed: the copy on disk already is this one.
+            result = it->second.meta;
+        } else {
+            Stored next;
+            next.bytes = std::move(bytes);
+            next.meta = snapshot;
+            next.meta.description = update.description.value_or(snapshot.description);
+            next.meta.playedTimeSeconds = update.playedTimeSeconds.value_or(snapshot.playedTimeSeconds);
+            next.meta.version = (exists ? it->second.meta.version : 0) + 1;
+            if (conflict) {
+                // Someone committed since this open: keep both, the next open picks one.
+                auto& others = conflicts_[snapshot.name];
+                const int n = others.empty() ? 1 : others.rbegin()->first + 1;
+                others[n] = next;
+                job = write(snapshot.name + ".conflict-" + std::to_string(n), next);
+            } else {
+                next.meta.name = snapshot.name;
+                stored_[snapshot.name] = next;
+                job = write(snapshot.name, next);
+            }
             result = next.meta;
             result.name = snapshot.name;
-        } else {
-            Log::Error("Cloud snapshot '" + snapshot.name + "' could not be written");
-            status = SnapshotStatus::InternalError;
         }
     }
     result.isOpen = false;
-    later([done, status, result] {
-        if (done) done(status, result);
+    later([this, done, status, result, job] {
+        SnapshotStatus answer = status;
+        if (!wait(job)) {
+            Log::Error("Cloud snapshot '" + result.name + "' could not be written");
+            answer = SnapshotStatus::InternalError;
+        }
+        if (done) done(answer, result);
     });
 }
 
-bool CloudSave::Exists(const std::string& name) const {
-    Stored s;
-    return ValidName(name) && readStored(name, s);
+void CloudSave::Flush() {
+    for (int round = 0; round < 64 && !answers_.empty(); ++round)
+        answers_.RunAll();
+    std::unique_lock lock(jobsMutex_);
+    jobsChanged_.wait(lock, [this] { return jobs_.empty(); });
 }
 
-std::vector<uint8_t> CloudSave::Peek(const std::string& name) const {
-    Stored s;
-    if (ValidName(name) && readStored(name, s)) return s.bytes;
+bool CloudSave::Unreadable(const std::string& name) {
+    loadFolder();
+    auto it = stored_.find(name);
+    return it != stored_.end() && !it->second.problem.empty();
+}
+
+std::string CloudSave::KeepAside(const std::string& name) {
+    loadFolder();
+    auto it = stored_.find(name);
+    if (!ValidName(name) || it == stored_.end()) return "";
+    const int n = ++asides_[name];
+    const std::string aside = name + ".unreadable-" + std::to_string(n);
+    stored_.erase(it);
+    submit([this, name, aside] {
+        std::error_code ec;
+        for (const char* ext : {".snap", ".meta"})
+            if (fs::exists(file(name, ext), ec)) fs::rename(file(name, ext), file(aside, ext), ec);
+        return !ec;
+    });
+    Log::Warning("The cloud copy of '" + name + "' is kept as '" + aside + "'");
+    return aside;
+}
+
+bool CloudSave::Exists(const std::string& name) {
+    loadFolder();
+    return ValidName(name) && stored_.count(name) > 0;
+}
+
+std::vector<uint8_t> CloudSave::Peek(const std::string& name) {
+    loadFolder();
+    auto it = stored_.find(name);
+    if (ValidName(name) && it != stored_.end() && it->second.problem.empty()) return it->second.bytes;
     return {};
 }
 
-std::optional<SnapshotMetadata> CloudSave::PeekMetadata(const std::string& name) const {
-    Stored s;
-    if (ValidName(name) && readStored(name, s)) return s.meta;
+std::optional<SnapshotMetadata> CloudSave::PeekMetadata(const std::string& name) {
+    loadFolder();
+    auto it = stored_.find(name);
+    if (ValidName(name) && it != stored_.end()) return it->second.meta;
     return std::nullopt;
 }
 

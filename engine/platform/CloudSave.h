@@ -3,15 +3,26 @@
 // data folder, written atomically, with its description and play time kept beside it.
 // Sign-in and failures follow a mode setting so every road can be played and tested. Every
 // answer arrives on the main thread, in the service's update of a later frame.
+//
+// The folder is read once, at the first use; from then on the snapshots are served from memory
+// and the file work (write, fsync, rename) runs on a worker thread in commit order. A commit's
+// answer, on its frame, waits for that work if it is not done yet, so a success is on disk.
+// A commit of the bytes a snapshot already holds writes nothing. Leftover temporary files of
+// an interrupted write are removed at that first read.
 #include "engine/core/World.h"
 #include "engine/platform/AnswerQueue.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -44,6 +55,10 @@ public:
 
     // `folder` is the data folder; snapshots go under folder/cloud.
     CloudSave(std::string folder, CloudMode mode);
+    // Finishes the file work that is still queued.
+    ~CloudSave() override;
+    CloudSave(const CloudSave&) = delete;
+    CloudSave& operator=(const CloudSave&) = delete;
     // The service of the current world, or null when it has none.
     static CloudSave* Main();
 
@@ -64,10 +79,21 @@ public:
     void CommitUpdate(const SnapshotMetadata& snapshot, const SnapshotMetadataUpdate& update,
                       std::vector<uint8_t> bytes, CommitCallback done);
 
+    // Runs every pending answer now (and the answers those lead to), then waits for the file
+    // work: on quit, so a save made on the way out still lands.
+    void Flush();
+    // Moves the stored copy of `name` aside as "<name>.unreadable-N" (its .snap and .meta), so
+    // a later commit cannot replace the only copy of something the game could not read. Returns
+    // that name, or "" when nothing was stored.
+    std::string KeepAside(const std::string& name);
+    // Whether the stored copy of `name` could not be read (a folder, an unreadable file, metadata
+    // of the wrong shape); reading it fails.
+    bool Unreadable(const std::string& name);
+
     // What is stored now, for tests and tools (no callback, no latency).
-    bool Exists(const std::string& name) const;
-    std::vector<uint8_t> Peek(const std::string& name) const;
-    std::optional<SnapshotMetadata> PeekMetadata(const std::string& name) const;
+    bool Exists(const std::string& name);
+    std::vector<uint8_t> Peek(const std::string& name);
+    std::optional<SnapshotMetadata> PeekMetadata(const std::string& name);
 
     // Scripted failures for tests: the next operation of that kind on that name fails.
     void FailNextOpen(const std::string& name) { failOpen_.insert(name); }
@@ -76,6 +102,8 @@ public:
     // Counters of operations made, for tests.
     int opens() const { return opens_; }
     int commits() const { return commits_; }
+    // Files written (renamed into place) since the start, for tests and benchmarks.
+    int fileWrites() const;
 
     void Update(float dt) override;
 
@@ -87,11 +115,23 @@ private:
     struct Stored {
         std::vector<uint8_t> bytes;
         SnapshotMetadata meta;
+        std::string problem; // why it cannot be read; empty when it can
+    };
+    // File work handed to the worker; `ok` is set once it has run.
+    struct Job {
+        std::function<bool()> work;
+        bool done = false;
+        bool ok = false;
     };
     void later(std::function<void()> fn);
     std::string dir() const;
-    bool readStored(const std::string& name, Stored& out) const;
-    bool writeStored(const std::string& name, const Stored& s);
+    std::string file(const std::string& name, const char* extension) const;
+    void loadFolder();
+    Stored readFile(const std::string& name) const;
+    std::shared_ptr<Job> write(const std::string& name, const Stored& s);
+    std::shared_ptr<Job> submit(std::function<bool()> work);
+    bool wait(const std::shared_ptr<Job>& job);
+    void workerLoop();
     void resolveConflicts(const std::string& name);
 
     std::string folder_;
@@ -102,6 +142,20 @@ private:
     int opens_ = 0, commits_ = 0;
     std::set<std::string> failOpen_, failRead_, failCommit_;
     AnswerQueue answers_;
+
+    bool loaded_ = false;
+    std::map<std::string, Stored> stored_;
+    // Conflicting copies per name, by the number in their file name, which is their commit order.
+    std::map<std::string, std::map<int, Stored>> conflicts_;
+    // The highest ".unreadable-N" per name.
+    std::map<std::string, int> asides_;
+
+    mutable std::mutex jobsMutex_;
+    std::condition_variable jobsChanged_;
+    std::deque<std::shared_ptr<Job>> jobs_;
+    int fileWrites_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 } // namespace engine

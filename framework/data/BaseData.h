@@ -13,6 +13,11 @@
 //     };
 //
 // Key, Name, the OnSaved listeners and the first-run flag are not part of the saved text.
+//
+// A record is saved only once it holds its stored state (Load ran, or a cloud copy was applied
+// with ApplyText): a record that was never loaded would write its defaults over the player's
+// progress. Each record also keeps its total play time, saved beside its text, so the copy of
+// the record that was played longer wins when the device and the cloud disagree.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/data/Json.h"
@@ -32,10 +37,33 @@ public:
     // What the player sees for it.
     const std::string& Name() const { return name_; }
 
-    // Raises OnSaved, then writes the encoded record under Key through GameData::SaveMethod.
+    // Raises OnSaved, then writes the encoded record and its play time under Key through
+    // GameData::SaveMethod. Does nothing (and says so in the log) while the record is not loaded.
     void Save();
     // Reads the stored text onto the record; with nothing stored, runs OnNoData once per run.
+    // What does not fit is left out and logged, and the whole text is kept aside under a
+    // "<Key>.corrupt" key (numbered when an earlier one holds another text); a text of which
+    // nothing can be read runs OnNoData, as for a new player.
     void Load();
+    // Applies a text from elsewhere (a cloud copy) with `playTime` seconds behind it, as Load
+    // would. A partly bad text is applied in part and kept aside. Returns the decode result;
+    // when nothing of it was applied the record is untouched and not marked loaded.
+    engine::json::Result ApplyText(const std::string& text, double playTime, const std::string& source);
+
+    // Whether the record holds its stored state, so a save cannot lose anything.
+    bool Loaded() const { return loaded_; }
+    // Before a reload (another account signing in): saves wait until the record is read again.
+    void ForgetLoaded() { loaded_ = false; }
+
+    // Seconds of play behind this record's state, summed over every run.
+    double PlayTime() const { return playTime_; }
+    void AddPlayTime(double seconds) {
+        if (seconds > 0 && loaded_) playTime_ += seconds;
+    }
+    // The play time stored on the device with the record's text (0 when there is none).
+    double StoredPlayTime() const;
+    // The key its play time is stored under.
+    std::string PlayTimeKey() const { return key_ + ".PlayTime"; }
 
     engine::Subscription OnDataSaved(std::function<void()> action) { return OnSaved.Add(std::move(action)); }
 
@@ -52,9 +80,14 @@ protected:
     engine::Event<> OnSaved;
 
 private:
+    void keepAside(const std::string& text, const engine::json::Result& result, const std::string& source);
+    void runNoData();
+
     std::string key_ = "NewData";
     std::string name_ = "Data Baru";
     bool noDataInitialized_ = false;
+    bool loaded_ = false;
+    double playTime_ = 0;
 };
 
 } // namespace Velkor::Data

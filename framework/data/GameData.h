@@ -47,6 +47,11 @@ public:
 
     void SaveAllData();
     void LoadAllData();
+    // Adds play time to every loaded record.
+    void AddPlayTime(double seconds) {
+        for (auto& data : datas_)
+            data->AddPlayTime(seconds);
+    }
 
     // The first record that is a T (or derives from it).
     template <class T> T& GetData() {

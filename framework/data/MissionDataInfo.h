@@ -13,6 +13,7 @@ struct MissionDataInfo {
     std::string MissionKey;
     std::vector<std::string> Datas;
     ENGINE_FIELDS(MissionDataInfo, Progress, Tag, MissionKey, Datas)
+    ENGINE_FIELD_RANGES({"Progress", 0, 1e9})
 };
 
 } // namespace Velkor::Data

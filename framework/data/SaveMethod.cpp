@@ -10,6 +10,12 @@ SaveMethod SaveMethod::Prefs(engine::PrefStore& store) {
     method.Save = [&store](const std::string& key, const std::string& text) { store.SetString(key, text); };
     method.Load = [&store](const std::string& key) { return store.GetString(key); };
     method.HasData = [&store](const std::string& key) { return store.HasKey(key); };
+    method.SaveTogether = [&store](const std::string& key, const std::string& text,
+                                   const std::string& timeKey, const std::string& time) {
+        // An unchanged record keeps the play time of its last change: nothing is written.
+        if (store.HasKey(timeKey) && store.HasKey(key) && store.GetString(key) == text) return;
+        store.SetStrings({{key, text}, {timeKey, time}});
+    };
     return method;
 }
 

@@ -14,6 +14,12 @@ struct SaveMethod {
     std::function<std::string(const std::string& key)> Load;
     std::function<bool(const std::string& key)> HasData;
 
+    // Optional: writes a record's text and its play time in one durable step. Without it the
+    // text is saved first and the play time under "<key>.PlayTime" after it.
+    std::function<void(const std::string& key, const std::string& text, const std::string& playTimeKey,
+                       const std::string& playTime)>
+        SaveTogether;
+
     bool Ready() const { return Save && Load && HasData; }
 
     // Hooks that read and write the given store, which must outlive them.

@@ -89,7 +89,9 @@ TEST(Startup, AFirstRunLoadsTheMapAndLeavesEightRecordsOnDeviceAndInTheCloud) {
     EXPECT_LT(done, map);
     EXPECT_NE(r.out.rfind("[   10.", map), std::string::npos);
     auto stored = prefs(f.path);
-    ASSERT_EQ(stored.size(), 8u);
+    ASSERT_EQ(stored.size(), 16u) << "eight records, each with its play time";
+    for (const char* key : kRecords)
+        EXPECT_TRUE(stored.count(std::string(key) + ".PlayTime")) << key;
     EXPECT_EQ(stored["CurrencyData"], R"({"Money":90000,"Diamond":20})");
     EXPECT_NE(stored["LumboData"].find(R"("UnlockedSpot":7)"), std::string::npos);
     for (const char* key : kRecords)

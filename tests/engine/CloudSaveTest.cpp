@@ -27,7 +27,10 @@ struct CloudFixture : ::testing::Test {
         Application::Reset();
         cloud = d.world().AddSystem<CloudSave>(dir, CloudMode::SignedIn);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        cloud->Flush(); // the file work runs behind the answers
+        std::filesystem::remove_all(dir);
+    }
 
     bool signIn() {
         bool ok = false;

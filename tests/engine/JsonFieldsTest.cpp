@@ -167,17 +167,34 @@ TEST(JsonFields, IntegerFieldsAcceptIntegralNumbersInRange) {
     EXPECT_EQ(f.Price, -7.0);
 }
 
-TEST(JsonFields, FailuresNameTheFieldAndLeaveTheObjectUnchanged) {
+TEST(JsonFields, UnreadableTextLeavesTheObjectUnchanged) {
+    const char* cases[] = {
+        R"({"Owner":"x")", "", R"({"Owner":"x"} trailing)", "[1,2]", "null", "7",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Farm f = BusyFarm();
+        const std::string before = Encode(f);
+        engine::json::Result r;
+        EXPECT_NO_THROW(r = Decode(text, f));
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.applied);
+        EXPECT_FALSE(r.reason.empty());
+        EXPECT_EQ(Encode(f), before);
+    }
+    Farm f;
+    EXPECT_TRUE(Decode("[1,2]", f).reason.starts_with("expected object, got array"));
+    EXPECT_TRUE(Decode("{", f).reason.starts_with("malformed JSON: "));
+}
+
+// Each bad member is named by its path and keeps its value; every other member is still read.
+TEST(JsonFields, BadMembersAreNamedAndTheRestIsKept) {
     struct Case {
         const char* text;
         const char* reason; // the start of the expected reason
     };
     const Case cases[] = {
-        {R"({"Owner":"x")", "malformed JSON: "},
-        {"", "malformed JSON: "},
-        {R"({"Owner":"x"} trailing)", "malformed JSON: "},
-        {"[1,2]", "expected object, got array"},
-        {R"({"Owner":"Changed","Coins":"lots"})", "Coins: expected integer, got string"},
+        {R"({"Coins":"lots"})", "Coins: expected integer, got string"},
         {R"({"Open":1})", "Open: expected boolean, got number 1"},
         {R"({"Owner":null})", "Owner: expected string, got null"},
         {R"({"Owner":7})", "Owner: expected string, got number 7"},
@@ -190,25 +207,163 @@ TEST(JsonFields, FailuresNameTheFieldAndLeaveTheObjectUnchanged) {
         {R"({"Rate":"fast"})", "Rate: expected number, got string"},
         {R"({"Rate":1e300})", "Rate: expected number in float range, got number 1e+300"},
         {R"({"Main":[]})", "Main: expected object, got array"},
-        {R"({"Main":{"Kind":300}})", "Main.Kind: expected integer in [-128, 127], got number 300"},
-        {R"({"Main":{"Kind":"Nila"}})", "Main.Kind: expected integer, got string"},
-        {R"({"Ponds":[{},{},{"Level":"x"}]})", "Ponds[2].Level: expected integer, got string"},
         {R"({"Ponds":{}})", "Ponds: expected array, got object"},
-        {R"({"Ponds":[{}, null]})", "Ponds[1]: expected object, got null"},
-        {R"({"Tags":[["a"],["b",3]]})", "Tags[1][1]: expected string, got number 3"},
-        {R"({"Counts":[1,null]})", "Counts[1]: expected integer, got null"},
-        {R"({"Gate":{"y":true}})", "Gate.y: expected number, got boolean"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        // The same bad member beside a good one: the good one is read, the bad one stays.
+        std::string text = c.text;
+        text.insert(1, R"("Price":9.5,)");
         Farm f = BusyFarm();
-        const std::string before = Encode(f);
         engine::json::Result r;
-        EXPECT_NO_THROW(r = Decode(c.text, f));
+        EXPECT_NO_THROW(r = Decode(text, f));
         EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.applied);
+        ASSERT_EQ(r.issues.size(), 1u);
         EXPECT_TRUE(r.reason.starts_with(c.reason)) << r.reason;
-        EXPECT_EQ(Encode(f), before);
+        EXPECT_EQ(f.Price, 9.5);
+        Farm expected = BusyFarm();
+        expected.Price = 9.5;
+        EXPECT_EQ(Encode(f), Encode(expected));
     }
+}
+
+TEST(JsonFields, InsideListsAndNestedRecordsOnlyTheBadPartTakesItsDefault) {
+    Farm f = BusyFarm();
+    auto r =
+        Decode(R"({"Main":{"Name":"Besar","Kind":300},"Ponds":[{"Name":"A"},null,{"Name":"C","Level":"x"}],)"
+               R"("Tags":[["a"],["b",3]],"Counts":[1,null,3],"Gate":{"x":4,"y":true},"Coins":8})",
+               f);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.applied);
+    std::vector<std::string> paths;
+    for (const auto& issue : r.issues)
+        paths.push_back(issue.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Main.Kind", "Ponds[1]", "Ponds[2].Level", "Counts[1]",
+                                               "Tags[1][1]", "Gate.y"}))
+        << r.reason;
+    EXPECT_EQ(f.Main.Name, "Besar");
+    EXPECT_EQ(f.Main.Kind, Fish::Lele);
+    ASSERT_EQ(f.Ponds.size(), 3u) << "a bad element keeps its place";
+    EXPECT_EQ(f.Ponds[0].Name, "A");
+    EXPECT_EQ(f.Ponds[1].Name, "Kolam");
+    EXPECT_EQ(f.Ponds[2].Name, "C");
+    EXPECT_EQ(f.Ponds[2].Level, 1);
+    EXPECT_EQ(f.Tags, (std::vector<std::vector<std::string>>{{"a"}, {"b", ""}}));
+    EXPECT_EQ(f.Counts, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(f.Gate.x, 4.0f);
+    EXPECT_EQ(f.Gate.y, 0.0f);
+    EXPECT_EQ(f.Coins, 8);
+}
+
+TEST(JsonFields, MembersCountsOnlyTheRecordsOwnMembers) {
+    Farm f;
+    EXPECT_EQ(Decode("{}", f).members, 0u);
+    EXPECT_EQ(Decode(R"({"Other":1,"More":[]})", f).members, 0u);
+    EXPECT_EQ(Decode(R"({"Other":1,"Coins":2,"Owner":3})", f).members, 2u);
+}
+
+TEST(JsonFields, TextsNestedTooDeepAreRefusedBeforeParsing) {
+    using engine::json::MaxDepth;
+    auto nested = [](int depth, const std::string& inner) {
+        std::string text = R"({"Unknown":)";
+        for (int i = 1; i < depth; ++i)
+            text += "[";
+        text += inner;
+        for (int i = 1; i < depth; ++i)
+            text += "]";
+        return text + "}";
+    };
+    Farm f;
+    EXPECT_TRUE(Decode(nested(MaxDepth, "1"), f)) << "the limit itself is fine";
+    auto r = Decode(nested(MaxDepth + 1, "1"), f);
+    EXPECT_FALSE(r.applied);
+    EXPECT_EQ(r.reason, "nested deeper than " + std::to_string(MaxDepth) + " levels");
+    // Brackets inside strings do not count; a hundred thousand levels do not crash.
+    const std::string brackets(40, '[');
+    EXPECT_TRUE(Decode(R"({"Owner":")" + brackets + R"(\"]"})", f));
+    EXPECT_EQ(f.Owner, brackets + "\"]");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(Decode(deep, f).applied);
+    EXPECT_FALSE(Decode(R"({"Ponds":)" + deep + "}", f).applied);
+}
+
+namespace {
+
+struct Tank {
+    int Fry = 10;
+    std::int64_t Money = 500;
+    float Volume = 1;
+    double Depth = 2;
+    std::vector<int> Counts;
+    unsigned Seats = 3;
+    ENGINE_FIELDS(Tank, Fry, Money, Volume, Depth, Counts, Seats)
+    ENGINE_FIELD_RANGES({"Fry", 0, 1000}, {"Money", 0, 1e15},
+                        {"Volume", 0, 1, engine::json::OutOfRange::Default}, {"Depth", 0.5, 10},
+                        {"Counts", 0, 99}, {"Seats", 1, 1e12})
+};
+
+struct Site {
+    std::vector<Tank> Tanks;
+    ENGINE_FIELDS(Site, Tanks)
+};
+
+struct Typo {
+    int Fry = 0;
+    ENGINE_FIELDS(Typo, Fry)
+    ENGINE_FIELD_RANGES({"Fyr", 0, 1})
+};
+
+} // namespace
+
+TEST(JsonFields, RangesClampOrDefaultAndAreReported) {
+    struct Case {
+        const char* text;
+        const char* encoded; // the whole record afterwards
+        const char* reason;  // "" when the text fits
+    };
+    const Case cases[] = {
+        {R"({"Fry":1000,"Money":0,"Volume":0.5,"Depth":0.5,"Counts":[0,99],"Seats":1})",
+         R"({"Fry":1000,"Money":0,"Volume":0.5,"Depth":0.5,"Counts":[0,99],"Seats":1})", ""},
+        {R"({"Fry":-4})", R"({"Fry":0,"Money":500,"Volume":1.0,"Depth":2.0,"Counts":[],"Seats":3})",
+         "Fry: value -4 is outside [0, 1000]; clamped to 0"},
+        {R"({"Money":-1})", R"({"Fry":10,"Money":0,"Volume":1.0,"Depth":2.0,"Counts":[],"Seats":3})",
+         "Money: value -1 is outside [0, 1000000000000000]; clamped to 0"},
+        {R"({"Volume":7})", R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":2.0,"Counts":[],"Seats":3})",
+         "Volume: value 7 is outside [0, 1]; the default is kept"},
+        {R"({"Volume":null})", R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":2.0,"Counts":[],"Seats":3})",
+         "Volume: not a number; the default is kept"},
+        {R"({"Depth":0})", R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":0.5,"Counts":[],"Seats":3})",
+         "Depth: value 0 is outside [0.5, 10]; clamped to 0.5"},
+        {R"({"Depth":1e300})", R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":10.0,"Counts":[],"Seats":3})",
+         "Depth: value 1e+300 is outside [0.5, 10]; clamped to 10"},
+        {R"({"Counts":[5,-1,100]})",
+         R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":2.0,"Counts":[5,0,99],"Seats":3})",
+         "Counts[1]: value -1 is outside [0, 99]; clamped to 0; Counts[2]: value 100 is outside [0, 99]; "
+         "clamped to 99"},
+        // A range wider than the type clamps to the type's own limit.
+        {R"({"Seats":0})", R"({"Fry":10,"Money":500,"Volume":1.0,"Depth":2.0,"Counts":[],"Seats":1})",
+         "Seats: value 0 is outside [1, 1000000000000]; clamped to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Tank t;
+        auto r = Decode(c.text, t);
+        EXPECT_TRUE(r.applied);
+        EXPECT_EQ(r.ok, std::string(c.reason).empty());
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(Encode(t), c.encoded);
+    }
+    // Ranges hold inside lists of records too, with the element's path.
+    Site site;
+    auto r = Decode(R"({"Tanks":[{},{"Fry":5000}]})", site);
+    EXPECT_EQ(r.reason, "Tanks[1].Fry: value 5000 is outside [0, 1000]; clamped to 1000");
+    EXPECT_EQ(site.Tanks[1].Fry, 1000);
+}
+
+TEST(JsonFields, ARangeNamingNoFieldIsFound) {
+    EXPECT_TRUE(engine::json::UnknownRangeFields<Tank>().empty());
+    EXPECT_EQ(engine::json::UnknownRangeFields<Typo>(), std::vector<std::string>{"Fyr"});
 }
 
 TEST(JsonFields, Utf8IsKeptByteForByte) {

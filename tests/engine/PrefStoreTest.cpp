@@ -98,11 +98,6 @@ TEST(PrefStore, UnopenablePathLogsAndFallsBackToMemory) {
              return d.File("blocker/prefs.db");
          }},
         {"path is a folder", [](const TempDir& d) { return d.Path().string(); }},
-        {"file is not a database",
-         [](const TempDir& d) {
-             std::ofstream(d.File("prefs.db"), std::ios::binary) << std::string(4096, '\x7f') << "not sqlite";
-             return d.File("prefs.db");
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,6 +81,12 @@ protected:
             Note("write:" + key);
             store[key] = text;
         };
+        GameData::SaveMethod.SaveTogether = [this](const std::string& key, const std::string& text,
+                                                   const std::string& timeKey, const std::string& time) {
+            Note("write:" + key);
+            store[key] = text;
+            store[timeKey] = time;
+        };
         GameData::SaveMethod.Load = [this](const std::string& key) { return store.at(key); };
         GameData::SaveMethod.HasData = [this](const std::string& key) { return store.contains(key); };
     }
@@ -89,6 +95,13 @@ protected:
         GameData::Main = savedMain_;
         GameData::Encoder = savedEncoder_;
         GameData::SaveMethod = savedMethod_;
+    }
+
+    // Loads the set as if the store held exactly its current values, so it may save.
+    void LoadAsStored(GameData& data) {
+        for (auto& record : data.Datas())
+            store[record->Key()] = record->EncodeJson();
+        data.LoadAllData();
     }
 
     std::map<std::string, std::string> store;
@@ -147,6 +160,7 @@ TEST_F(GameDataTest, SaveAllDataRaisesEventsInListOrderAndAllOnceAtTheEnd) {
     data.OnDataSaved([](BaseData& d) { Note("data:" + d.Key()); });
     data.OnGPGDataSaved([](BaseData& d) { Note("gpg:" + d.Key()); });
     data.OnAllDataSaved([] { Note("all"); });
+    LoadAsStored(data);
 
     data.SaveAllData();
     EXPECT_EQ(trace, (std::vector<std::string>{"data:ProfileRecord", "write:ProfileRecord", "own:CloudRecord",
@@ -166,6 +180,7 @@ TEST_F(GameDataTest, MarkersDecideRegistrationAndTheCloudEvent) {
     int cloud = 0, any = 0;
     data.OnGPGDataSaved([&](BaseData&) { ++cloud; });
     data.OnDataSaved([&](BaseData&) { ++any; });
+    LoadAsStored(data);
     data.SaveData<PlainRecord>();
     data.SaveData<ProfileRecord>();
     EXPECT_EQ(any, 2);
@@ -183,8 +198,10 @@ TEST_F(GameDataTest, RegistryEntryGoesWithTheSet) {
 TEST_F(GameDataTest, OnlyOverridingSetsBecomeMain) {
     GameData first(true, std::make_unique<ProfileRecord>());
     EXPECT_EQ(GameData::Main, &first);
+    first.LoadAllData();
     {
         GameData other(false, std::make_unique<PlainRecord>());
+        other.LoadAllData();
         EXPECT_EQ(GameData::Main, &first);
         GameData::SaveAll();
         EXPECT_TRUE(store.contains("ProfileRecord"));
@@ -205,6 +222,7 @@ TEST_F(GameDataTest, GetFindsTheFirstMatchingRecordOrThrows) {
     EXPECT_THROW(data.GetData<CloudRecord>(), std::runtime_error);
     EXPECT_THROW(data.SaveData<CloudRecord>(), std::runtime_error);
 
+    data.LoadAllData();
     GameData::Save<PlainRecord>();
     EXPECT_EQ(trace, std::vector<std::string>{"write:PlainRecord"});
 
@@ -220,6 +238,7 @@ TEST_F(GameDataTest, ThrowingListenerDoesNotStopTheWrite) {
     profile.OnDataSaved([] { throw std::runtime_error("listener broke"); });
     data.OnDataSaved([](BaseData& d) { throw std::runtime_error("relay broke for " + d.Key()); });
     data.OnAllDataSaved([] { Note("all"); });
+    LoadAsStored(data);
     profile.Level = 8;
 
     data.SaveAllData();
@@ -230,19 +249,23 @@ TEST_F(GameDataTest, ThrowingListenerDoesNotStopTheWrite) {
     EXPECT_TRUE(log.HasError({"relay broke for PlainRecord"}));
 }
 
-TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndValuesStay) {
+TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndWhatFitsIsRead) {
     struct Case {
         const char* text;
         const char* reason;
+        const char* nick; // after the load
+        int noDataRuns;   // a text of which nothing can be read starts the record as new
     };
+    const std::string deep(50000, '[');
     const Case cases[] = {
-        {R"({"Nick":"Sari","Level":)", "malformed JSON"},
-        {R"({"Nick":"Sari","Level":"tinggi"})", "Level: expected integer, got string"},
-        {R"({"Fish":[1,"lele"]})", "Fish[1]: expected integer, got string"},
-        {"[]", "expected object, got array"},
+        {R"({"Nick":"Sari","Level":)", "malformed JSON", "Kept", 1},
+        {R"({"Nick":"Sari","Level":"tinggi"})", "Level: expected integer, got string", "Sari", 0},
+        {R"({"Fish":[1,"lele"]})", "Fish[1]: expected integer, got string", "Kept", 0},
+        {"[]", "expected object, got array", "Kept", 1},
+        {deep.c_str(), "nested deeper than", "Kept", 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text).substr(0, 40));
         store.clear();
         log.errors.clear();
         store["ProfileRecord"] = c.text;
@@ -251,13 +274,71 @@ TEST_F(GameDataTest, CorruptStoredTextIsKeptAsideAndValuesStay) {
         profile.Nick = "Kept";
 
         data.LoadAllData();
-        EXPECT_EQ(profile.Nick, "Kept");
-        EXPECT_EQ(profile.Level, 1);
-        EXPECT_EQ(profile.noDataRuns, 0) << "data existed, so this is not a first run";
+        EXPECT_EQ(profile.Nick, c.nick);
+        EXPECT_EQ(profile.Level, c.noDataRuns ? 5 : 1);
+        EXPECT_EQ(profile.noDataRuns, c.noDataRuns);
+        EXPECT_TRUE(profile.Loaded());
         EXPECT_EQ(store.at("ProfileRecord.corrupt"), c.text);
         EXPECT_EQ(store.at("ProfileRecord"), c.text) << "the original is not overwritten by loading";
         EXPECT_TRUE(log.HasError({"ProfileRecord", c.reason, "ProfileRecord.corrupt"}))
             << (log.errors.empty() ? "" : log.errors[0]);
+    }
+}
+
+TEST_F(GameDataTest, AKeptTextIsNeverOverwrittenByALaterFailure) {
+    store["ProfileRecord"] = R"({"Level":"a"})";
+    for (const char* text :
+         {R"({"Level":"a"})", R"({"Level":"b"})", R"({"Level":"a"})", R"({"Level":"c"})"}) {
+        store["ProfileRecord"] = text;
+        GameData data(true, std::make_unique<ProfileRecord>());
+        data.LoadAllData();
+    }
+    EXPECT_EQ(store.at("ProfileRecord.corrupt"), R"({"Level":"a"})");
+    EXPECT_EQ(store.at("ProfileRecord.corrupt-2"), R"({"Level":"b"})");
+    EXPECT_EQ(store.at("ProfileRecord.corrupt-3"), R"({"Level":"c"})");
+    EXPECT_FALSE(store.contains("ProfileRecord.corrupt-4")) << "the same text is kept once";
+}
+
+TEST_F(GameDataTest, NothingIsSavedBeforeItIsLoaded) {
+    GameData data(true, std::make_unique<ProfileRecord>(), std::make_unique<CloudRecord>());
+    store["CloudRecord"] = R"({"Coins":777})";
+    data.SaveAllData();
+    data.GetData<CloudRecord>().Save();
+    EXPECT_EQ(store.size(), 1u) << "the defaults were written over the stored record";
+    EXPECT_TRUE(trace.empty()) << "nor is a save announced (the cloud would take it)";
+
+    data.GetData<CloudRecord>().Load();
+    data.SaveAllData();
+    EXPECT_EQ(store.at("CloudRecord"), R"({"Coins":777})");
+    EXPECT_FALSE(store.contains("ProfileRecord")) << "still not loaded";
+
+    // A reload (another account) holds saves back until the record is read again.
+    data.GetData<CloudRecord>().ForgetLoaded();
+    data.GetData<CloudRecord>().Coins = 1;
+    data.SaveAllData();
+    EXPECT_EQ(store.at("CloudRecord"), R"({"Coins":777})");
+}
+
+TEST_F(GameDataTest, PlayTimeIsKeptBesideEachRecord) {
+    {
+        GameData data(true, std::make_unique<ProfileRecord>());
+        auto& profile = data.GetData<ProfileRecord>();
+        data.AddPlayTime(5);
+        EXPECT_EQ(profile.PlayTime(), 0) << "no play time before the load";
+        data.LoadAllData();
+        data.AddPlayTime(12.5);
+        data.AddPlayTime(-3);
+        EXPECT_DOUBLE_EQ(profile.PlayTime(), 12.5);
+        data.SaveAllData();
+    }
+    EXPECT_EQ(store.at("ProfileRecord.PlayTime"), "12.500");
+    GameData again(true, std::make_unique<ProfileRecord>());
+    again.LoadAllData();
+    EXPECT_DOUBLE_EQ(again.GetData<ProfileRecord>().PlayTime(), 12.5);
+    EXPECT_DOUBLE_EQ(again.GetData<ProfileRecord>().StoredPlayTime(), 12.5);
+    for (const char* bad : {"", "x", "-4", "nan", "1e999", "3 s"}) {
+        store["ProfileRecord.PlayTime"] = bad;
+        EXPECT_EQ(again.GetData<ProfileRecord>().StoredPlayTime(), 0) << bad;
     }
 }
 

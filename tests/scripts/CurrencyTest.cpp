@@ -23,6 +23,7 @@ struct Currency : ::testing::Test {
         GameData::SaveMethod.Load = [](const std::string&) { return std::string(); };
         GameData::SaveMethod.HasData = [](const std::string&) { return false; };
         set = std::make_unique<GameData>(true, std::make_unique<CurrencyData>());
+        set->LoadAllData();
         record = &set->GetData<CurrencyData>();
         Money::Init();
         Diamond::Init();

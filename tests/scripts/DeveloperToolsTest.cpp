@@ -15,6 +15,7 @@ struct DevLog : ::testing::Test {
     void SetUp() override {
         store.Install();
         set = scriptstest::MakeRecordSet();
+        set->LoadAllData();
     }
     Velkor::Data::OtherData& other() { return set->GetData<Velkor::Data::OtherData>(); }
 };

@@ -54,14 +54,19 @@ struct Bridge : ::testing::Test {
 } // namespace
 
 TEST_F(Bridge, ASaveOfTheSetWritesEverySnapshotWithTheTextOfTheCommit) {
+    set->LoadAllData();
     auto& user = set->GetData<UserData>();
     user.PlayerName = "Adé Ñoño";
     user.Save();
-    user.Save(); // same frame: dropped while the first is in flight
+    user.Save(); // same frame: queued while the first is in flight
     user.PlayerName = "Dewi Ayu";
-    d.Frames(4);
+    d.Frames(1);
     EXPECT_EQ(cloud->opens(), 1);
-    EXPECT_NE(cloudText("UserData").find("\"Dewi Ayu\""), std::string::npos);
+    EXPECT_EQ(cloud->commits(), 1);
+    EXPECT_NE(cloudText("UserData").find("\"Dewi Ayu\""), std::string::npos) << "the text of the commit";
+    d.Frames(4);
+    EXPECT_EQ(cloud->opens(), 2) << "the queued save follows the first";
+    EXPECT_EQ(cloud->commits(), 2);
     EXPECT_EQ(cloud->PeekMetadata("UserData")->description.rfind("Save ", 0), 0u);
     set->SaveAllData();
     d.Frames(4);
@@ -70,6 +75,7 @@ TEST_F(Bridge, ASaveOfTheSetWritesEverySnapshotWithTheTextOfTheCommit) {
 }
 
 TEST_F(Bridge, SavesAreRefusedOfflineSignedOutAndWhileReading) {
+    set->LoadAllData();
     Application::internetReachability() = NetworkReachability::NotReachable;
     set->GetData<CurrencyData>().Save();
     Application::Reset();

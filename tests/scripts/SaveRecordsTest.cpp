@@ -73,7 +73,16 @@ TEST_F(Records, ANewPlayerSavesExactlyTheseTexts) {
          R"("CanSpawnKidStealer":false,"CanThrowRock":false,"Rain":false,"DailyFireworks":true,)"
          R"("PreferLocalData":true,"LastPlayedVersion":"","LastReportBugVersion":"","CurrentDay":0})"},
     };
-    EXPECT_EQ(store, expected);
+    // Beside each text, its play time.
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : store) {
+        if (key.ends_with(".PlayTime"))
+            EXPECT_EQ(value, "0.000") << key;
+        else
+            texts[key] = value;
+    }
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(store.size(), 2 * expected.size());
     std::vector<std::string> names;
     for (auto& r : set->Datas())
         names.push_back(r->Name());
@@ -103,8 +112,23 @@ TEST_F(Records, SavingUserDataAnnouncesTheNameEachTimeFirst) {
     std::vector<std::string> seen;
     set->OnDataSaved([&](BaseData& r) { seen.push_back("saved " + r.Key()); });
     user.OnPlayerNameChanged.Add([&](const std::string& n) { seen.push_back("name " + n); });
+    set->LoadAllData();
     user.Save();
     user.Save();
     EXPECT_EQ(seen,
               (std::vector<std::string>{"name Varad", "saved UserData", "name Varad", "saved UserData"}));
+}
+
+TEST_F(Records, EveryValueRangeNamesAField) {
+    using engine::json::UnknownRangeFields;
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::CurrencyData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::OtherData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::EndYearPassData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::FishTankData::FishTankInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::FishTankData::SmallFishData>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboFishInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::LumboData::LumboWarungInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<Velkor::Data::MissionDataInfo>().empty());
+    EXPECT_TRUE(UnknownRangeFields<StorageItemInfo>().empty());
 }

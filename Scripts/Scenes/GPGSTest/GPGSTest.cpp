@@ -88,15 +88,15 @@ void GPGSTest::Load(BaseData& data, std::function<void(bool)> onLoaded) {
     engine::Log::Info("Loading " + name + "'s Data");
     engine::Handle<GPGSTest> self(this);
     engine::Handle<BaseData> record(&data);
-    CloudSnapshot::Read(
-        key, [self, record, key, name, onLoaded](CloudSnapshot::ReadResult result, const std::string& text) {
-            bool applied = result == CloudSnapshot::ReadResult::Contents && record &&
-                           GameData::Encoder.Decode && GameData::Encoder.Decode(text, *record).ok;
-            if (!applied && record) record->Load();
-            if (self) self->LoadLog("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
-            if (onLoaded) onLoaded(applied);
-            if (self) self->RemoveLoad(key);
-        });
+    CloudSnapshot::Read(key, [self, record, key, name, onLoaded](CloudSnapshot::ReadResult result,
+                                                                 const std::string& text, double playTime) {
+        bool applied = result == CloudSnapshot::ReadResult::Contents && record &&
+                       record->ApplyText(text, playTime, "cloud copy").applied;
+        if (!applied && record) record->Load();
+        if (self) self->LoadLog("Data " + name + (applied ? " Dimuat." : " Gagal Dimuat."));
+        if (onLoaded) onLoaded(applied);
+        if (self) self->RemoveLoad(key);
+    });
 }
 
 void GPGSTest::Save(BaseData& data, std::function<void(bool)> OnCompleted) {
@@ -110,6 +110,7 @@ void GPGSTest::Save(BaseData& data, std::function<void(bool)> OnCompleted) {
     engine::Handle<BaseData> record(&data);
     CloudSnapshot::Write(
         key, [record] { return record && GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : ""; },
+        [record] { return record ? record->PlayTime() : 0.0; },
         [self, key, name, OnCompleted](bool ok) {
             if (self) self->SaveLog((ok ? "Berhasil Menyimpan Data " : "Gagal Menyimpan Data ") + name + "!");
             if (OnCompleted) OnCompleted(ok);
