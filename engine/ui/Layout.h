@@ -7,8 +7,9 @@
 // its layout elements (texts, groups, layout elements); (2) parents before children, the
 // fitter of a node sets its size, then its group places and sizes its children. Heights are
 // thus gathered after widths are final, so wrapped text reports the height for its width.
-// The UI system runs a pass over every root canvas in the frame's late update (after the
-// components' LateUpdate, before drawing) and before the frame's pointer input is routed;
+// The UI system runs a pass over a root canvas in the frame's late update (after the
+// components' LateUpdate, before drawing) and before the frame's pointer input is routed, when
+// anything the pass reads has changed since the canvas last settled (UiSystem::UpdateLayout);
 // LayoutRebuilder::ForceRebuildLayoutImmediate runs one at once.
 //
 // Only children active in the hierarchy take part; a disabled group, fitter or element does

@@ -1,5 +1,6 @@
 #pragma once
-// The user-interface system: lays out every root canvas each frame, routes pointer and
+// The user-interface system: lays out the root canvases whose layout inputs changed (a rect, a
+// text, a layout or fitter setting, an object shown or hidden, the screen size), routes pointer and
 // keyboard input to the controls, answers raycasts, and lists what to draw.
 //
 // Pointer routing (mouse button 0 and every touch; other mouse buttons are not for the UI):

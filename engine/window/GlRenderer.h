@@ -2,6 +2,9 @@
 // Draws the world each frame (the frame's Draw phase) with OpenGL 3.3: from Camera::main(),
 // every visible mesh renderer lit by the first light, then line renderers, then blended
 // surfaces far to near, with the fog and sky of RenderSettings.
+// Meshes of one shape, picture and facing go in one instanced call, opaque ones near first;
+// plain materials (no picture) skip the texture fetch, and the round primitives (sphere,
+// capsule, cylinder) draw a coarser copy of their shape while under 16 pixels of radius.
 //
 // Other drawing plugs in as drawers called at fixed points of the frame:
 //   AfterOpaque       depth test on, depth written (solid effects)
