@@ -1,6 +1,7 @@
 // Frame hitches: 10 game minutes of the pond map as `lumbo sim` plays them (cloud signed in,
 // auto-save every ten seconds), timing every frame from the map's first. Reports the median,
-// the 99th percentile and the longest frame. The data folder goes under $LUMBO_BENCH_DIR
+// the 99th percentile and the longest frame (wall time, and the longest in processor time);
+// HITCH_LIST=1 lists every frame over 2 ms. The data folder goes under $LUMBO_BENCH_DIR
 // (default /var/tmp), so point that at the disk you care about: saves there are real writes.
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -24,10 +27,18 @@ std::string freshFolder() {
     return mkdtemp(pattern.data());
 }
 
+// This thread's processor time: a frame whose wall time is far above it waited (on the disk,
+// or for a processor on a busy machine).
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_PondMapTenMinutes(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::Log::SetPrintToStderr(false);
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, cpuMs;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string dir = freshFolder();
@@ -54,23 +65,40 @@ void BM_PondMapTenMinutes(benchmark::State& state) {
                 world.Step(dt);
             frameMs.clear();
             frameMs.reserve(static_cast<std::size_t>(frames));
+            cpuMs.clear();
+            cpuMs.reserve(static_cast<std::size_t>(frames));
             for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
                 const auto start = Clock::now();
+                const double cpuStart = threadCpuMs();
                 world.Step(dt);
                 frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                cpuMs.push_back(threadCpuMs() - cpuStart);
             }
             state.PauseTiming();
         }
         std::filesystem::remove_all(dir);
         state.ResumeTiming();
     }
-    if (frameMs.empty()) return;
+    if (frameMs.size() < 2) return;
+    // The map's first frame starts everything on it: reported on its own.
+    state.counters["first_frame_ms"] = frameMs.front();
+    state.counters["first_frame_cpu_ms"] = cpuMs.front();
+    frameMs.erase(frameMs.begin());
+    cpuMs.erase(cpuMs.begin());
     std::vector<double> sorted = frameMs;
     std::sort(sorted.begin(), sorted.end());
     state.counters["frames"] = static_cast<double>(sorted.size());
     state.counters["median_us"] = sorted[sorted.size() / 2] * 1000.0;
     state.counters["p99_us"] = sorted[sorted.size() * 99 / 100] * 1000.0;
     state.counters["longest_ms"] = sorted.back();
+    state.counters["longest_cpu_ms"] = *std::max_element(cpuMs.begin(), cpuMs.end());
+    state.counters["over_2ms"] = static_cast<double>(
+        std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > 2.0; }));
+    if (std::getenv("HITCH_LIST")) // every slow frame, with its game second
+        for (std::size_t i = 0; i < frameMs.size(); ++i)
+            if (frameMs[i] > 2.0)
+                std::fprintf(stderr, "frame at %.3f s: %.2f ms (%.2f ms processor)\n",
+                             static_cast<double>(i + 2) / 60.0, frameMs[i], cpuMs[i]);
 }
 BENCHMARK(BM_PondMapTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
