@@ -43,6 +43,7 @@ int RunSimulator(const Options& options) {
         [&world] { return SimEpochMillis + static_cast<int64_t>(std::llround(world.time().time * 1000)); });
     Clock::SetUtcOffsetMinutes(SimUtcOffsetMinutes);
     world.transcript().SetSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    world.transcript().SetKeepLines(false); // printed as written; a long run stays flat in memory
     int logListener =
         Log::AddListener([&world](const std::string& message, const std::string&, LogType type) {
             world.transcript().Add(world.time().time,

@@ -74,9 +74,14 @@ void BM_UiFrame(benchmark::State& state) {
     int clicks = 0;
     Canvas* canvas = BuildScreen(clicks);
     d.Frame();
+    const uint64_t passes = UiSystem::Ensure(d.world()).layoutPasses();
     for (auto _ : state)
         d.Frame();
     state.counters["nodes"] = CountNodes(canvas->transform());
+    // Layout passes per frame: 0 once the screen has settled.
+    state.counters["passes"] =
+        benchmark::Counter(static_cast<double>(UiSystem::Ensure(d.world()).layoutPasses() - passes),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrame);
 
@@ -88,6 +93,7 @@ void BM_UiFrameWithClicks(benchmark::State& state) {
     Canvas* canvas = BuildScreen(clicks);
     d.Frame();
     Vector2 at = RectTransform::Of(d.world().Find("Canvas/List/Row3/Buy"))->screenRect().center();
+    const uint64_t passes = UiSystem::Ensure(d.world()).layoutPasses();
     for (auto _ : state) {
         Input::PointerDown(at);
         Input::PointerUp(at);
@@ -95,6 +101,9 @@ void BM_UiFrameWithClicks(benchmark::State& state) {
     }
     state.counters["nodes"] = CountNodes(canvas->transform());
     state.counters["clicks"] = clicks;
+    state.counters["passes"] =
+        benchmark::Counter(static_cast<double>(UiSystem::Ensure(d.world()).layoutPasses() - passes),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrameWithClicks);
 

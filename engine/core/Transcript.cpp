@@ -12,7 +12,7 @@ void Transcript::Add(double gameTime, std::string_view text) {
     std::string line = stamp;
     line += text;
     if (sink_) sink_(line);
-    lines_.push_back(std::move(line));
+    if (keep_) lines_.push_back(std::move(line));
 }
 
 bool Transcript::Contains(std::string_view fragment) const {

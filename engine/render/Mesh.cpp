@@ -120,28 +120,30 @@ std::shared_ptr<Mesh> cube() {
     return b.finish("Cube");
 }
 
-std::shared_ptr<Mesh> sphere() {
+// Round primitives: `segments` around the y axis, `steps` from pole to pole (halved per end
+// cap of a capsule).
+std::shared_ptr<Mesh> sphere(int segments = 24, int steps = 16) {
     Builder b;
     std::vector<ProfilePoint> p;
-    arc(p, 0.f, 0.5f, -Mathf::PI / 2, Mathf::PI / 2, 16, 0.f, 1.f);
-    lathe(b, p, 24);
+    arc(p, 0.f, 0.5f, -Mathf::PI / 2, Mathf::PI / 2, steps, 0.f, 1.f);
+    lathe(b, p, segments);
     return b.finish("Sphere");
 }
 
-std::shared_ptr<Mesh> capsule() {
+std::shared_ptr<Mesh> capsule(int segments = 24, int steps = 16) {
     Builder b;
     std::vector<ProfilePoint> p;
-    arc(p, -0.5f, 0.5f, -Mathf::PI / 2, 0.f, 8, 0.f, 0.25f);
-    arc(p, 0.5f, 0.5f, 0.f, Mathf::PI / 2, 8, 0.75f, 1.f);
-    lathe(b, p, 24);
+    arc(p, -0.5f, 0.5f, -Mathf::PI / 2, 0.f, steps / 2, 0.f, 0.25f);
+    arc(p, 0.5f, 0.5f, 0.f, Mathf::PI / 2, steps / 2, 0.75f, 1.f);
+    lathe(b, p, segments);
     return b.finish("Capsule");
 }
 
-std::shared_ptr<Mesh> cylinder() {
+std::shared_ptr<Mesh> cylinder(int segments = 24) {
     Builder b;
-    lathe(b, {{0.5f, -1.f, 1.f, 0.f, 0.f}, {0.5f, 1.f, 1.f, 0.f, 1.f}}, 24);
-    cap(b, 1.f, 0.5f, 1.f, 24);
-    cap(b, -1.f, 0.5f, -1.f, 24);
+    lathe(b, {{0.5f, -1.f, 1.f, 0.f, 0.f}, {0.5f, 1.f, 1.f, 0.f, 1.f}}, segments);
+    cap(b, 1.f, 0.5f, 1.f, segments);
+    cap(b, -1.f, 0.5f, -1.f, segments);
     return b.finish("Cylinder");
 }
 
@@ -329,6 +331,19 @@ const std::shared_ptr<Mesh>& Mesh::SharedPrimitive(PrimitiveType type) {
     auto& slot = shared[static_cast<std::size_t>(type)];
     if (!slot) slot = CreatePrimitive(type);
     return slot;
+}
+
+const Mesh* Mesh::LowDetailOf(const Mesh* mesh) {
+    // A sixth to a tenth of the triangles: alike while the shape covers a few dozen pixels.
+    static const std::array<std::pair<PrimitiveType, std::shared_ptr<Mesh>>, 3> low = {{
+        {PrimitiveType::Sphere, sphere(8, 6)},
+        {PrimitiveType::Capsule, capsule(8, 6)},
+        {PrimitiveType::Cylinder, cylinder(8)},
+    }};
+    if (!mesh) return nullptr;
+    for (const auto& [type, coarse] : low)
+        if (mesh == SharedPrimitive(type).get()) return coarse.get();
+    return nullptr;
 }
 
 const char* PrimitiveName(PrimitiveType type) {

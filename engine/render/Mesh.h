@@ -75,6 +75,9 @@ public:
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     // One mesh per primitive shared by everything that uses it (do not edit it).
     static const std::shared_ptr<Mesh>& SharedPrimitive(PrimitiveType type);
+    // A coarser mesh of the same shape for a shared round primitive (sphere, capsule,
+    // cylinder), which a renderer may draw when the shape is small on screen; null otherwise.
+    static const Mesh* LowDetailOf(const Mesh* mesh);
 
 private:
     void touch() { ++version_; }

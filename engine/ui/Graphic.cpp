@@ -6,7 +6,7 @@ namespace engine::ui {
 
 bool Graphic::Raycast(Vector2 screen) const {
     RectTransform* rt = rectTransform();
-    return rt && rt->ContainsScreenPoint(screen);
+    return rt && Raycast(screen, rt->screenRect());
 }
 
 } // namespace engine::ui

@@ -2,6 +2,7 @@
 // Things that draw: the Graphic base (colour, raycast target), Image, and RectMask2D, which
 // clips its subtree to its rect for drawing and for clicks.
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <string>
@@ -23,7 +24,9 @@ public:
     Color tweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
 
-    virtual bool Raycast(Vector2 screen) const;
+    bool Raycast(Vector2 screen) const;
+    // The same with the node's screen rect already known (walks down the tree know it).
+    virtual bool Raycast(Vector2 screen, const Rect& screenRect) const { return screenRect.Contains(screen); }
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -42,6 +45,8 @@ public:
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+    // Pictures take no part in layout.
+    bool AddLayoutInputs(LayoutInputs&) const override { return !IsLayoutElement(); }
 
 private:
     float fillAmount_ = 1.f;

@@ -105,6 +105,48 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     writeTree(rect, rect->parentSpaceRect());
 }
 
+// ---------------------------------------------------------------- layout inputs
+
+bool LayoutElement::AddLayoutInputs(LayoutInputs& out) const {
+    out.Add(ignoreLayout);
+    for (float v : {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight})
+        out.Add(v);
+    out.Add(priority);
+    return true;
+}
+
+bool LayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+    for (float v : {padding.left, padding.right, padding.top, padding.bottom})
+        out.Add(v);
+    out.Add(static_cast<int>(childAlignment));
+    return true;
+}
+
+bool HorizontalOrVerticalLayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+    LayoutGroup::AddLayoutInputs(out);
+    out.Add(spacing);
+    out.Add((childControlWidth ? 1u : 0u) | (childControlHeight ? 2u : 0u) |
+            (childForceExpandWidth ? 4u : 0u) | (childForceExpandHeight ? 8u : 0u));
+    return true;
+}
+
+bool GridLayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+    LayoutGroup::AddLayoutInputs(out);
+    out.Add(cellSize);
+    out.Add(spacing);
+    out.Add(static_cast<int>(startCorner));
+    out.Add(static_cast<int>(startAxis));
+    out.Add(static_cast<int>(constraint));
+    out.Add(constraintCount);
+    return true;
+}
+
+bool ContentSizeFitter::AddLayoutInputs(LayoutInputs& out) const {
+    out.Add(static_cast<int>(horizontalFit));
+    out.Add(static_cast<int>(verticalFit));
+    return true;
+}
+
 // ---------------------------------------------------------------- groups
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

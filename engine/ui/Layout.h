@@ -7,8 +7,9 @@
 // its layout elements (texts, groups, layout elements); (2) parents before children, the
 // fitter of a node sets its size, then its group places and sizes its children. Heights are
 // thus gathered after widths are final, so wrapped text reports the height for its width.
-// The UI system runs a pass over every root canvas in the frame's late update (after the
-// components' LateUpdate, before drawing) and before the frame's pointer input is routed;
+// The UI system runs a pass over a root canvas in the frame's late update (after the
+// components' LateUpdate, before drawing) and before the frame's pointer input is routed, when
+// anything the pass reads has changed since the canvas last settled (UiSystem::UpdateLayout);
 // LayoutRebuilder::ForceRebuildLayoutImmediate runs one at once.
 //
 // Only children active in the hierarchy take part; a disabled group, fitter or element does
@@ -40,6 +41,7 @@ public:
     float flexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return priority; }
     bool IgnoresLayout() const override { return ignoreLayout; }
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 };
 
 class LayoutGroup : public UiBehaviour {
@@ -57,6 +59,7 @@ public:
 
     // The children that take part: active, and not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
 protected:
     // Where a block of `size` (without padding) starts on an axis, from the left or top edge.
@@ -86,6 +89,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -129,6 +133,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
     // Columns and rows for n children at the current width.
     void GridShape(int n, int& columns, int& rows) const;
@@ -146,6 +151,7 @@ public:
 
     bool IsLayoutSelfController() const override { return true; }
     void SetLayout(int axis) override;
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 };
 
 struct LayoutUtility {

@@ -255,6 +255,51 @@ RectTransform::Affine RectTransform::screenAffine() const {
     return a;
 }
 
+RectTransform::ScreenMap RectTransform::RootScreenMap() const {
+    ScreenMap m;
+    m.rect = parentSpaceRect();
+    return m;
+}
+
+RectTransform::ScreenMap RectTransform::ScreenMapUnder(const ScreenMap& parent) const {
+    // The steps of screenAffine() for one node.
+    Vector2 size = sizeIn(parent.rect);
+    Vector3 s3 = transform()->localScale();
+    Affine a{parent.offset, parent.scale};
+    ScreenMap m;
+    m.offset = a.Apply(pivotInParent(parent.rect));
+    m.scale = Mul(a.scale, {s3.x, s3.y});
+    Vector2 lo = -Mul(pivot_, size);
+    m.rect = {lo.x, lo.y, size.x, size.y};
+    return m;
+}
+
+bool RectTransform::AddLayoutInputs(LayoutInputs& out) const {
+    out.Add(Id().index);
+    out.Add(Id().generation);
+    out.Add(anchorMin_);
+    out.Add(anchorMax_);
+    out.Add(pivot_);
+    out.Add(anchoredPosition_);
+    out.Add(sizeDelta_);
+    // A move from elsewhere shows as a position other than the one last written.
+    Vector3 lp = transform()->localPosition();
+    out.Add(lp.x);
+    out.Add(lp.y);
+    Transform* parent = transform()->parent();
+    out.Add(writtenKnown_ && writtenParent_ == (parent ? parent->Id() : ObjectId{}) && lp.x == written_.x &&
+            lp.y == written_.y);
+    const Parts& p = parts();
+    out.Add(static_cast<uint32_t>(p.count));
+    bool known = true;
+    for (uint16_t i : p.ui) {
+        const UiBehaviour* b = partAt(i);
+        out.Add(b->enabled());
+        known = b->AddLayoutInputs(out) && known;
+    }
+    return known;
+}
+
 Vector2 RectTransform::LocalToScreen(Vector2 local) const {
     return screenAffine().Apply(local);
 }

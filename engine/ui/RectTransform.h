@@ -21,6 +21,7 @@
 // came with is kept (so SetParent with worldPositionStays keeps its place on screen).
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiBehaviour.h"
 
 #include <array>
 #include <cstdint>
@@ -114,6 +115,24 @@ public:
         return static_cast<T*>(gameObject()->components()[index].get());
     }
     Canvas* canvasHere() const;
+
+    // Screen mapping for walks down a tree: the local-to-screen map of a node and its rect in
+    // its own units. Root(): what a root canvas or top node measures from (the screen); Under()
+    // gives this node's from its parent's, the same numbers screenRect() works out bottom up.
+    struct ScreenMap {
+        Vector2 offset;
+        Vector2 scale{1, 1};
+        Rect rect;
+        Rect screenRect() const {
+            return Rect::MinMax(offset + Mul(scale, rect.min()), offset + Mul(scale, rect.max()));
+        }
+    };
+    ScreenMap RootScreenMap() const;
+    ScreenMap ScreenMapUnder(const ScreenMap& parent) const;
+
+    // Adds what the layout pass reads of this node (rect settings, position, components and
+    // their layout settings) without adopting pending moves; false when a component cannot tell.
+    bool AddLayoutInputs(LayoutInputs& out) const;
 
     // Tells cached rects that something they depend on changed outside the setters here (a
     // canvas came or went).

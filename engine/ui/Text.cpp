@@ -304,6 +304,19 @@ std::vector<TextRun> Text::Runs() const {
     return RichText::Parse(text, color, fontSize);
 }
 
+bool Text::AddLayoutInputs(LayoutInputs& out) const {
+    if (text != seenText_) {
+        seenText_ = text;
+        ++textVersion_;
+    }
+    out.Add(textVersion_);
+    out.Add(fontSize);
+    out.Add(richText);
+    out.Add(static_cast<int>(horizontalOverflow));
+    out.Add(lineSpacing);
+    return true;
+}
+
 std::vector<std::string> Text::Lines() const {
     return lines();
 }

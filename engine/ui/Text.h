@@ -74,12 +74,15 @@ public:
     std::vector<TextRun> Runs() const;
     // Lines as drawn in the current rect.
     std::vector<std::string> Lines() const;
+    // The same without a copy; valid until the text or its rect changes.
+    const std::vector<std::string>& DrawnLines() const { return lines(); }
     float preferredWidth() const;
     float preferredHeight() const;
 
     bool IsLayoutElement() const override { return true; }
     float minSize(int) const override { return 0.f; }
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+    bool AddLayoutInputs(LayoutInputs& out) const override;
 
 private:
     // Layout asks for the same measures many times a frame; they are kept until the inputs change.
@@ -99,6 +102,9 @@ private:
         std::vector<std::string> lines;
     };
     mutable Cache cache_;
+    // The string as the last layout check saw it, and a count of its changes.
+    mutable std::string seenText_;
+    mutable uint32_t textVersion_ = 0;
 };
 
 } // namespace engine::ui

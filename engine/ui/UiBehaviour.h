@@ -4,7 +4,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 
@@ -16,6 +19,24 @@ struct PointerEventData {
     Vector2 pressPosition;
     Vector2 delta; // movement since the last event of this pointer
     bool dragging = false;
+};
+
+// The values a layout pass reads, in the order read; two equal lists mean the pass would
+// come out the same. Floats go in by their bits, so -0 and 0 differ (a harmless extra pass).
+struct LayoutInputs {
+    std::vector<uint32_t> words;
+    void Add(uint32_t v) { words.push_back(v); }
+    void Add(int v) { words.push_back(static_cast<uint32_t>(v)); }
+    void Add(bool v) { words.push_back(v ? 1u : 0u); }
+    void Add(float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        words.push_back(bits);
+    }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
 };
 
 class UiBehaviour : public Component {
@@ -60,6 +81,12 @@ public:
     virtual void SetLayout(int /*axis*/) {}
     // A child that layout groups skip.
     virtual bool IgnoresLayout() const { return false; }
+    // Adds every setting of this component the layout pass reads, so that a canvas is laid
+    // out again only when one of them changed. False when the component cannot tell (a layout
+    // component that does not override this): its canvas is then laid out every frame.
+    virtual bool AddLayoutInputs(LayoutInputs&) const {
+        return !IsLayoutElement() && !IsLayoutGroup() && !IsLayoutSelfController();
+    }
 };
 
 } // namespace engine::ui

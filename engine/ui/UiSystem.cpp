@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -39,29 +40,40 @@ GroupState baseState(const Canvas* canvas) {
     return parent ? GroupStateOf(parent) : GroupState{};
 }
 
-void collectHits(GameObject* g, Vector2 p, GroupState state, std::vector<Graphic*>& out) {
-    if (!g->activeInHierarchy() || g->markedForDestroy()) return;
+// Top down, each node's screen rect worked out once from its parent's. With `firstOnly` the
+// walk stops at the topmost hit.
+bool collectHits(GameObject* g, const RectTransform::ScreenMap& parentMap, Vector2 p, GroupState state,
+                 std::vector<Graphic*>& out, bool firstOnly) {
+    if (!g->activeInHierarchy() || g->markedForDestroy()) return false;
     RectTransform* rt = RectTransform::Of(g);
-    if (!rt) return;
+    if (!rt) return false;
     state = ApplyGroups(g, state);
-    if (masks(rt) && !rt->ContainsScreenPoint(p)) return;
+    const RectTransform::ScreenMap map = rt->ScreenMapUnder(parentMap);
+    const Rect screen = map.screenRect();
+    if (masks(rt) && !screen.Contains(p)) return false;
     auto& kids = g->transform()->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        collectHits((*it)->gameObject(), p, state, out);
-    if (!state.blocksRaycasts || state.alpha <= 0.f) return;
+        if (collectHits((*it)->gameObject(), map, p, state, out, firstOnly) && firstOnly) return true;
+    if (!state.blocksRaycasts || state.alpha <= 0.f) return false;
     auto& graphics = rt->parts().graphics;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         auto* gr = rt->partAt<Graphic>(*it);
-        if (gr->enabled() && gr->raycastTarget && gr->Raycast(p)) out.push_back(gr);
+        if (gr->enabled() && gr->raycastTarget && gr->Raycast(p, screen)) {
+            out.push_back(gr);
+            if (firstOnly) return true;
+        }
     }
+    return false;
 }
 
-void collectDraws(GameObject* g, GroupState state, Rect clip, bool clipped, std::vector<UiDrawItem>& out) {
+void collectDraws(GameObject* g, const RectTransform::ScreenMap& parentMap, GroupState state, Rect clip,
+                  bool clipped, std::vector<UiDrawItem>& out) {
     if (!g->activeInHierarchy()) return;
     RectTransform* rt = RectTransform::Of(g);
     if (!rt) return;
     state = ApplyGroups(g, state);
-    Rect screen = rt->screenRect();
+    const RectTransform::ScreenMap map = rt->ScreenMapUnder(parentMap);
+    const Rect screen = map.screenRect();
     if (masks(rt)) {
         clip = clipped ? clip.Intersect(screen) : screen;
         clipped = true;
@@ -85,16 +97,28 @@ void collectDraws(GameObject* g, GroupState state, Rect clip, bool clipped, std:
                 item.fillAmount = img->fillAmount();
             } else if (auto* text = dynamic_cast<Text*>(gr)) {
                 item.kind = UiDrawItem::Kind::Text;
-                item.lines = text->Lines();
+                item.lines = &text->DrawnLines();
                 item.fontSize = text->fontSize;
                 item.alignment = text->alignment;
             } else {
                 continue;
             }
-            out.push_back(std::move(item));
+            out.push_back(item);
         }
     for (Transform* child : g->transform()->children())
-        collectDraws(child->gameObject(), state, clip, clipped, out);
+        collectDraws(child->gameObject(), map, state, clip, clipped, out);
+}
+
+// What the layout pass reads below a node, in its order: active children with a rect.
+bool addTree(const RectTransform* rt, LayoutInputs& out) {
+    bool known = rt->AddLayoutInputs(out);
+    for (const Transform* child : rt->transform()->children()) {
+        const GameObject* g = child->gameObject();
+        if (!g->activeInHierarchy()) continue;
+        if (const RectTransform* r = RectTransform::Of(g)) known = addTree(r, out) && known;
+    }
+    out.Add(0xFFFFFFFFu); // end of the children
+    return known;
 }
 
 } // namespace
@@ -137,25 +161,92 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == canvas; });
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
+const std::vector<UiSystem::Root>& UiSystem::roots() const {
+    // The list's key: the root canvases as they are now, and their sort orders.
+    std::vector<uint32_t>& key = keyScratch_;
+    key.clear();
     for (auto& h : canvases_)
-        if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->rectTransform() && c->isRootCanvas())
-            out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->rectTransform() && c->isRootCanvas()) {
+            key.push_back(c->Id().index);
+            key.push_back(c->Id().generation);
+            key.push_back(static_cast<uint32_t>(c->sortOrder));
+        }
+    if (key == rootsKey_ && roots_.size() * 3 == key.size()) return roots_;
+    rootsKey_ = key;
+    std::vector<Canvas*> sorted;
+    for (std::size_t i = 0; i < key.size(); i += 3)
+        sorted.push_back(static_cast<Canvas*>(Object::Resolve({key[i], key[i + 1]})));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->creationOrder() < b->creationOrder();
     });
+    std::vector<Root> next;
+    next.reserve(sorted.size());
+    for (Canvas* c : sorted) {
+        auto old =
+            std::find_if(roots_.begin(), roots_.end(), [&](const Root& r) { return r.canvas.Get() == c; });
+        if (old != roots_.end())
+            next.push_back(std::move(*old));
+        else
+            next.push_back(Root{c, {}, false});
+    }
+    roots_ = std::move(next);
+    return roots_;
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> out;
+    for (const Root& r : roots())
+        out.push_back(r.canvas.Get());
     return out;
 }
 
+bool UiSystem::gatherInputs(const RectTransform* rt, LayoutInputs& out) const {
+    // A root canvas fits itself to the screen first.
+    out.Add(Screen::width());
+    out.Add(Screen::height());
+    if (const Canvas* c = rt->canvasHere()) out.Add(c->scaleFactor());
+    Vector3 s = rt->transform()->localScale();
+    out.Add(s.x);
+    out.Add(s.y);
+    out.Add(s.z);
+    return addTree(rt, out);
+}
+
+void UiSystem::layOut(Root& root) {
+    Canvas* canvas = root.canvas.Get();
+    RectTransform* rt = canvas ? canvas->rectTransform() : nullptr;
+    if (!rt) return;
+    scratch_.words.clear();
+    const bool known = gatherInputs(rt, scratch_);
+    if (known && root.settled && scratch_.words == root.inputs.words) return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    ++layoutPasses_;
+    // A pass that moved anything may move more in the next (a fitter's size reaching its
+    // parent group): it runs again until one changes nothing.
+    root.inputs.words.clear();
+    const bool knownAfter = gatherInputs(rt, root.inputs);
+    root.settled = known && knownAfter && root.inputs.words == scratch_.words;
+}
+
 void UiSystem::RebuildLayout() {
-    for (Canvas* c : RootCanvases())
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    roots();
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        if (Canvas* c = roots_[i].canvas.Get()) {
+            LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+            ++layoutPasses_;
+            roots_[i].settled = false;
+        }
+}
+
+void UiSystem::UpdateLayout() {
+    roots();
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        layOut(roots_[i]);
 }
 
 void UiSystem::LateUpdate() {
-    RebuildLayout();
+    UpdateLayout();
 }
 
 void UiSystem::OnSceneUnloading(Scene&) {
@@ -166,22 +257,27 @@ void UiSystem::layoutBeforeInput() {
     int64_t frame = world_.time().frameCount;
     if (frame == inputLayoutFrame_) return;
     inputLayoutFrame_ = frame;
-    RebuildLayout();
+    UpdateLayout();
 }
 
 // ---------------------------------------------------------------- raycasts
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vector2 screen) {
     std::vector<Graphic*> out;
-    auto roots = RootCanvases();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        collectHits((*it)->gameObject(), screen, baseState(*it), out);
+    auto canvases = RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        collectHits((*it)->gameObject(), (*it)->rectTransform()->RootScreenMap(), screen, baseState(*it), out,
+                    false);
     return out;
 }
 
 Graphic* UiSystem::Raycast(Vector2 screen) {
-    auto all = RaycastAll(screen);
-    return all.empty() ? nullptr : all.front();
+    std::vector<Graphic*> out;
+    auto canvases = RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend() && out.empty(); ++it)
+        collectHits((*it)->gameObject(), (*it)->rectTransform()->RootScreenMap(), screen, baseState(*it), out,
+                    true);
+    return out.empty() ? nullptr : out.front();
 }
 
 bool UiSystem::IsPointerOverUI(Vector2 screen) {
@@ -198,7 +294,7 @@ bool UiSystem::IsPointerOverGameObject() {
 std::vector<UiDrawItem> UiSystem::CollectDrawList() const {
     std::vector<UiDrawItem> out;
     for (Canvas* c : RootCanvases())
-        collectDraws(c->gameObject(), baseState(c), {}, false, out);
+        collectDraws(c->gameObject(), c->rectTransform()->RootScreenMap(), baseState(c), {}, false, out);
     return out;
 }
 

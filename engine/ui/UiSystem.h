@@ -1,5 +1,6 @@
 #pragma once
-// The user-interface system: lays out every root canvas each frame, routes pointer and
+// The user-interface system: lays out the root canvases whose layout inputs changed (a rect, a
+// text, a layout or fitter setting, an object shown or hidden, the screen size), routes pointer and
 // keyboard input to the controls, answers raycasts, and lists what to draw.
 //
 // Pointer routing (mouse button 0 and every touch; other mouse buttons are not for the UI):
@@ -29,6 +30,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -44,12 +46,13 @@ struct UiDrawItem {
     Rect screenRect;
     Rect clip; // screen rect to clip to
     bool clipped = false;
-    Color color;        // alpha already multiplied by the canvas groups
-    std::string sprite; // images
+    Color color;             // alpha already multiplied by the canvas groups
+    std::string_view sprite; // images; the Image's own string, valid until the UI changes
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.f;
-    std::vector<std::string> lines; // texts: plain lines as wrapped
+    // Texts: plain lines as wrapped, the Text's own; valid until the UI changes.
+    const std::vector<std::string>* lines = nullptr;
     int fontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
@@ -70,6 +73,11 @@ public:
 
     // Layout of every root canvas, now.
     void RebuildLayout();
+    // Lays out the root canvases whose layout inputs changed since their last pass (the frame's
+    // late update and the first input of a frame do this).
+    void UpdateLayout();
+    // Layout passes run so far, one per canvas laid out (tests and benchmarks).
+    uint64_t layoutPasses() const { return layoutPasses_; }
 
     // Graphics under a screen point, topmost first.
     std::vector<Graphic*> RaycastAll(Vector2 screen);
@@ -114,11 +122,25 @@ private:
     void pointerDown(int id, Vector2 p);
     void pointerMove(int id, Vector2 p);
     void pointerUp(int id, Vector2 p, bool cancelled);
+    struct Root {
+        Handle<Canvas> canvas;
+        LayoutInputs inputs;  // as the last pass left them
+        bool settled = false; // the last pass changed nothing: no pass until the inputs change
+    };
     void layoutBeforeInput();
+    // The root canvases in drawing order, sorted again only when a canvas came, went, moved
+    // in or out of another canvas or changed its sort order.
+    const std::vector<Root>& roots() const;
+    bool gatherInputs(const RectTransform* rt, LayoutInputs& out) const;
+    void layOut(Root& root);
     template <class F> void guard(const char* what, F&& fn);
 
     World& world_;
     std::vector<Handle<Canvas>> canvases_;
+    mutable std::vector<Root> roots_;
+    mutable std::vector<uint32_t> rootsKey_, keyScratch_;
+    LayoutInputs scratch_;
+    uint64_t layoutPasses_ = 0;
     std::map<int, Pointer> pointers_;
     Handle<UiBehaviour> selected_;
     Handle<GameObject> lastClick_;

@@ -7,6 +7,7 @@
 #include "engine/window/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -37,8 +38,10 @@ void main() {
 }
 )";
 
-// Lighting and fog work in the engine's own world space; only gl_Position is converted.
-const char* FragmentShader = R"(#version 330 core
+// Lighting and fog work in the engine's own world space; only gl_Position is converted. Built
+// twice: with TEXTURED for materials with a picture, without for plain ones, which then skip
+// the texture fetch (a good part of a software renderer's time per pixel).
+const char* FragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -54,7 +57,11 @@ uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * texture(uTex, vUV);
+#else
+    vec4 base = vColor;
+#endif
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -151,26 +158,32 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(1, &lineVbo_);
     gl::DeleteVertexArrays(1, &lineVao_);
     gl::DeleteBuffers(1, &instanceVbo_);
-    gl::DeleteProgram(program_);
+    for (const Program& p : programs_)
+        gl::DeleteProgram(p.id);
     releaseTarget();
 }
 
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
     gl::DriverAllocationScope driver;
-    program_ = gl::BuildProgram(VertexShader, FragmentShader, error);
-    if (!program_) return false;
-    auto loc = [&](const char* name) { return gl::GetUniformLocation(program_, name); };
-    u_.viewProj = loc("uViewProj");
-    u_.tex = loc("uTex");
-    u_.lit = loc("uLit");
-    u_.lightDir = loc("uLightDir");
-    u_.lightColor = loc("uLightColor");
-    u_.ambient = loc("uAmbient");
-    u_.fog = loc("uFog");
-    u_.fogColor = loc("uFogColor");
-    u_.fogRange = loc("uFogRange");
-    u_.cameraPos = loc("uCameraPos");
+    for (int i = 0; i < 2; ++i) {
+        Program& p = programs_[i];
+        const std::string fragment = std::string("#version 330 core\n") +
+                                     (i == Textured ? "#define TEXTURED 1\n" : "") + FragmentShaderBody;
+        p.id = gl::BuildProgram(VertexShader, fragment.c_str(), error);
+        if (!p.id) return false;
+        auto loc = [&](const char* name) { return gl::GetUniformLocation(p.id, name); };
+        p.viewProj = loc("uViewProj");
+        p.tex = loc("uTex");
+        p.lit = loc("uLit");
+        p.lightDir = loc("uLightDir");
+        p.lightColor = loc("uLightColor");
+        p.ambient = loc("uAmbient");
+        p.fog = loc("uFog");
+        p.fogColor = loc("uFogColor");
+        p.fogRange = loc("uFogRange");
+        p.cameraPos = loc("uCameraPos");
+    }
 
     white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
     gl::GenBuffers(1, &instanceVbo_);
@@ -296,7 +309,7 @@ void GlRenderer::releaseMesh(GpuMesh& g) {
     g = {};
 }
 
-GLuint GlRenderer::TextureFor(const std::string& name) {
+GLuint GlRenderer::TextureFor(std::string_view name) {
     if (name.empty()) return white_;
     gl::DriverAllocationScope driver;
     if (textureRevision_ != TextureLibrary::revision()) {
@@ -310,35 +323,100 @@ GLuint GlRenderer::TextureFor(const std::string& name) {
     const Image* registered = TextureLibrary::Find(name);
     GLuint t = registered && !registered->empty() ? uploadTexture(*registered)
                                                   : uploadTexture(MakePlaceholderTexture(name));
-    textures_.emplace(name, t);
+    textures_.emplace(std::string(name), t);
     return t;
 }
 
-void GlRenderer::setFrameUniforms(const FrameInfo& info) {
+void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
     const RenderView& v = *info.view;
-    gl::UseProgram(program_);
-    gl::UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, info.viewProjection.m);
-    gl::Uniform1i(u_.tex, 0);
-    Vector3 l = v.lightDirection;
-    gl::Uniform3f(u_.lightDir, l.x, l.y, l.z);
-    Color lc = v.hasLight ? v.lightColor : Color::black();
-    gl::Uniform3f(u_.lightColor, lc.r, lc.g, lc.b);
-    gl::Uniform3f(u_.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
-    gl::Uniform1i(u_.fog, v.fog ? 1 : 0);
-    gl::Uniform3f(u_.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
-    gl::Uniform2f(u_.fogRange, v.fogStart, v.fogEnd);
-    gl::Uniform3f(u_.cameraPos, v.position.x, v.position.y, v.position.z);
+    for (const Program& p : programs_) {
+        gl::UseProgram(p.id);
+        gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, info.viewProjection.m);
+        gl::Uniform1i(p.tex, 0);
+        gl::Uniform1i(p.lit, lit ? 1 : 0);
+        Vector3 l = v.lightDirection;
+        gl::Uniform3f(p.lightDir, l.x, l.y, l.z);
+        Color lc = v.hasLight ? v.lightColor : Color::black();
+        gl::Uniform3f(p.lightColor, lc.r, lc.g, lc.b);
+        gl::Uniform3f(p.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+        gl::Uniform1i(p.fog, v.fog ? 1 : 0);
+        gl::Uniform3f(p.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
+        gl::Uniform2f(p.fogRange, v.fogStart, v.fogEnd);
+        gl::Uniform3f(p.cameraPos, v.position.x, v.position.y, v.position.z);
+    }
 }
 
-void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info) {
+bool GlRenderer::smallOnScreen(const MeshDraw& d, const FrameInfo& info) const {
+    const RenderView& v = *info.view;
+    const Matrix4x4& m = d.localToWorld;
+    float scale = 0.f;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
+    const Vector3 e = d.mesh->bounds().extents;
+    const float radius = std::max({e.x, e.y, e.z}) * scale;
+    const float halfHeight = 0.5f * static_cast<float>(info.height);
+    float pixels = 0.f;
+    if (v.orthographic) {
+        pixels = v.orthographicSize > 0.f ? radius / v.orthographicSize * halfHeight : 1e9f;
+    } else {
+        const float depth = std::max(d.viewDepth - radius, v.nearClip);
+        const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        pixels = depth > 0.f && tanHalf > 0.f ? radius / (depth * tanHalf) * halfHeight : 1e9f;
+    }
+    return pixels < LowDetailPixels;
+}
+
+void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder) {
     if (draws.empty()) return;
-    setFrameUniforms(info);
-    gl::Uniform1i(u_.lit, 1);
+    setFrameUniforms(info, true);
     gl::ActiveTexture(GL_TEXTURE0);
+
+    // Runs of the same mesh, texture and facing (the list is sorted so) share one draw call.
+    // Round primitives small on screen draw their low-detail copy: a run's small ones go in a
+    // call of their own, or, where the order counts (blended surfaces), the run splits where
+    // the detail changes.
+    groups_.clear();
+    order_.clear();
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t end = i + 1;
+        while (end < draws.size() && sameBatch(draws[i], draws[end]))
+            ++end;
+        const Mesh* low = Mesh::LowDetailOf(draws[i].mesh);
+        if (!low) {
+            groups_.push_back({draws[i].mesh, order_.size(), end - i, i});
+            for (std::size_t k = i; k < end; ++k)
+                order_.push_back(k);
+        } else if (keepOrder) {
+            for (std::size_t k = i; k < end; ++k) {
+                const Mesh* mesh = smallOnScreen(draws[k], info) ? low : draws[k].mesh;
+                if (groups_.empty() || groups_.back().run != i || groups_.back().mesh != mesh)
+                    groups_.push_back({mesh, order_.size(), 0, i});
+                ++groups_.back().count;
+                order_.push_back(k);
+            }
+        } else {
+            smallScratch_.assign(end - i, 0);
+            for (std::size_t k = i; k < end; ++k)
+                smallScratch_[k - i] = smallOnScreen(draws[k], info) ? 1 : 0;
+            for (char wantSmall : {0, 1}) {
+                const std::size_t first = order_.size();
+                for (std::size_t k = i; k < end; ++k)
+                    if (smallScratch_[k - i] == wantSmall) order_.push_back(k);
+                // Near first: the depth test then spares the shading of what lies behind.
+                std::sort(
+                    order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end(),
+                    [&](std::size_t a, std::size_t b) { return draws[a].viewDepth < draws[b].viewDepth; });
+                if (order_.size() > first)
+                    groups_.push_back({wantSmall ? low : draws[i].mesh, first, order_.size() - first, i});
+            }
+        }
+        i = end;
+    }
 
     instanceScratch_.clear();
     instanceScratch_.reserve(draws.size() * FloatsPerInstance);
-    for (const MeshDraw& d : draws) {
+    for (std::size_t k : order_) {
+        const MeshDraw& d = draws[k];
         instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
         appendNormalMatrix(d.localToWorld, instanceScratch_);
         Color c = d.material->color();
@@ -348,35 +426,38 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)),
                    instanceScratch_.data(), GL_STREAM_DRAW);
 
-    // One draw call for each run of the same mesh, texture and facing (the list is sorted so).
     GLuint boundTex = 0;
     GLenum face = 0;
-    for (std::size_t i = 0; i < draws.size();) {
-        std::size_t end = i + 1;
-        while (end < draws.size() && sameBatch(draws[i], draws[end]))
-            ++end;
-        const MeshDraw& d = draws[i];
-        GpuMesh& g = meshFor(*d.mesh);
-        if (g.count) {
-            GLuint tex = TextureFor(d.material->mainTexture());
+    int program = -1;
+    for (const Group& group : groups_) {
+        const MeshDraw& d = draws[group.run];
+        GpuMesh& g = meshFor(*group.mesh);
+        if (!g.count) continue;
+        const std::string& picture = d.material->mainTexture();
+        const int want = picture.empty() ? Plain : Textured;
+        if (want != program) {
+            gl::UseProgram(programs_[want].id);
+            program = want;
+        }
+        if (want == Textured) {
+            GLuint tex = TextureFor(picture);
             if (tex != boundTex) {
                 gl::BindTexture(GL_TEXTURE_2D, tex);
                 boundTex = tex;
             }
-            GLenum want = clip::FrontFace(d.mirrored);
-            if (want != face) {
-                gl::FrontFace(want);
-                face = want;
-            }
-            gl::BindVertexArray(g.vao);
-            gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            setInstanceLayout(i);
-            gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
-                                      static_cast<GLsizei>(end - i));
-            stats_.meshDraws += static_cast<int>(end - i);
-            ++stats_.drawCalls;
         }
-        i = end;
+        GLenum facing = clip::FrontFace(d.mirrored);
+        if (facing != face) {
+            gl::FrontFace(facing);
+            face = facing;
+        }
+        gl::BindVertexArray(g.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        setInstanceLayout(group.first);
+        gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(group.count));
+        stats_.meshDraws += static_cast<int>(group.count);
+        ++stats_.drawCalls;
     }
     gl::BindVertexArray(0);
     gl::FrontFace(GL_CW);
@@ -404,8 +485,8 @@ void GlRenderer::drawLines(const FrameInfo& info) {
         ranges.emplace_back(first, count);
     }
     if (lineScratch_.empty()) return;
-    setFrameUniforms(info);
-    gl::Uniform1i(u_.lit, 0);
+    setFrameUniforms(info, false);
+    gl::UseProgram(programs_[Plain].id);
     // The line array has no instance attributes: constant values stand in for them.
     for (GLuint c = 0; c < 4; ++c)
         gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);
@@ -482,7 +563,7 @@ void GlRenderer::Draw() {
     gl::FrontFace(GL_CW);
     gl::Disable(GL_BLEND);
     if (camera) {
-        drawMeshes(view_.opaque, info);
+        drawMeshes(view_.opaque, info, false);
         drawLines(info);
     }
     driver.reset();
@@ -494,7 +575,7 @@ void GlRenderer::Draw() {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    if (camera) drawMeshes(view_.transparent, info);
+    if (camera) drawMeshes(view_.transparent, info, true);
     gl::DepthMask(GL_TRUE);
     driver.reset();
     runDrawers(RenderStage::AfterTransparent, info);

@@ -2,6 +2,9 @@
 // Draws the world each frame (the frame's Draw phase) with OpenGL 3.3: from Camera::main(),
 // every visible mesh renderer lit by the first light, then line renderers, then blended
 // surfaces far to near, with the fog and sky of RenderSettings.
+// Meshes of one shape, picture and facing go in one instanced call, opaque ones near first;
+// plain materials (no picture) skip the texture fetch, and the round primitives (sphere,
+// capsule, cylinder) draw a coarser copy of their shape while under 16 pixels of radius.
 //
 // Other drawing plugs in as drawers called at fixed points of the frame:
 //   AfterOpaque       depth test on, depth written (solid effects)
@@ -18,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +71,7 @@ public:
 
     // The GL texture for a picture name: the texture library's picture, else a placeholder made
     // from the name; the empty name gives plain white. Owned by the renderer.
-    GLuint TextureFor(const std::string& name);
+    GLuint TextureFor(std::string_view name);
 
     const RenderStats& stats() const { return stats_; }
     int width() const { return width_; }
@@ -88,20 +92,28 @@ private:
     };
 
     GpuMesh& meshFor(const Mesh& mesh);
-    void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info);
+    // `keepOrder`: draw in the list's order (blended surfaces, far to near).
+    void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
+    // Under LowDetailPixels of radius on screen: a round primitive draws its coarse copy.
+    bool smallOnScreen(const MeshDraw& d, const FrameInfo& info) const;
+    static constexpr float LowDetailPixels = 16.f;
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
-    void setFrameUniforms(const FrameInfo& info);
+    void setFrameUniforms(const FrameInfo& info, bool lit);
     void releaseMesh(GpuMesh& g);
     void releaseTarget();
 
     Window& window_;
     bool ready_ = false;
-    GLuint program_ = 0;
-    struct {
-        GLint viewProj, tex, lit, lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
-    } u_{};
+    // The mesh programs: with the material's picture, and plain (no texture fetch).
+    enum { Textured = 0, Plain = 1 };
+    struct Program {
+        GLuint id = 0;
+        GLint viewProj = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1, fog = -1,
+              fogColor = -1, fogRange = -1, cameraPos = -1;
+    };
+    Program programs_[2];
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;
@@ -120,6 +132,15 @@ private:
     RenderStats stats_;
     std::vector<float> lineScratch_;
     std::vector<float> instanceScratch_;
+    // One draw call: `count` instances from `first` of the frame's instance order.
+    struct Group {
+        const Mesh* mesh;
+        std::size_t first, count;
+        std::size_t run; // the first draw of its run (material, facing)
+    };
+    std::vector<Group> groups_;
+    std::vector<std::size_t> order_;
+    std::vector<char> smallScratch_;
 };
 
 } // namespace engine

@@ -147,12 +147,15 @@ const char* UiVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aTextured;
 uniform vec2 uScreen;
 out vec2 vUV;
 out vec4 vColor;
+flat out float vTextured;
 void main() {
     vUV = aUV;
     vColor = aColor;
+    vTextured = aTextured;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -160,10 +163,12 @@ void main() {
 const char* UiFragmentShader = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
+flat in float vTextured;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor * texture(uTex, vUV);
+    // Plain rectangles ride along in any picture's batch: the picture is left out exactly.
+    fragColor = vColor * mix(vec4(1.0), texture(uTex, vUV), vTextured);
 }
 )";
 
@@ -260,6 +265,8 @@ bool UiDrawer::Init(std::string& error) {
         gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
         gl::EnableVertexAttribArray(2);
         gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+        gl::EnableVertexAttribArray(3);
+        gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
         gl::BindVertexArray(0);
         if (gl::GetError() != GL_NO_ERROR) {
             error = "OpenGL reported an error while setting up the UI drawer";
@@ -302,8 +309,8 @@ TTF_Font* UiDrawer::font(int pixels, int style) {
 }
 
 const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::string& text) {
-    PieceKey key{pixels, style, text};
-    if (auto it = pieces_.find(key); it != pieces_.end()) {
+    if (auto it = pieces_.find(std::tuple<int, int, std::string_view>{pixels, style, text});
+        it != pieces_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -348,7 +355,7 @@ const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::
         }
     }
     ++stats_.piecesRendered;
-    return &pieces_.emplace(std::move(key), p).first->second;
+    return &pieces_.emplace(PieceKey{pixels, style, text}, p).first->second;
 }
 
 void UiDrawer::evict() {
@@ -360,6 +367,12 @@ void UiDrawer::evict() {
         } else {
             ++it;
         }
+    }
+    for (auto it = styled_.begin(); it != styled_.end();) {
+        if (frame_ - it->second.lastUsed > PieceLifetime)
+            it = styled_.erase(it);
+        else
+            ++it;
     }
     // Sizes no piece uses any more (a text that was scaling) close their fonts.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
@@ -376,13 +389,18 @@ void UiDrawer::evict() {
 }
 
 void UiDrawer::beginBatch(GLuint texture) {
+    // Texture 0: a plain rectangle, which joins whatever batch is open.
     const auto first = static_cast<GLsizei>(vertices_.size());
     if (!batches_.empty()) {
         Batch& b = batches_.back();
         const bool sameClip =
             b.clipped == clipped_ &&
             (!clipped_ || (b.sx == clip_[0] && b.sy == clip_[1] && b.sw == clip_[2] && b.sh == clip_[3]));
-        if (b.texture == texture && sameClip) return;
+        if (sameClip && (texture == 0 || b.texture == texture)) return;
+        if (sameClip && b.texture == 0) {
+            b.texture = texture;
+            return;
+        }
         if (b.count == 0) {
             b = {texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0};
             return;
@@ -393,11 +411,12 @@ void UiDrawer::beginBatch(GLuint texture) {
 
 void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float u1, float v1, Color c) {
     beginBatch(texture);
+    const float t = texture ? 1.f : 0.f;
     // v runs down the picture (rows from the top); y runs up the screen.
-    const Vertex a{r.x, r.y, u0, v1, c.r, c.g, c.b, c.a};
-    const Vertex b{r.x, r.yMax(), u0, v0, c.r, c.g, c.b, c.a};
-    const Vertex d{r.xMax(), r.yMax(), u1, v0, c.r, c.g, c.b, c.a};
-    const Vertex e{r.xMax(), r.y, u1, v1, c.r, c.g, c.b, c.a};
+    const Vertex a{r.x, r.y, u0, v1, c.r, c.g, c.b, c.a, t};
+    const Vertex b{r.x, r.yMax(), u0, v0, c.r, c.g, c.b, c.a, t};
+    const Vertex d{r.xMax(), r.yMax(), u1, v0, c.r, c.g, c.b, c.a, t};
+    const Vertex e{r.xMax(), r.y, u1, v1, c.r, c.g, c.b, c.a, t};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     batches_.back().count += 6;
 }
@@ -405,10 +424,11 @@ void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float 
 void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Color c) {
     if (outline.size() < 3) return;
     beginBatch(texture);
+    const float t = texture ? 1.f : 0.f;
     auto vertex = [&](Vector2 p) {
         float u = uvRect.width > 0 ? (p.x - uvRect.x) / uvRect.width : 0.f;
         float v = uvRect.height > 0 ? 1.f - (p.y - uvRect.y) / uvRect.height : 0.f;
-        return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+        return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a, t};
     };
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         vertices_.insert(vertices_.end(), {vertex(outline[0]), vertex(outline[i]), vertex(outline[i + 1])});
@@ -431,24 +451,40 @@ void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
             r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
         }
     }
-    const GLuint tex = renderer_.TextureFor(item.sprite);
+    const GLuint tex = item.sprite.empty() ? 0 : renderer_.TextureFor(item.sprite);
     if (item.imageType == ui::ImageType::Filled)
         addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, c);
     else
         addQuad(tex, r, 0, 0, 1, 1, c);
 }
 
+const std::vector<std::vector<uidraw::Piece>>&
+UiDrawer::styledLines(const ui::Text& text, const std::vector<std::string>& lines, float alpha) {
+    const ObjectId id = text.Id();
+    Styled& s = styled_[(static_cast<uint64_t>(id.generation) << 32) | id.index];
+    s.lastUsed = frame_;
+    if (!s.pieces.empty() && s.text == text.text && s.color == text.color && s.alpha == alpha &&
+        s.rich == text.richText && s.lines == lines)
+        return s.pieces;
+    // Tag colours keep their own alpha, under the canvas groups' alpha like the base colour.
+    std::vector<ui::TextRun> runs = text.Runs();
+    for (auto& run : runs)
+        run.color.a *= alpha;
+    s.pieces = uidraw::StyleLines(lines, runs);
+    s.text = text.text;
+    s.color = text.color;
+    s.alpha = alpha;
+    s.rich = text.richText;
+    s.lines = lines;
+    return s.pieces;
+}
+
 void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
     GameObject* node = item.node.Get();
     const auto* text = node ? node->GetComponent<ui::Text>() : nullptr;
-    if (!text || item.lines.empty()) return;
+    if (!text || !item.lines || item.lines->empty()) return;
 
-    // Tag colours keep their own alpha, under the canvas groups' alpha like the base colour.
-    const float groupAlpha = ui::GroupStateOf(node).alpha;
-    std::vector<ui::TextRun> runs = text->Runs();
-    for (auto& run : runs)
-        run.color.a *= groupAlpha;
-    auto styled = uidraw::StyleLines(item.lines, runs);
+    const auto& styled = styledLines(*text, *item.lines, ui::GroupStateOf(node).alpha);
 
     const float fontSize = static_cast<float>(item.fontSize);
     const float lineH = ui::TextMetrics::LineHeight(fontSize, text->lineSpacing) * scale;
@@ -494,7 +530,7 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
             for (const auto& p : styled[i])
                 chars += ui::TextMetrics::CodePoints(p.text);
             float x = r.x + (r.width - cell * static_cast<float>(chars)) * alignX;
-            const GLuint white = renderer_.TextureFor("");
+            const GLuint white = 0; // plain
             for (const auto& p : styled[i]) {
                 for (std::size_t k = 0; k < p.text.size(); ++k) {
                     const unsigned char ch = static_cast<unsigned char>(p.text[k]);
@@ -573,7 +609,7 @@ void UiDrawer::draw(const FrameInfo& info) {
             scissor = b.clipped;
         }
         if (b.clipped) gl::Scissor(b.sx, b.sy, b.sw, b.sh);
-        if (b.texture != bound) {
+        if (b.texture && b.texture != bound) {
             gl::BindTexture(GL_TEXTURE_2D, b.texture);
             bound = b.texture;
         }

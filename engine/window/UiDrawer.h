@@ -31,7 +31,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -91,9 +93,10 @@ public:
 private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
+        float textured; // 0: plain colour, the bound picture left out
     };
     struct Batch {
-        GLuint texture;
+        GLuint texture; // 0: plain rectangles only so far
         bool clipped;
         int sx, sy, sw, sh;
         GLsizei first, count;
@@ -126,7 +129,20 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint uScreen_ = -1, uTex_ = -1;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<PieceKey, PieceTexture> pieces_;
+    std::map<PieceKey, PieceTexture, std::less<>> pieces_;
+    // Each text's styled lines, kept while its string, colour, group alpha and lines stay.
+    struct Styled {
+        std::string text;
+        Color color;
+        float alpha = 1.f;
+        bool rich = true;
+        std::vector<std::string> lines;
+        std::vector<std::vector<uidraw::Piece>> pieces;
+        int64_t lastUsed = 0;
+    };
+    const std::vector<std::vector<uidraw::Piece>>&
+    styledLines(const ui::Text& text, const std::vector<std::string>& lines, float alpha);
+    std::unordered_map<uint64_t, Styled> styled_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     // The clip of the item being added.
