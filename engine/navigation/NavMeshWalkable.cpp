@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -12,15 +14,25 @@ void NavMeshWalkable::Awake() {
 }
 
 void NavMeshWalkable::Collect(NavMeshGeometry& geometry) const {
-    auto add = [&](const MeshFilter* filter) {
-        if (filter && filter->sharedMesh())
-            geometry.AddMesh(*filter->sharedMesh(), LocalToWorldMatrix(*filter->transform()));
+    // An object's drawn mesh, else its static collider's shape.
+    auto add = [&](const GameObject* g) {
+        const Matrix4x4 m = LocalToWorldMatrix(*g->transform());
+        if (auto* f = g->GetComponent<MeshFilter>(); f && f->sharedMesh()) {
+            geometry.AddMesh(*f->sharedMesh(), m);
+        } else if (auto* box = g->GetComponent<BoxCollider>(); box && !box->attachedRigidbody()) {
+            geometry.AddMesh(*Mesh::SharedPrimitive(PrimitiveType::Cube),
+                             m * Matrix4x4::TRS(box->center, Quaternion::identity(), box->size));
+        } else if (auto* mc = g->GetComponent<MeshCollider>();
+                   mc && mc->sharedMesh && !mc->attachedRigidbody()) {
+            geometry.AddMesh(*mc->sharedMesh, m);
+        }
     };
-    if (includeChildren)
-        for (const MeshFilter* f : GetComponentsInChildren<MeshFilter>())
-            add(f);
-    else
-        add(GetComponent<MeshFilter>());
+    if (!includeChildren) {
+        add(gameObject());
+        return;
+    }
+    for (const Transform* t : GetComponentsInChildren<Transform>())
+        add(t->gameObject());
 }
 
 } // namespace engine

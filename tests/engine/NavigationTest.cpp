@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/navigation/NavMeshWalkable.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessDriver.h"
 
@@ -327,4 +328,20 @@ TEST(Navigation, ASceneLoadBakesAndTheCrowdStepsBetweenUpdatesAndRoutines) {
     ASSERT_TRUE(d.Load(1));
     EXPECT_FALSE(nav->hasNavMesh());
     EXPECT_EQ(nav->crowdAgentCount(), 0);
+}
+
+TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
+    HeadlessDriver d;
+    d.Build([] {
+        auto* deck = GameObject::Create("Deck");
+        deck->transform()->SetPosition({0, 1, 0});
+        auto* box = deck->AddComponent<BoxCollider>();
+        box->size = {12, 0.5f, 12};
+        deck->AddComponent<NavMeshWalkable>();
+    });
+    auto& nav = NavigationSystem::Of(d.world());
+    ASSERT_TRUE(nav.Bake());
+    Vector3 hit;
+    ASSERT_TRUE(nav.SamplePosition({3, 1.25f, -3}, 0.3f, hit));
+    EXPECT_NEAR(hit.y, 1.25f, 0.2f) << "on the box's top";
 }
