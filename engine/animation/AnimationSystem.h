@@ -1,0 +1,44 @@
+#pragma once
+// Advances every enabled animator of a world once a frame, in the order they were made, right
+// after the navigation agents move (after the per-frame updates, before routines resume), with
+// the game's frame time. Animators join when enabled and leave when disabled; one enabled or
+// disabled during the advance takes part from the next frame.
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+#include <vector>
+
+namespace engine {
+
+class Animator;
+
+class AnimationSystem : public System {
+public:
+    explicit AnimationSystem(World& world) : world_(world) {}
+
+    // The world's animation system, added when it has none yet.
+    static AnimationSystem& Of(World& world);
+
+    void Add(Animator* animator);
+    void Remove(Animator* animator);
+    // One frame of every animator.
+    void Advance(float dt);
+    std::size_t count() const;
+
+    void Update(float dt) override { Advance(dt); }
+
+private:
+    struct Entry {
+        uint64_t order;
+        Handle<Animator> animator;
+    };
+    void compact();
+
+    World& world_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> joining_;
+    bool advancing_ = false;
+    bool dirty_ = false;
+};
+
+} // namespace engine
