@@ -118,6 +118,18 @@ RectTransform* stretchedNode(const char* name, Transform* parent) {
 
 } // namespace
 
+PlayerRig PlacePlayerRigAtPoints(const SceneUi& ui) {
+    World& world = World::Current();
+    GameObject* start = world.Find("Points/PlayerStart");
+    Vector3 at = start ? start->transform()->position() : Vector3{};
+    float yaw = start ? start->transform()->eulerAngles().y : 0.f;
+    PlayerRig rig = PlacePlayerRig(ui, at, yaw);
+    if (GameObject* kampung = world.Find("Points/KampungSpawnPos"))
+        rig.spawn->KampungSpawnPos = kampung->transform();
+    if (GameObject* kota = world.Find("Points/KotaSpawnPos")) rig.spawn->KotaSpawnPos = kota->transform();
+    return rig;
+}
+
 const Template& RockTemplate() {
     static const Template t{"Rock", [](Transform* parent) {
                                 GameObject* g = CreatePrimitive(PrimitiveType::Sphere, "Rock", parent);

@@ -38,6 +38,10 @@ struct PlayerRig {
 // both at the rig's place unless moved). The map's own overview camera, if any, is switched off.
 PlayerRig PlacePlayerRig(const SceneUi& ui, engine::Vector3 position, float yawDegrees);
 
+// The rig at the map's "Points/PlayerStart" (the origin without one); the spawn position's
+// sides at "Points/KampungSpawnPos" and "Points/KotaSpawnPos" where the map has them.
+PlayerRig PlacePlayerRigAtPoints(const SceneUi& ui);
+
 // The thrown rock and its impact puff.
 const engine::Template& RockTemplate();
 const engine::Template& RockHitTemplate();

@@ -1,0 +1,199 @@
+#include "engine/navigation/NavigationSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
+#include "engine/navigation/NavMeshWalkable.h"
+
+#include <DetourCrowd.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// How far from its transform an agent is looked for on the mesh when it is placed.
+constexpr Vector3 PlacementReach{2.f, 3.f, 2.f};
+constexpr unsigned char WalkFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                    DT_CROWD_SEPARATION;
+} // namespace
+
+NavigationSystem::NavigationSystem(World& world) : world_(world) {}
+
+NavigationSystem::~NavigationSystem() {
+    dropCrowd();
+}
+
+NavigationSystem& NavigationSystem::Of(World& world) {
+    if (auto* existing = world.GetSystem<NavigationSystem>()) return *existing;
+    return *world.AddSystem<NavigationSystem>(world);
+}
+
+NavMeshGeometry NavigationSystem::CollectGeometry() const {
+    NavMeshGeometry geometry;
+    for (NavMeshWalkable* w : world_.FindObjectsOfType<NavMeshWalkable>())
+        if (w->isActiveAndEnabled()) w->Collect(geometry);
+    for (NavMeshBlockVolume* v : world_.FindObjectsOfType<NavMeshBlockVolume>())
+        if (v->isActiveAndEnabled()) v->Collect(geometry);
+    return geometry;
+}
+
+bool NavigationSystem::Bake() {
+    return Bake(CollectGeometry());
+}
+
+bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
+    dropCrowd();
+    if (!mesh_.Build(geometry, settings)) return false;
+    crowd_ = dtAllocCrowd();
+    if (!crowd_ || !crowd_->init(MaxAgents, 2.f, mesh_.detour())) {
+        Log::Error("Navigation: could not set up the crowd");
+        dtFreeCrowd(crowd_);
+        crowd_ = nullptr;
+        return false;
+    }
+    // Light avoidance sampling: the grounds are open, and a busy pond has dozens of walkers.
+    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 1;
+    crowd_->setObstacleAvoidanceParams(0, &avoid);
+    for (const auto& h : agents_)
+        if (NavMeshAgent* a = h.Get()) place(a, a->transform()->position());
+    return true;
+}
+
+int NavigationSystem::RebuildArea(const Bounds& area) {
+    if (mesh_.empty() && !mesh_.detour()) return 0;
+    return mesh_.RebuildTiles(CollectGeometry(), area);
+}
+
+bool NavigationSystem::SamplePosition(Vector3 point, float maxDistance, Vector3& hit) const {
+    Vector3 found;
+    if (!mesh_.SamplePosition(point, {maxDistance, maxDistance, maxDistance}, found)) return false;
+    if (Vector3::Distance(found, point) > maxDistance) return false;
+    hit = found;
+    return true;
+}
+
+void NavigationSystem::OnSceneUnloading(Scene&) {
+    dropCrowd();
+    mesh_.Clear(); // the next scene bakes its own
+}
+
+void NavigationSystem::OnSceneLoaded(Scene&) {
+    if (!world_.FindObjectOfType<NavMeshWalkable>()) return;
+    Bake();
+}
+
+void NavigationSystem::dropCrowd() {
+    for (const auto& h : agents_)
+        if (NavMeshAgent* a = h.Get()) a->crowdIndex_ = -1;
+    if (crowd_) dtFreeCrowd(crowd_);
+    crowd_ = nullptr;
+    advances_ = 0;
+}
+
+void NavigationSystem::Register(NavMeshAgent* agent) {
+    agents_.push_back(Handle<NavMeshAgent>(agent));
+    if (crowd_) place(agent, agent->transform()->position());
+}
+
+void NavigationSystem::Unregister(NavMeshAgent* agent) {
+    for (auto& h : agents_)
+        if (h.Get() == agent) h.Reset();
+    if (crowd_ && agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
+    agent->crowdIndex_ = -1;
+}
+
+bool NavigationSystem::place(NavMeshAgent* agent, Vector3 at) {
+    if (!crowd_) return false;
+    if (agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
+    agent->crowdIndex_ = -1;
+    agent->hasDestination_ = false;
+    agent->remainingStamp_ = -1;
+    Vector3 p;
+    if (!mesh_.SamplePosition(at, PlacementReach, p)) {
+        Log::Warning("NavMeshAgent '" + agent->name() + "' is too far from the navigation mesh to be placed");
+        return false;
+    }
+    dtCrowdAgentParams params{};
+    params.radius = agent->radius;
+    params.height = agent->height;
+    params.maxAcceleration = agent->acceleration;
+    params.maxSpeed = agent->speed;
+    params.collisionQueryRange = agent->radius * 8.f;
+    params.pathOptimizationRange = agent->radius * 30.f;
+    params.separationWeight = 2.f;
+    params.updateFlags = WalkFlags;
+    float pos[3] = {p.x, p.y, p.z};
+    const int idx = crowd_->addAgent(pos, &params);
+    if (idx < 0) {
+        Log::Warning("Navigation: the crowd is full (" + std::to_string(MaxAgents) + " agents); '" +
+                     agent->name() + "' stays put");
+        return false;
+    }
+    agent->crowdIndex_ = idx;
+    agent->lastWritten_ = agent->transform()->position();
+    return true;
+}
+
+int NavigationSystem::crowdAgentCount() const {
+    if (!crowd_) return 0;
+    int n = 0;
+    for (int i = 0; i < crowd_->getAgentCount(); ++i)
+        if (crowd_->getAgent(i)->active) ++n;
+    return n;
+}
+
+void NavigationSystem::Advance(float dt) {
+    if (!crowd_) return;
+    agents_.erase(std::remove_if(agents_.begin(), agents_.end(), [](const auto& h) { return !h; }),
+                  agents_.end());
+
+    // Hand-made moves and speed limits go in before the step.
+    for (const auto& h : agents_) {
+        NavMeshAgent* a = h.Get();
+        if (a->crowdIndex_ < 0) continue;
+        Vector3 at = a->transform()->position();
+        if ((at - a->lastWritten_).SqrMagnitude() > 1e-4f) {
+            const bool keep = a->hasDestination_;
+            const Vector3 target = a->destination_;
+            if (place(a, at) && keep) a->SetDestination(target);
+            if (a->crowdIndex_ < 0) continue;
+        }
+        dtCrowdAgentParams params = crowd_->getAgent(a->crowdIndex_)->params;
+        params.radius = a->radius;
+        params.height = a->height;
+        params.maxAcceleration = a->acceleration;
+        params.maxSpeed = a->effectiveSpeed();
+        // Avoidance keeps a radius off the mesh's edges; the last stretch to a goal on an edge
+        // goes straight, or the agent would stall a radius short of it.
+        params.updateFlags = WalkFlags;
+        if (a->hasDestination_ && a->remainingDistance() < a->radius * 3.f)
+            params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        crowd_->updateAgentParameters(a->crowdIndex_, &params);
+    }
+
+    crowd_->update(dt, nullptr);
+    ++advances_;
+
+    for (const auto& h : agents_) {
+        NavMeshAgent* a = h.Get();
+        if (!a || a->crowdIndex_ < 0) continue;
+        const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
+        const Vector3 p{ag->npos[0], ag->npos[1], ag->npos[2]};
+        Transform* t = a->transform();
+        t->SetPosition(p);
+        a->lastWritten_ = t->position();
+        const Vector3 flat{ag->vel[0], 0, ag->vel[2]};
+        if (a->updateRotation && flat.SqrMagnitude() > 0.01f) {
+            const Quaternion want = Quaternion::LookRotation(flat.Normalized());
+            t->SetRotation(Quaternion::RotateTowards(t->rotation(), want, a->angularSpeed * dt));
+        }
+    }
+}
+
+} // namespace engine
