@@ -125,8 +125,20 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         // In front of it, out of its box, on the ground; facing it.
         Vector3 centre = target->transform()->position();
         float reach = 0.5f;
-        if (auto* r = target->GetComponent<MeshRenderer>())
-            reach = std::max(r->bounds().extents.x, r->bounds().extents.z);
+        bool any = false;
+        Bounds box;
+        for (MeshRenderer* r : target->GetComponentsInChildren<MeshRenderer>()) {
+            if (!any)
+                box = r->bounds();
+            else
+                box.Encapsulate(r->bounds());
+            any = true;
+        }
+        if (any) {
+            centre.x = box.center.x;
+            centre.z = box.center.z;
+            reach = std::max(box.extents.x, box.extents.z);
+        }
         Vector3 away = p->transform()->position() - centre;
         away.y = 0;
         if (away.SqrMagnitude() < 1e-6f) away = -target->transform()->forward();

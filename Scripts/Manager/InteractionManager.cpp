@@ -95,6 +95,12 @@ void InteractionManager::shown(const std::string& label) {
 // Reported once a frame, so a probe that withdraws and re-offers the same object in one step
 // is no change.
 void InteractionManager::LateUpdate() {
+    // An offer whose object has gone leaves the button with it.
+    for (const Slot& slot : Interactions)
+        if (!slot.key) {
+            UpdateInteractionButton();
+            break;
+        }
     if (shownAny_ == reportedAny_ && shownLabel_ == reportedLabel_) return;
     reportedAny_ = shownAny_;
     reportedLabel_ = shownLabel_;
