@@ -92,6 +92,11 @@ struct PhysicsWorld::ColliderEntry {
     bool mesh = false;
     int group = 0;
     std::vector<float> scratch;
+    // What the last full sync saw, so an unchanged collider costs one version read.
+    uint64_t version = 0;
+    uint64_t topology = 0;
+    bool trigger = false;
+    Vector3 scale;
 };
 
 struct PhysicsWorld::BodyEntry {
@@ -225,6 +230,7 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
 }
 
 void PhysicsWorld::rebuildBodyIndex() {
+    ++topology_;
     // The nearest enabled body on an object counts; the first registered one when there are two.
     bodyObjects_.clear();
     for (auto& b : bodies_)
@@ -326,9 +332,19 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
 void PhysicsWorld::syncCollider(ColliderEntry& e) {
     Collider* c = e.collider;
     Transform* t = c->transform();
+    const uint64_t version = t->version();
+    if (e.posed && e.shapeTried && version == e.version && e.topology == topology_ &&
+        c->isTrigger == e.trigger && (e.object || e.body || !e.shape)) {
+        c->ShapeParams(e.scale, e.scratch);
+        if (e.scratch == e.params) return;
+    }
+    e.version = version;
+    e.topology = topology_;
+    e.trigger = c->isTrigger;
     Vector3 origin, scale;
     Quaternion rot;
     worldPose(t, origin, rot, scale);
+    e.scale = scale;
     c->ShapeParams(scale, e.scratch);
     if (!e.shapeTried || e.scratch != e.params) {
         detach(e);

@@ -127,6 +127,7 @@ private:
     std::set<std::pair<uint64_t, uint64_t>> ignored_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     bool unloading_ = false;
+    uint64_t topology_ = 1; // moves on whenever a body joins or leaves
 };
 
 // Queries on the current World's physics.
