@@ -10,7 +10,19 @@ namespace engine {
 
 AnimationSystem& AnimationSystem::Of(World& world) {
     if (auto* s = world.GetSystem<AnimationSystem>()) return *s;
-    return *world.AddSystem<AnimationSystem>(world);
+    auto* s = world.AddSystem<AnimationSystem>();
+    Registry<Animator>& members = world.registry<Animator>();
+    members.onAdded = [s](Animator* a) { s->Add(a); };
+    members.onRemoved = [s](Animator* a) { s->Remove(a); };
+    for (Animator* a : members.Live())
+        s->Add(a);
+    return *s;
+}
+
+AnimationSystem::~AnimationSystem() {
+    Registry<Animator>& members = world().registry<Animator>();
+    members.onAdded = nullptr;
+    members.onRemoved = nullptr;
 }
 
 void AnimationSystem::Add(Animator* animator) {

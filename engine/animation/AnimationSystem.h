@@ -1,8 +1,9 @@
 #pragma once
-// Advances every enabled animator of a world once a frame, in the order they were made, right
-// after the navigation agents move (after the per-frame updates, before routines resume), with
-// the game's frame time. Animators join when enabled and leave when disabled; one enabled or
-// disabled during the advance takes part from the next frame.
+// Advances every enabled animator of a world once a frame, in the order they were made, in the
+// systems' per-frame update right after the navigation agents move (SystemOrder::Animation: after
+// every component's Update, before routines resume), with the game's frame time. Animators are
+// the world's registry<Animator>() members (they join when enabled, leave when disabled); one
+// that joins during the advance takes part from the next frame.
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -14,7 +15,9 @@ class Animator;
 
 class AnimationSystem : public System {
 public:
-    explicit AnimationSystem(World& world) : world_(world) {}
+    AnimationSystem() = default;
+    ~AnimationSystem() override;
+    int order() const override { return SystemOrder::Animation; }
 
     // The world's animation system, added when it has none yet.
     static AnimationSystem& Of(World& world);
@@ -34,7 +37,6 @@ private:
     };
     void compact();
 
-    World& world_;
     std::vector<Entry> entries_;
     std::vector<Entry> joining_;
     bool advancing_ = false;

@@ -359,13 +359,13 @@ bool Animator::IsInTransition(int layer) const {
 // ---------------------------------------------------------------- binding
 
 void Animator::OnEnable() {
+    Registered::OnEnable();
     Rebind();
-    AnimationSystem::Of(World::Current()).Add(this);
+    AnimationSystem::Of(world());
 }
 
 void Animator::OnDisable() {
-    if (World* w = World::CurrentOrNull())
-        if (auto* sys = w->GetSystem<AnimationSystem>()) sys->Remove(this);
+    Registered::OnDisable();
 }
 
 void Animator::Rebind() {

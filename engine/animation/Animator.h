@@ -36,6 +36,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <memory>
 #include <string>
@@ -60,7 +61,7 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view n) const { return !name.empty() && name == n; }
 };
 
-class Animator : public Component {
+class Animator : public Registered<Animator> {
     ENGINE_TYPE(Animator)
 
 public:

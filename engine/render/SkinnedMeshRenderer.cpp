@@ -14,16 +14,7 @@ SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
 SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
 EnabledSet<SkinnedMeshRenderer>& SkinnedMeshRenderer::set() {
-    static EnabledSet<SkinnedMeshRenderer> s;
-    return s;
-}
-
-void SkinnedMeshRenderer::OnEnable() {
-    set().Add(this);
-}
-
-void SkinnedMeshRenderer::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<SkinnedMeshRenderer>();
 }
 
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
@@ -95,21 +86,9 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     const Matrix4x4 own = LocalToWorldMatrix(*transform());
     const auto& weights = m.boneWeights();
     const auto& bind = m.bindposes();
-    // Bone matrices, each parent's reused when it is a slot too (bones are listed parents first).
-    std::vector<Matrix4x4> world(bones_.size());
-    std::unordered_map<const Transform*, std::size_t> done;
-    done.reserve(bones_.size());
     std::vector<Matrix4x4> skin(bones_.size(), own);
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        Transform* b = bones_[i].Get();
-        if (!b) continue;
-        Matrix4x4 local = Matrix4x4::TRS(b->localPosition(), b->localRotation(), b->localScale());
-        auto parent = b->parent() ? done.find(b->parent()) : done.end();
-        world[i] = parent != done.end() ? world[parent->second] * local
-                                        : (b->parent() ? LocalToWorldMatrix(*b->parent()) * local : local);
-        done.emplace(b, i);
-        if (i < bind.size()) skin[i] = world[i] * bind[i];
-    }
+    for (std::size_t i = 0; i < bones_.size(); ++i)
+        if (Transform* b = bones_[i].Get(); b && i < bind.size()) skin[i] = LocalToWorldMatrix(*b) * bind[i];
     const auto& src = m.vertices();
     const auto& srcN = m.normals();
     std::vector<Vector3> v(src.size()), n(srcN.size());
@@ -161,8 +140,7 @@ const Mesh* SkinnedMeshRenderer::PosedMesh(Matrix4x4& localToWorld) {
     }
     localToWorld = Matrix4x4::identity();
     if (!posed_) posed_ = std::make_unique<Mesh>();
-    World* w = World::CurrentOrNull();
-    int64_t frame = w ? w->time().frameCount : -1;
+    const int64_t frame = world().time().frameCount;
     if (posedFrame_ != frame || frame < 0 || posedMeshId_ != mesh_->id() ||
         posedVersion_ != mesh_->version()) {
         if (posedMeshId_ != mesh_->id() || posedVersion_ != mesh_->version()) posed_->Clear();

@@ -11,6 +11,7 @@
 // A mesh without bone weights draws like a plain mesh under this renderer's transform.
 #include "engine/render/EnabledSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Registered.h"
 
 #include <memory>
 #include <string>
@@ -18,9 +19,8 @@
 
 namespace engine {
 
-class SkinnedMeshRenderer : public Renderer {
+class SkinnedMeshRenderer : public Registered<SkinnedMeshRenderer, Renderer> {
     ENGINE_TYPE(SkinnedMeshRenderer)
-    template <class> friend class EnabledSet;
 
 public:
     SkinnedMeshRenderer();
@@ -53,13 +53,10 @@ public:
 
     Bounds bounds() const override;
 
-    void OnEnable() final;
-    void OnDisable() final;
     static const EnabledSet<SkinnedMeshRenderer>& enabledSet() { return set(); }
 
 private:
     static EnabledSet<SkinnedMeshRenderer>& set();
-    int enabledIndex_ = -1;
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<Handle<Transform>> bones_;

@@ -337,6 +337,9 @@ TEST(AnimationSystem, AdvancesAfterTheUpdatesOfTheSameFrameAndKeepsStateAcrossDi
     runner->animator = rig.animator;
     runner->arm = rig.arm;
     EXPECT_EQ(AnimationSystem::Of(rig.driver.world()).count(), 1u);
+    EXPECT_EQ(AnimationSystem::Of(rig.driver.world()).order(),
+              SystemOrder::Animation); // right after navigation
+    EXPECT_LT(SystemOrder::Navigation, SystemOrder::Animation);
     rig.driver.Frame(); // start
     rig.driver.Frame();
     EXPECT_EQ(rig.State(), "B");
