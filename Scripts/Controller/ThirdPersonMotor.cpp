@@ -1,5 +1,7 @@
 #include "Scripts/Controller/ThirdPersonMotor.h"
 
+#include "Scripts/Controller/BodyInput.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,6 +41,20 @@ Vector3 ThirdPersonMotor::MoveDirection(Vector2 move, float dt) {
         transform()->SetRotation(Quaternion::Euler(0, current + Mathf::DeltaAngle(current, target) * k, 0));
     }
     return Quaternion::Euler(0, target, 0) * Vector3::forward();
+}
+
+void ThirdPersonMotor::Update() {
+    BodyMotor::Update();
+    engine::Animator* animator = Animator.Get();
+    if (!animator) return;
+    if (animator->HasParameter("Speed")) animator->SetFloat("Speed", speed());
+    if (jumpedThisFrame() && animator->HasParameter("Jump")) animator->SetTrigger("Jump");
+    if (AimTarget && animator->HasParameter("WalkDirection")) {
+        BodyInput* in = Input.Get();
+        float side = in && in->isActiveAndEnabled() ? in->move.x : 0.f;
+        float now = animator->GetFloat("WalkDirection");
+        animator->SetFloat("WalkDirection", now + (side - now) * std::min(1.f, Time::deltaTime() * 2.f));
+    }
 }
 
 void ThirdPersonMotor::LateUpdate() {

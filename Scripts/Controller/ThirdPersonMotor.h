@@ -6,6 +6,10 @@
 // With an aim target the body faces it instead.
 #include "Scripts/Controller/BodyMotor.h"
 
+namespace engine {
+class Animator;
+}
+
 class ThirdPersonMotor : public BodyMotor {
     ENGINE_TYPE(ThirdPersonMotor)
 
@@ -13,11 +17,15 @@ public:
     engine::Handle<engine::Transform> CameraTarget; // on the body, about head height
     engine::Handle<engine::Transform> OrbitCamera;  // the camera's object, outside the body
     engine::Handle<engine::Transform> AimTarget;
+    // The figure's animator: "Speed" follows the ground speed, "Jump" fires as a jump starts,
+    // "WalkDirection" eases toward the sideways input while an aim target is set.
+    engine::Handle<engine::Animator> Animator;
     float CameraDistance = 4.f;
     float TopClamp = 70.f;
     float BottomClamp = -30.f;
     float RotationSmoothTime = 0.12f;
 
+    void Update() override;
     void LateUpdate() override;
     void Turn(float yawDegrees, float pitchDegrees) override;
 

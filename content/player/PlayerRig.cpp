@@ -1,5 +1,6 @@
 #include "content/player/PlayerRig.h"
 
+#include "content/characters/HumanoidTemplate.h"
 #include "content/player/ImpactPuff.h"
 #include "content/scenes/Scenes.h"
 
@@ -16,6 +17,7 @@
 #include "Scripts/Controller/ThrowedRock.h"
 #include "Scripts/Gameplay/PlayerSpawnPosition.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -209,7 +211,10 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     auto* tpObject = GameObject::Create("PlayerThirdPerson");
     Body tp = makeBody("TPBody", tpObject->transform(), position, yaw);
     auto* tpMotor = tp.object->AddComponent<ThirdPersonMotor>();
-    buildFigure(tp.object->transform());
+    GameObject* figure = Instantiate(HumanoidTemplate(), tp.object->transform());
+    auto* figureAnimator = figure ? figure->GetComponent<Animator>() : nullptr;
+    if (!figure) buildFigure(tp.object->transform());
+    tpMotor->Animator = figureAnimator;
     auto* target = GameObject::Create("CameraTarget", tp.object->transform());
     target->transform()->SetLocalPosition({0, 1.5f, 0});
     auto* tpThrow = GameObject::Create("ThrowPoint", tp.object->transform());
@@ -248,6 +253,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     attack->FirstPersonThrowPoint = fpThrow->transform();
     attack->ThirdPersonThrowPoint = tpThrow->transform();
     attack->Rock = RockTemplate();
+    attack->ThirdPersonAnimator = figureAnimator;
 
     // On-screen controls: ControlMenu's children as the player controller switches them.
     Transform* controlsParent = ui.mobileControls ? ui.mobileControls : ui.canvas->transform();
