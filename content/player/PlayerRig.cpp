@@ -113,6 +113,20 @@ Button* roundButton(const char* name, Transform* parent, const char* label, Vect
     return b;
 }
 
+// A hold control: pressed while a finger is on it.
+VirtualButton* holdButton(const char* name, Transform* parent, const char* label, Vector2 at, Vector2 size) {
+    Image* image =
+        CreateImage(name, RectTransform::Of(parent->gameObject()), size, {0.1f, 0.1f, 0.1f, 0.55f});
+    auto* r = image->GetComponent<RectTransform>();
+    r->SetAnchors({1, 0}, {1, 0});
+    r->SetAnchoredPosition(at);
+    Text* text = CreateText("Text", image, label, 14);
+    text->rectTransform()->Stretch();
+    text->alignment = TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return image->gameObject()->AddComponent<VirtualButton>();
+}
+
 RectTransform* stretchedNode(const char* name, Transform* parent) {
     RectTransform* n = CreateNode(name, parent);
     n->Stretch();
@@ -274,19 +288,17 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     RectTransform* vehicle = stretchedNode("Vehicle", controlMenu->transform());
     vehicle->gameObject()->SetActive(false);
     RectTransform* actions = stretchedNode("Actions", controlMenu->transform());
-    Button* jump = roundButton("Jump", actions->transform(), "Lompat", {-120, 120}, {120, 120});
-    jump->gameObject()->AddComponent<VirtualButton>()->OnState =
-        [h = Handle<MobileInputs>(mobile)](bool down) {
-            if (down && h) h->VirtualJumpInput(true);
-        };
-    Button* sprint = roundButton("Sprint", actions->transform(), "Lari", {-260, 90}, {110, 110});
-    sprint->gameObject()->AddComponent<VirtualButton>()->OnState =
-        [h = Handle<MobileInputs>(mobile)](bool down) {
-            if (h) h->VirtualSprintInput(down);
-        };
+    VirtualButton* jump = holdButton("Jump", actions->transform(), "Lompat", {-120, 120}, {120, 120});
+    jump->OnState = [h = Handle<MobileInputs>(mobile)](bool down) {
+        if (down && h) h->VirtualJumpInput(true);
+    };
+    VirtualButton* sprint = holdButton("Sprint", actions->transform(), "Lari", {-260, 90}, {110, 110});
+    sprint->OnState = [h = Handle<MobileInputs>(mobile)](bool down) {
+        if (h) h->VirtualSprintInput(down);
+    };
     mobile->SprintButtonImage = sprint->GetComponent<Image>();
     RectTransform* extras = stretchedNode("Extras", controlMenu->transform());
-    Button* view = roundButton("View", extras->transform(), "Kamera", {-120, 600}, {120, 60});
+    Button* view = roundButton("View", extras->transform(), "Kamera", {-120, 420}, {120, 60});
     view->onClick.AddPersistentListener(player, [player] { player->SwitchPOV(); });
     Button* throwButton = roundButton("Throw", extras->transform(), "Lempar", {-120, 270}, {110, 110});
     throwButton->onClick.AddPersistentListener(attack, [attack] { attack->ThrowRock(); });

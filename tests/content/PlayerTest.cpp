@@ -10,14 +10,18 @@
 #include "Scripts/Manager/InteractionManager.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transcript.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
@@ -373,4 +377,47 @@ TEST(Player, SpawnPositionUsesTheLastSideSent) {
     EXPECT_NEAR(s.player->FirstPersonBody->position().x, 0, 1e-3f);
     s.d.Frame();
     EXPECT_NEAR(s.player->FirstPersonBody->position().x, 20, 1e-3f);
+}
+
+TEST(Player, OnScreenControlsFeedTheActiveBodyAndSprintToggles) {
+    Application::platform() = RuntimePlatform::Android;
+    Screen::SetSize(1280, 720);
+    {
+        PlayerScene s;
+        PlayerController* p = s.player;
+        ASSERT_TRUE(p->ControlMenu->activeInHierarchy());
+        auto centre = [](const char* path, Transform* from) {
+            return ui::RectTransform::Of(from->Find(path)->gameObject())->screenRect().center();
+        };
+        Transform* panel = p->ControlMenu->transform();
+        Vector2 stick = centre("Movement/Joystick", panel);
+        Input::TouchBegan(0, stick);
+        Input::TouchMoved(0, stick + Vector2{0, 80});
+        s.d.Frame();
+        EXPECT_GT(p->FirstPersonInput->move.y, 0.5f);
+        Input::TouchEnded(0, stick + Vector2{0, 80});
+        s.d.Frame();
+        EXPECT_EQ(p->FirstPersonInput->move, Vector2{});
+        // Each press of the sprint button flips sprinting, and its picture follows.
+        Vector2 sprint = centre("Actions/Sprint", panel);
+        auto tap = [&](Vector2 at) {
+            Input::TouchBegan(1, at);
+            s.d.Frame();
+            Input::TouchEnded(1, at);
+            s.d.Frame();
+        };
+        tap(sprint);
+        EXPECT_TRUE(p->FirstPersonInput->sprint);
+        EXPECT_EQ(panel->Find("Actions/Sprint")->gameObject()->GetComponent<ui::Image>()->sprite,
+                  "sprint-on");
+        tap(sprint);
+        EXPECT_FALSE(p->FirstPersonInput->sprint);
+        // The camera button switches the view, and the controls then feed the other body.
+        tap(centre("Extras/View", panel));
+        EXPECT_FALSE(p->IsFirstPerson);
+        tap(sprint);
+        EXPECT_TRUE(p->ThirdPersonInput->sprint);
+    }
+    Application::Reset();
+    Screen::Reset();
 }
