@@ -35,7 +35,11 @@ public:
 
 private:
     void play() {
-        if (auto* a = GetComponent<Animator>()) a->Play(state, layer, offset);
+        auto* a = GetComponent<Animator>();
+        if (!a) return;
+        // Seated poses stay seated, as a fisher on its chair does.
+        a->SetBool("Sit", state == "Sit" || state.rfind("Mancing_", 0) == 0);
+        a->Play(state, layer, offset);
     }
 };
 
@@ -52,7 +56,7 @@ void place(const Template& t, Vector3 at, float yaw, const char* state, int laye
 } // namespace
 
 void BuildCharacterShowcaseScene() {
-    BuildCameraAndSun({-5.5f, 2.4f, -6.f}, {12, 35, 0}, {0.55f, 0.78f, 0.92f, 1});
+    BuildCameraAndSun({0.f, 2.1f, -6.8f}, {12, 0, 0}, {0.55f, 0.78f, 0.92f, 1});
     GameObject* ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
     ground->transform()->SetLocalScale({2, 1, 2});
     ground->GetComponent<MeshRenderer>()->material().SetColor({0.36f, 0.55f, 0.25f, 1});
@@ -68,7 +72,7 @@ void BuildCharacterShowcaseScene() {
     const char* fishing[] = {"Mancing_Throw", "Mancing_Wait", "Mancing_Pull", "Mancing_Catch",
                              "Mancing_Empty"};
     for (int i = 0; i < 5; ++i)
-        place(VillagerTemplate(i % 2 == 1), {-3.4f + 1.5f * i, 0, 1.2f}, 200.f, fishing[i], 0, 0.3f);
+        place(VillagerTemplate(i % 2 == 1), {-3.4f + 1.6f * i, 0, 1.2f}, 240.f, fishing[i], 0, 0.3f);
     for (int i = 0; i < 6; ++i)
         place(VillagerTemplate(i % 2 == 0), {-4.5f + 1.8f * i, 0, 3.5f}, 180.f, i % 3 == 0 ? "Walk" : "Idle",
               0, 0.15f * i);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ struct BoneCurve {
 
     Quaternion SampleRotation(float t) const;
     Vector3 SamplePosition(float t) const;
+    // The same, starting the key search at `hint` (the key found last time), which they update:
+    // playing forwards, the key is nearly always the same one or the next.
+    Quaternion SampleRotation(float t, uint32_t& hint) const;
+    Vector3 SamplePosition(float t, uint32_t& hint) const;
 };
 
 class AnimationClip {

@@ -418,7 +418,7 @@ void Animator::Rebind() {
             for (const BoneCurve& curve : s.clip->curves) {
                 auto b = std::find(c.bones.begin(), c.bones.end(), curve.bone) - c.bones.begin();
                 int slot = slotOfBone[static_cast<std::size_t>(b)];
-                if (slot >= 0) bindings_.back().back().push_back({&curve, slot});
+                if (slot >= 0) bindings_.back().back().push_back({&curve, slot, 0, 0});
             }
         }
         std::vector<uint8_t> mask(slots_.size(), layer.mask.empty() ? 1 : 0);
@@ -551,8 +551,8 @@ void Animator::sampleState(int layer, int state, float time, std::vector<BonePos
     for (const CurveBinding& b :
          bindings_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)]) {
         BonePose& p = into[static_cast<std::size_t>(b.slot)];
-        if (!b.curve->rotation.empty()) p.rotation = b.curve->SampleRotation(t);
-        if (!b.curve->position.empty()) p.position = b.curve->SamplePosition(t);
+        if (!b.curve->rotation.empty()) p.rotation = b.curve->SampleRotation(t, b.rotationKey);
+        if (!b.curve->position.empty()) p.position = b.curve->SamplePosition(t, b.positionKey);
     }
 }
 

@@ -136,6 +136,7 @@ private:
     struct CurveBinding {
         const BoneCurve* curve;
         int slot;
+        mutable uint32_t rotationKey = 0, positionKey = 0; // where the key search starts
     };
     struct FiredEvent {
         const AnimationEvent* event;
