@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 // How far from its transform an agent is looked for on the mesh when it is placed.
 constexpr Vector3 PlacementReach{2.f, 3.f, 2.f};
-constexpr unsigned char WalkFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                    DT_CROWD_SEPARATION;
+// Separation and the crowd's collision pass keep walkers apart; velocity-sampling avoidance
+// would double the crowd's cost for a few dozen walkers on open grounds.
+constexpr unsigned char WalkFlags =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
 } // namespace
 
 NavigationSystem::NavigationSystem(World& world) : world_(world) {}
@@ -53,13 +54,6 @@ bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
         crowd_ = nullptr;
         return false;
     }
-    // Light avoidance sampling: the grounds are open, and a busy pond has dozens of walkers.
-    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 1;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
     for (const auto& h : agents_)
         if (NavMeshAgent* a = h.Get()) place(a, a->transform()->position());
     return true;
@@ -169,11 +163,7 @@ void NavigationSystem::Advance(float dt) {
         params.height = a->height;
         params.maxAcceleration = a->acceleration;
         params.maxSpeed = a->effectiveSpeed();
-        // Avoidance keeps a radius off the mesh's edges; the last stretch to a goal on an edge
-        // goes straight, or the agent would stall a radius short of it.
         params.updateFlags = WalkFlags;
-        if (a->hasDestination_ && a->remainingDistance() < a->radius * 3.f)
-            params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
         crowd_->updateAgentParameters(a->crowdIndex_, &params);
     }
 
