@@ -76,7 +76,7 @@ GameObject* Piece(PrimitiveType type, const std::string& name, Transform* parent
 }
 
 GameObject* Backdrop(Color color) {
-    return Piece(PrimitiveType::Plane, "Backdrop", nullptr, {0, -0.02f, 0}, {40, 1, 40}, color, Nav::None);
+    return Piece(PrimitiveType::Plane, "Backdrop", nullptr, {0, -0.02f, 0}, {100, 1, 100}, color, Nav::None);
 }
 
 GameObject* Strip(const std::string& name, Transform* parent, Vector3 center, Vector2 size, Color color,
