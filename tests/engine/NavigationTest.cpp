@@ -345,3 +345,23 @@ TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
     ASSERT_TRUE(nav.SamplePosition({3, 1.25f, -3}, 0.3f, hit));
     EXPECT_NEAR(hit.y, 1.25f, 0.2f) << "on the box's top";
 }
+
+TEST(Navigation, TheSameWalksGiveTheSamePositions) {
+    auto run = [] {
+        Field f;
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 6; ++i) {
+            agents.push_back(f.agent({-12.f + 4.f * i, 0, -10}));
+            agents.back()->speed = 2.f + 0.3f * i;
+        }
+        f.d.Frame();
+        for (int i = 0; i < 6; ++i)
+            agents[static_cast<std::size_t>(i)]->SetDestination({12.f - 4.f * i, 0, 10});
+        f.d.Frames(200);
+        std::vector<Vector3> out;
+        for (auto* a : agents)
+            out.push_back(a->transform()->position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
