@@ -8,6 +8,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(KampungSceneIndex, "Kampung", &BuildKampungScene);
     world.RegisterScene(KotaSceneIndex, "Kota", &BuildKotaScene);
     world.RegisterScene(CloudSaveTestSceneIndex, "GPGSTest", &BuildCloudSaveTestScene);
+    world.RegisterScene(CharacterShowcaseSceneIndex, "Characters", &BuildCharacterShowcaseScene);
 }
 
 } // namespace content

@@ -9,6 +9,8 @@ inline constexpr int LumboSceneIndex = 1;
 inline constexpr int KampungSceneIndex = 2;
 inline constexpr int KotaSceneIndex = 3;
 inline constexpr int CloudSaveTestSceneIndex = 4;
+// A developer scene with the people in every pose.
+inline constexpr int CharacterShowcaseSceneIndex = 5;
 
 // Registers every scene of the game with the world.
 void RegisterScenes(engine::World& world);
@@ -18,5 +20,6 @@ void BuildLumboScene();
 void BuildKampungScene();
 void BuildKotaScene();
 void BuildCloudSaveTestScene();
+void BuildCharacterShowcaseScene();
 
 } // namespace content
