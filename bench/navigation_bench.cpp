@@ -1,6 +1,8 @@
 // Navigation on the pond grounds: baking the whole mesh, rebaking one pond's tiles after its
-// outline changed, and the per-frame cost of 60 walkers (crowd step plus their animators) going
-// back and forth between the road, the booths, the seats round the ponds and the stalls.
+// outline changed, and the per-frame cost of 60 villagers (crowd step plus their humanoid
+// animators) going back and forth between the road, the booths, the seats round the ponds and
+// the stalls.
+#include "content/characters/HumanoidTemplate.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/animation/AnimationSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/HeadlessDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -63,46 +66,6 @@ void BM_RebuildOnePondsTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildOnePondsTiles)->Unit(benchmark::kMillisecond);
 
-// A humanoid's bones and a walk/idle controller whose clips key every bone, as a fisher's.
-const char* const Bones[] = {"Hips",      "Spine", "Chest",     "Neck",      "Head",  "UpperArmL",
-                             "LowerArmL", "HandL", "UpperArmR", "LowerArmR", "HandR", "UpperLegL",
-                             "LowerLegL", "FootL", "UpperLegR", "LowerLegR", "FootR"};
-const char* const Parents[] = {"",          "Hips",      "Spine", "Chest",     "Neck",      "Chest",
-                               "UpperArmL", "LowerArmL", "Chest", "UpperArmR", "LowerArmR", "Hips",
-                               "UpperLegL", "LowerLegL", "Hips",  "UpperLegR", "LowerLegR"};
-
-std::shared_ptr<AnimationClip> swingClip(const char* name, float length, float degrees) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    for (const char* bone : Bones) {
-        BoneCurve c;
-        c.bone = bone;
-        for (int k = 0; k <= 4; ++k) {
-            const float t = length * k / 4.f;
-            c.rotation.push_back({t, Quaternion::Euler((k % 2 ? degrees : -degrees), 0, 0)});
-        }
-        clip->curves.push_back(c);
-    }
-    return clip;
-}
-
-std::shared_ptr<AnimatorController> walkController() {
-    using Mode = AnimatorConditionMode;
-    auto c = std::make_shared<AnimatorController>();
-    c->AddParameter("Walking", AnimatorControllerParameterType::Bool);
-    auto& layer = c->AddLayer("Base");
-    layer.AddState("Idle", swingClip("Idle", 2.f, 3.f))
-        .AddTransition("Walk")
-        .When(Mode::If, "Walking")
-        .Fade(0.2f);
-    layer.AddState("Walk", swingClip("Walk", 1.f, 25.f))
-        .AddTransition("Idle")
-        .When(Mode::IfNot, "Walking")
-        .Fade(0.2f);
-    return c;
-}
-
 void BM_SixtyWalkersNavigationAndAnimation(benchmark::State& state) {
     Grounds g;
     auto& anim = AnimationSystem::Of(g.d.world());
@@ -120,29 +83,22 @@ void BM_SixtyWalkersNavigationAndAnimation(benchmark::State& state) {
                              Vector3{w + 2, 0, 6}, Vector3{w / 2, 0, d + 2}})
             goals.push_back(s.gridOrigin + seat);
     }
-    auto controller = walkController();
     std::vector<NavMeshAgent*> agents;
     std::vector<Animator*> animators;
     std::vector<std::size_t> next;
+    // Villagers as the fishers wear them: the humanoid figure, its skeleton and animator.
+    const Template looks[] = {content::VillagerTemplate(false), content::VillagerTemplate(true)};
     g.d.Build([&] {
         for (int i = 0; i < count; ++i) {
-            auto* walker = GameObject::Create("Walker" + std::to_string(i));
+            GameObject* walker = Instantiate(looks[i % 2]);
+            walker->SetName("Walker" + std::to_string(i));
             walker->transform()->SetPosition(goals[static_cast<std::size_t>(i) % goals.size()] +
                                              Vector3{0.4f * static_cast<float>(i % 3), 0, 0});
-            std::vector<Transform*> made;
-            for (std::size_t b = 0; b < std::size(Bones); ++b) {
-                Transform* parent = walker->transform();
-                for (std::size_t p = 0; p < b; ++p)
-                    if (std::string(Parents[b]) == Bones[p]) parent = made[p];
-                made.push_back(GameObject::Create(Bones[b], parent)->transform());
-            }
             auto* agent = walker->AddComponent<NavMeshAgent>();
             agent->speed = 1.6f + 0.1f * static_cast<float>(i % 5);
             agent->stoppingDistance = 0.3f;
-            auto* animator = walker->AddComponent<Animator>();
-            animator->SetController(controller);
             agents.push_back(agent);
-            animators.push_back(animator);
+            animators.push_back(walker->GetComponent<Animator>());
             next.push_back(static_cast<std::size_t>(i * 7 + 3) % goals.size());
         }
     });
