@@ -1,5 +1,7 @@
 #include "GameHost.h"
 
+#include "PlayerCommands.h"
+
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
@@ -123,6 +125,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         m->Send(args[0]);
         return true;
     });
+    RegisterPlayerCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;

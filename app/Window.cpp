@@ -80,6 +80,14 @@ int RunWindow(const Options& options) {
         return 2;
     }
 
+    // A replay script drives the window as it drives the simulator.
+    SimScript script;
+    host.RegisterScriptCommands(script);
+    if (!options.script.empty() && !script.Load(options.script, error)) {
+        std::fprintf(stderr, "lumbo: %s\n", error.c_str());
+        return 2;
+    }
+
     const int64_t frames =
         screenshot ? std::max<int64_t>(options.frames.value_or(1), 1) : options.frames.value_or(-1);
     double last = engine::Window::Now();
@@ -93,6 +101,7 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
+        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning("script: " + e); });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;

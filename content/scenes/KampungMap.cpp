@@ -1,6 +1,7 @@
 // The village: two dirt roads crossing in the middle, houses with tiled roofs along them,
 // a mosque, rice fields in the south-west and trees everywhere. The east road leads back to
 // the pond grounds.
+#include "content/player/PlayerRig.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -49,7 +50,7 @@ void riceFields(Transform* parent) {
 } // namespace
 
 void BuildKampungScene() {
-    BuildMapBasics();
+    SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 34, -70}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable);
     Backdrop(palette::DarkGrass);
@@ -84,6 +85,7 @@ void BuildKampungScene() {
              4.5f);
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
+    PlacePlayerRigAtPoints(ui);
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 // The town: a grid of asphalt streets with pavements, blocks of shops and offices in many
 // colours, a park with trees and street lamps. The west street leads back to the pond grounds.
+#include "content/player/PlayerRig.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -45,7 +46,7 @@ void lamp(Transform* parent, Vector3 at) {
 } // namespace
 
 void BuildKotaScene() {
-    BuildMapBasics();
+    SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 58, -96}, {36, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable);
     Backdrop(palette::DarkGrass);
@@ -90,6 +91,7 @@ void BuildKotaScene() {
         }
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {-50, 0, -2}, {0, 90, 0});
+    PlacePlayerRigAtPoints(ui);
 }
 
 } // namespace content

@@ -2,6 +2,8 @@
 // (east). From the entrance a path runs to a row of three business sites, each a pond grid
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Lumbo/Loket.h"
+#include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -67,6 +69,7 @@ void pondFrame(Transform* site, const SiteLayout& s) {
 // striped sign; the queue lines up in front of the window, and the gate spans the way in.
 void booth(Transform* site, Vector3 at, Vector3 gateAt) {
     GameObject* loket = Group("Loket", site, at - site->position());
+    loket->AddComponent<Loket>();
     Transform* t = loket->transform();
     auto* col = loket->AddComponent<BoxCollider>();
     col->center = {0, 1.4f, 0};
@@ -271,7 +274,7 @@ void trees() {
 } // namespace
 
 void BuildLumboScene() {
-    BuildMapBasics();
+    SceneUi ui = BuildMapBasics();
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
@@ -299,6 +302,7 @@ void BuildLumboScene() {
     Group(FisherSpawnPoint, points, {-24, 0, -36}, {0, 90, 0});
     Group(FisherLeavePoint, points, {24, 0, -37});
     Group(FisherParent, nullptr);
+    PlacePlayerRigAtPoints(ui);
 }
 
 } // namespace content

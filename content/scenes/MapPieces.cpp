@@ -19,7 +19,7 @@ namespace content {
 
 using namespace engine;
 
-void BuildMapBasics() {
+SceneUi BuildMapBasics() {
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
@@ -32,6 +32,7 @@ void BuildMapBasics() {
         if (auto* diamond = ui.canvas->transform()->Find("DiamondCounter"))
             b->GoldBar = ui::RectTransform::Of(diamond->gameObject());
     }
+    return ui;
 }
 
 GameObject* Group(const std::string& name, Transform* parent, Vector3 position, Vector3 euler) {

@@ -2,6 +2,7 @@
 // Building blocks of the three maps: the map basics (systems, UI, counters), a palette, and
 // static pieces made of primitive meshes that carry their collider and their navigation role
 // in one call, so every map is laid out the same way.
+#include "content/ui/SceneUi.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 
@@ -22,7 +23,7 @@ enum class Nav {
 };
 
 // The start step, deferred calls, the UI root with its counters and the coin bursts.
-void BuildMapBasics();
+SceneUi BuildMapBasics();
 
 // A static primitive under `parent` at a local pose, coloured, with the collider that fits
 // its shape (box for cubes and planes, capsule for cylinders, sphere for spheres) unless

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -11,20 +12,16 @@
 namespace engine {
 
 namespace {
-World*& currentWorld() {
-    static World* w = nullptr;
-    return w;
+// The live worlds, oldest first; the newest is the current one.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
 
 // Engine calls never let a failure escape into the frame loop: it is logged and the frame goes on.
 template <class F> void guarded(const Component* c, const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(c->TypeName()) + "." + what + " on '" + c->name() + "' failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(c->TypeName()) + "." + what + " on '" + c->name() + "' failed");
-    }
+    GuardedCall(std::forward<F>(fn),
+                [&] { return std::string(c->TypeName()) + "." + what + " on '" + c->name() + "'"; });
 }
 
 bool isTransform(const Component* c) {
@@ -32,22 +29,8 @@ bool isTransform(const Component* c) {
 }
 } // namespace
 
-struct World::RoutineRun {
-    uint64_t id = 0;
-    Component* owner = nullptr;
-    ObjectId ownerId;
-    std::vector<Routine> stack;
-    bool stopped = false;
-    int64_t yieldFrame = 0;
-    int64_t yieldFixed = 0;
-    int64_t eofFrame = 0;
-    double waitStart = 0;
-    double waitStartReal = 0;
-};
-
 World::World() {
-    previous_ = currentWorld();
-    currentWorld() = this;
+    liveWorlds().push_back(this);
     activeScene_ = std::make_unique<Scene>();
     activeScene_->name_ = "Untitled";
     persistentScene_ = std::make_unique<Scene>();
@@ -55,23 +38,27 @@ World::World() {
 }
 
 World::~World() {
-    // Tear everything down with its calls, then free.
+    // Tear everything down with its calls, then free. The calls see this world as the current
+    // one, whatever order worlds die in; afterwards the newest world still alive is current.
+    auto& worlds = liveWorlds();
+    std::erase(worlds, this);
+    worlds.push_back(this);
     if (activeScene_) teardownScene(*activeScene_);
     if (persistentScene_) teardownScene(*persistentScene_);
-    routines_.clear();
     objects_.clear();
     systems_.clear();
-    if (currentWorld() == this) currentWorld() = previous_;
+    std::erase(liveWorlds(), this);
 }
 
 World& World::Current() {
-    World* w = currentWorld();
+    World* w = CurrentOrNull();
     if (!w) throw std::runtime_error("no engine world exists");
     return *w;
 }
 
 World* World::CurrentOrNull() {
-    return currentWorld();
+    auto& worlds = liveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
 }
 
 std::size_t World::componentCount() const {
@@ -80,8 +67,19 @@ std::size_t World::componentCount() const {
 }
 
 std::size_t World::routineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->stopped; }));
+    return routines_.Count();
+}
+
+Coroutine World::StartRoutine(Component* owner, Routine routine) {
+    return routines_.Start(owner, std::move(routine));
+}
+
+void World::StopRoutine(Component* owner, Coroutine id) {
+    routines_.Stop(owner, id);
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+    routines_.StopAllOf(owner);
 }
 
 // ---------------------------------------------------------------- objects
@@ -141,12 +139,14 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyMarked_) return;
+    if (object->world_ != this) return object->world_->Destroy(object); // queued where it lives
     object->destroyMarked_ = true;
     destroyQueue_.push_back(object->Id());
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyMarked_) return;
+    if (component->gameObject_ && &component->world() != this) return component->world().Destroy(component);
     if (isTransform(component)) {
         Log::Error("A transform cannot be destroyed; destroy its object instead");
         return;
@@ -209,42 +209,54 @@ void World::EndBuild() {
 
 // ---------------------------------------------------------------- frame
 
+void World::insertSystem(std::unique_ptr<System> system) {
+    const int order = system->order();
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const std::unique_ptr<System>& s) { return s->order() > order; });
+    systems_.insert(at, std::move(system));
+}
+
 void World::Step(float dt) {
-    if (dt < 0) dt = 0;
+    if (!(dt > 0)) dt = 0; // negative or NaN
     if (capNextFrame_) {
         dt = std::min(dt, time_.maximumFirstFrameDelta);
         capNextFrame_ = false;
     }
+    const float scale = time_.timeScale > 0 ? time_.timeScale : 0.f;
+    const float scaled = scale == 1.f ? dt : dt * scale;
     ++time_.frameCount;
-    time_.deltaTime = dt;
+    time_.deltaTime = scaled;
     time_.unscaledDeltaTime = dt;
-    time_.time += dt;
+    time_.time += scaled;
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
 
-    phase_ = 1;
+    phase_ = FramePhase::Start;
     runStarts();
 
-    phase_ = 2;
-    runFixedSteps(dt);
+    phase_ = FramePhase::FixedStep;
+    // The fixed clock catches up at most maximumDeltaTime (scaled) per frame and drops the rest,
+    // so one long frame cannot run hundreds of physics steps.
+    const float cap = time_.maximumDeltaTime > 0 ? time_.maximumDeltaTime * scale : scaled;
+    runFixedSteps(std::min(scaled, cap));
 
-    phase_ = 3;
+    phase_ = FramePhase::Input;
     for (auto& s : systems_)
         s->ApplyInput();
 
-    phase_ = 4;
+    phase_ = FramePhase::Update;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         guarded(c, "Update", [&] { c->Update(); });
     }
     for (auto& s : systems_)
-        s->Update(dt);
+        s->Update(scaled);
 
-    phase_ = 5;
-    resumeRoutines(5);
+    phase_ = FramePhase::Routines;
+    routines_.Resume(FramePhase::Routines);
 
-    phase_ = 6;
+    phase_ = FramePhase::LateUpdate;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
@@ -253,22 +265,22 @@ void World::Step(float dt) {
     for (auto& s : systems_)
         s->LateUpdate();
 
-    phase_ = 7;
+    phase_ = FramePhase::Draw;
     for (auto& s : systems_)
         s->Draw();
 
-    phase_ = 8;
-    resumeRoutines(8);
+    phase_ = FramePhase::EndOfFrame;
+    routines_.Resume(FramePhase::EndOfFrame);
     for (auto& s : systems_)
         s->EndOfFrame();
 
-    phase_ = 9;
+    phase_ = FramePhase::Destruction;
     runDestruction();
 
-    phase_ = 10;
+    phase_ = FramePhase::SceneLoad;
     performPendingLoads();
 
-    phase_ = 0;
+    phase_ = FramePhase::Idle;
     if (std::find(components_.begin(), components_.end(), nullptr) != components_.end())
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
@@ -308,122 +320,9 @@ void World::runFixedSteps(float dt) {
         for (auto& s : systems_)
             s->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
-        resumeRoutines(2);
+        routines_.Resume(FramePhase::FixedStep);
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
-}
-
-// ---------------------------------------------------------------- routines
-
-Coroutine World::StartRoutine(Component* owner, Routine routine) {
-    if (!owner || !routine.Valid()) return {};
-    if (!owner->gameObject_->activeInHierarchy_) {
-        Log::Warning("Coroutine couldn't be started because the game object '" + owner->name() +
-                     "' is inactive");
-        return {};
-    }
-    auto run = std::make_unique<RoutineRun>();
-    run->id = nextRoutineId_++;
-    run->owner = owner;
-    run->ownerId = owner->Id();
-    run->stack.push_back(std::move(routine));
-    RoutineRun* raw = run.get();
-    routines_.push_back(std::move(run));
-    advance(*raw);
-    return {raw->id};
-}
-
-void World::StopRoutine(Component* owner, Coroutine id) {
-    for (auto& r : routines_)
-        if (r->id == id.id && (!owner || r->owner == owner)) r->stopped = true;
-}
-
-void World::StopRoutinesOf(const Component* owner) {
-    for (auto& r : routines_)
-        if (r->owner == owner) r->stopped = true;
-}
-
-void World::advance(RoutineRun& run) {
-    ++routineDepth_;
-    while (!run.stopped && !run.stack.empty()) {
-        Routine top = run.stack.back();
-        bool more = top.MoveNext();
-        if (run.stopped) break;
-        if (!more) {
-            run.stack.pop_back(); // the routine that ran it goes on at once
-            continue;
-        }
-        const Yield& y = top.Current();
-        if (auto* nested = std::get_if<NestedRoutine>(&y)) {
-            Routine inner(nested->frame);
-            if (inner.Valid() && !inner.Done()) run.stack.push_back(inner);
-            continue;
-        }
-        run.yieldFrame = time_.frameCount;
-        run.yieldFixed = time_.fixedStepCount;
-        run.eofFrame = phase_ < 8 ? time_.frameCount : time_.frameCount + 1;
-        run.waitStart = time_.time;
-        run.waitStartReal = time_.realtimeSinceStartup;
-        break;
-    }
-    if (run.stack.empty()) run.stopped = true;
-    --routineDepth_;
-}
-
-bool World::ready(const RoutineRun& run, int phase) const {
-    const Yield& y = run.stack.back().Current();
-    const bool nextFrame = time_.frameCount > run.yieldFrame;
-    constexpr double eps = 1e-7;
-    return std::visit(
-        [&](const auto& v) -> bool {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, WaitForFixedUpdate>) {
-                return phase == 2 && time_.fixedStepCount > run.yieldFixed;
-            } else if constexpr (std::is_same_v<V, WaitForEndOfFrame>) {
-                return phase == 8 && time_.frameCount >= run.eofFrame;
-            } else {
-                if (phase != 5 || !nextFrame) return false;
-                if constexpr (std::is_same_v<V, WaitForSeconds>) {
-                    return time_.time - run.waitStart + eps >= v.seconds;
-                } else if constexpr (std::is_same_v<V, WaitForSecondsRealtime>) {
-                    return time_.realtimeSinceStartup - run.waitStartReal + eps >= v.seconds;
-                } else if constexpr (std::is_same_v<V, WaitForFrames>) {
-                    return time_.frameCount >= run.yieldFrame + std::max(1, v.frames);
-                } else if constexpr (std::is_same_v<V, WaitUntil>) {
-                    return !v.condition || v.condition();
-                } else if constexpr (std::is_same_v<V, WaitWhile>) {
-                    return !v.condition || !v.condition();
-                } else {
-                    return true; // a plain value or a one-frame wait
-                }
-            }
-        },
-        y);
-}
-
-void World::resumeRoutines(int phase) {
-    for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
-        RoutineRun* run = routines_[i].get();
-        if (run->stopped) continue;
-        if (Object::Resolve(run->ownerId) != run->owner || !run->owner->gameObject_->activeInHierarchy_) {
-            run->stopped = true;
-            continue;
-        }
-        bool due = false;
-        try {
-            due = ready(*run, phase);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A routine's wait condition failed: ") + e.what());
-            run->stopped = true;
-        }
-        if (due) advance(*run);
-    }
-    compactRoutines();
-}
-
-void World::compactRoutines() {
-    if (routineDepth_ > 0) return;
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineRun>& r) { return r->stopped; });
 }
 
 // ---------------------------------------------------------------- destruction
@@ -439,11 +338,10 @@ void World::runDestruction() {
         for (ObjectId id : objs)
             if (auto* g = static_cast<GameObject*>(Object::Resolve(id))) destroyNow(g);
     }
-    compactRoutines();
+    routines_.Compact();
 }
 
-namespace {
-std::vector<ObjectId> subtreeIds(GameObject* root) {
+std::vector<ObjectId> World::subtreeIds(GameObject* root) {
     std::vector<ObjectId> ids;
     std::function<void(GameObject*)> walk = [&](GameObject* g) {
         ids.push_back(g->Id());
@@ -453,42 +351,49 @@ std::vector<ObjectId> subtreeIds(GameObject* root) {
     walk(root);
     return ids;
 }
-std::vector<Component*> componentsOf(const std::vector<ObjectId>& ids) {
-    std::vector<Component*> out;
-    for (ObjectId id : ids)
-        if (auto* g = static_cast<GameObject*>(Object::Resolve(id)))
+
+void World::runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects) {
+    // Every disable call first, then every destroy call, over a snapshot of the components;
+    // the hierarchy stays whole meanwhile. A component added by one of these calls gets its
+    // own pair in the next pass.
+    struct Entry {
+        Component* component;
+        ObjectId id;
+    };
+    std::vector<Entry> comps;
+    for (int pass = 0; pass < 16; ++pass) {
+        comps.clear();
+        for (ObjectId id : ids) {
+            auto* g = static_cast<GameObject*>(Object::Resolve(id));
+            if (!g) continue;
+            if (markObjects) g->destroyMarked_ = true;
             for (auto& c : g->components())
-                out.push_back(c.get());
-    return out;
+                if (!c->destroyCalled_) comps.push_back({c.get(), c->Id()});
+        }
+        if (comps.empty()) return;
+        for (auto& e : comps) {
+            Component* c = e.component;
+            if (Object::Resolve(e.id) != c || !c->enableCalled_) continue;
+            c->enableCalled_ = false;
+            guarded(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+        for (auto& e : comps) {
+            Component* c = e.component;
+            if (Object::Resolve(e.id) != c) continue;
+            StopRoutinesOf(c);
+            if (c->awakeCalled_ && !c->destroyCalled_ && !isTransform(c)) {
+                c->destroyCalled_ = true;
+                guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+            c->destroyCalled_ = true;
+        }
+    }
+    Log::Error("Destroy calls kept adding components; the rest are freed without their calls");
 }
-} // namespace
 
 void World::destroyNow(GameObject* object) {
     auto ids = subtreeIds(object);
-    // Every disable call first, then every destroy call; the hierarchy stays whole meanwhile.
-    for (ObjectId id : ids) {
-        auto* g = static_cast<GameObject*>(Object::Resolve(id));
-        if (!g) continue;
-        g->destroyMarked_ = true;
-        for (auto& c : g->components())
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                guarded(c.get(), "OnDisable", [&] { c->OnDisable(); });
-            }
-    }
-    for (ObjectId id : ids) {
-        auto* g = static_cast<GameObject*>(Object::Resolve(id));
-        if (!g) continue;
-        for (auto& c : g->components()) {
-            StopRoutinesOf(c.get());
-            if (c->awakeCalled_ && !c->destroyCalled_ && !isTransform(c.get())) {
-                c->destroyCalled_ = true;
-                guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
-            } else {
-                c->destroyCalled_ = true;
-            }
-        }
-    }
+    runDestroyCalls(ids, true);
     if (Object::Resolve(ids[0]) != object) return;
     if (Transform* p = object->transform()->parent()) {
         auto& list = p->children_;
@@ -539,169 +444,14 @@ void World::freeObject(GameObject* object) {
     objects_.erase(object);
 }
 
-// ---------------------------------------------------------------- scenes
-
-void World::RegisterScene(int index, std::string name, SceneBuilder build) {
-    std::erase_if(sceneEntries_, [&](const SceneEntry& e) { return e.index == index || e.name == name; });
-    sceneEntries_.push_back({index, std::move(name), std::move(build)});
-    std::sort(sceneEntries_.begin(), sceneEntries_.end(),
-              [](const SceneEntry& a, const SceneEntry& b) { return a.index < b.index; });
-}
-
-const SceneEntry* World::SceneByIndex(int index) const {
-    for (auto& e : sceneEntries_)
-        if (e.index == index) return &e;
-    return nullptr;
-}
-
-const SceneEntry* World::SceneByName(std::string_view name) const {
-    for (auto& e : sceneEntries_)
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
-bool World::LoadScene(int index) {
-    if (!SceneByIndex(index)) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return false;
-    }
-    pendingLoad_ = index;
-    return true;
-}
-
-bool World::LoadScene(std::string_view name) {
-    const SceneEntry* e = SceneByName(name);
-    if (!e) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered");
-        return false;
-    }
-    return LoadScene(e->index);
-}
-
-bool World::LoadSceneNow(int index) {
-    const SceneEntry* e = SceneByIndex(index);
-    if (!e) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return false;
-    }
-    SceneEntry copy = *e;
-    switchToScene(copy);
-    return true;
-}
-
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
-    if (!SceneByIndex(index)) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneIndex_ = index;
-    asyncLoads_.push_back(op);
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
-    const SceneEntry* e = SceneByName(name);
-    if (!e) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered");
-        return nullptr;
-    }
-    return LoadSceneAsync(e->index);
-}
-
-void World::performPendingLoads() {
-    if (pendingLoad_ >= 0) {
-        int index = pendingLoad_;
-        pendingLoad_ = -1;
-        if (const SceneEntry* e = SceneByIndex(index)) {
-            SceneEntry copy = *e;
-            switchToScene(copy);
-        }
-    }
-    if (asyncLoads_.empty()) return;
-    auto op = asyncLoads_.front();
-    if (op->progress_ < 0.9f) {
-        op->progress_ = 0.9f; // the background part is done; activation may be held back
-        return;
-    }
-    if (!op->allowSceneActivation) return;
-    asyncLoads_.erase(asyncLoads_.begin());
-    if (const SceneEntry* e = SceneByIndex(op->sceneIndex_)) {
-        SceneEntry copy = *e;
-        switchToScene(copy);
-    }
-    op->progress_ = 1.f;
-    op->done_ = true;
-    op->completed.Invoke(op.get());
-}
-
-void World::teardownScene(Scene& scene) {
-    for (auto& s : systems_)
-        s->OnSceneUnloading(scene);
-    for (int round = 0; round < 4 && !scene.roots_.empty(); ++round) {
-        std::vector<ObjectId> ids;
-        for (GameObject* root : scene.roots_) {
-            auto sub = subtreeIds(root);
-            ids.insert(ids.end(), sub.begin(), sub.end());
-        }
-        auto comps = componentsOf(ids);
-        std::vector<ObjectId> compIds;
-        for (auto* c : comps)
-            compIds.push_back(c->Id());
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            if (Object::Resolve(compIds[i]) != comps[i]) continue;
-            Component* c = comps[i];
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                guarded(c, "OnDisable", [&] { c->OnDisable(); });
-            }
-        }
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            if (Object::Resolve(compIds[i]) != comps[i]) continue;
-            Component* c = comps[i];
-            StopRoutinesOf(c);
-            if (c->awakeCalled_ && !c->destroyCalled_ && !isTransform(c)) {
-                c->destroyCalled_ = true;
-                guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
-            }
-            c->destroyCalled_ = true;
-        }
-        auto roots = scene.roots_;
-        scene.roots_.clear();
-        for (GameObject* root : roots)
-            if (objects_.count(root)) freeObject(root);
-    }
-    scene.loaded_ = false;
-    compactRoutines();
-}
-
-void World::switchToScene(const SceneEntry& entry) {
-    if (activeScene_) teardownScene(*activeScene_);
-    activeScene_ = std::make_unique<Scene>();
-    activeScene_->name_ = entry.name;
-    activeScene_->buildIndex_ = entry.index;
-    transcript_.Add(time_.time, "scene-load " + entry.name);
-    BeginBuild();
-    try {
-        if (entry.build) entry.build();
-    } catch (const std::exception& e) {
-        Log::Error("Scene '" + entry.name + "' failed to build: " + e.what());
-    }
-    EndBuild();
-    capNextFrame_ = true;
-    sceneLoaded.Invoke(activeScene_.get());
-    for (auto& s : systems_)
-        s->OnSceneLoaded(*activeScene_);
-}
-
 void Destroy(GameObject* object) {
-    World::Current().Destroy(object);
+    if (object) object->world().Destroy(object);
 }
 void Destroy(Component* component) {
-    World::Current().Destroy(component);
+    if (component && component->gameObject()) component->world().Destroy(component);
 }
 void DontDestroyOnLoad(GameObject* object) {
-    World::Current().DontDestroyOnLoad(object);
+    if (object) object->world().DontDestroyOnLoad(object);
 }
 
 } // namespace engine

@@ -1,32 +1,49 @@
 #pragma once
-// The world: every loaded scene, the frame loop, time, routines and engine systems.
+// The world: every loaded scene, the frame loop, time, routines, engine systems and the
+// per-world registries.
 //
-// One frame, `Step(dt)`, runs in this fixed order:
-//   1. Start: components that are enabled and active in the hierarchy and have not started get
-//      Start, in creation order (components made by those calls are started in the same pass).
-//   2. Fixed steps: as many steps of fixedDeltaTime (0.02 s) as the accumulated time allows; each
-//      runs FixedUpdate of every started component, then the systems' physics step (which
-//      delivers trigger and contact calls), then routines waiting for the fixed step.
-//   3. Input: the systems apply the frame's input.
-//   4. Update of every started, enabled and active component in creation order; then the
-//      systems' per-frame update (tweens, audio, UI).
-//   5. Routines resume: one-frame waits, due timed waits, waits whose condition now holds.
-//   6. LateUpdate, then the systems' late update.
-//   7. Draw (systems; windowed only).
-//   8. End-of-frame routines.
-//   9. Destruction: objects and components marked with Destroy get OnDisable and OnDestroy and
+// One frame, `Step(dt)`, runs in this fixed order (the FramePhase of each step in brackets):
+//   1. [Start] Components that are enabled and active in the hierarchy and have not started
+//      get Start, in creation order (components made by those calls are started in the same pass).
+//   2. [FixedStep] As many steps of fixedDeltaTime (0.02 s) as the accumulated game time allows;
+//      each runs FixedUpdate of every started component, then every system's FixedStep (the
+//      physics step, which delivers trigger and contact calls after it), then the routines
+//      waiting for the fixed step.
+//   3. [Input] Every system's ApplyInput.
+//   4. [Update] Update of every started, enabled and active component in creation order; then
+//      every system's Update in system order: navigation (SystemOrder::Navigation), then
+//      animation (SystemOrder::Animation), then the rest (tweens, audio, UI).
+//   5. [Routines] Routines resume: one-frame waits, due timed waits, waits whose condition holds.
+//   6. [LateUpdate] LateUpdate, then every system's LateUpdate.
+//   7. [Draw] Every system's Draw (windowed only).
+//   8. [EndOfFrame] End-of-frame routines, then every system's EndOfFrame.
+//   9. [Destruction] Objects and components marked with Destroy get OnDisable and OnDestroy and
 //      are freed; child lists close up only now.
-//  10. A scene load asked for during the frame happens here: the old scene's objects (except
-//      those kept across loads) all get OnDisable, then all get OnDestroy, then are freed; then
-//      the new scene is built, its creation calls run, and its Start calls come in the next frame.
-// The first frame after a scene load has its frame time capped at a third of a second.
+//  10. [SceneLoad] A scene load asked for during the frame happens here: every system's
+//      OnSceneUnloading; the old scene's objects (except those kept across loads) all get
+//      OnDisable, then all get OnDestroy, then are freed; then the new scene: OnSceneBuilding,
+//      the builder, OnSceneBuilt (objects exist, no creation call yet), the creation calls, the
+//      sceneLoaded event, OnSceneLoaded. Its Start calls come in the next frame.
+//
+// Time: the first frame after a scene load is capped at maximumFirstFrameDelta (a third of a
+// second). The game clock (time, deltaTime, the fixed steps) runs at timeScale times the frame
+// time, the unscaled clock beside it at 1. The fixed steps of one frame catch up at most
+// maximumDeltaTime (a third of a second) of frame time; the rest is dropped.
 //
 // Awake runs when an object is first active in the hierarchy. Objects made inside a build scope
 // (scene builders, templates) get their Awake and OnEnable calls after the whole build.
 // Routines belong to a component and stop when its object is deactivated or destroyed, not
 // when only the component is disabled; a routine's first step runs inside StartCoroutine.
+//
+// Systems. An engine service that takes part in the frame derives from System and is added with
+// `world.AddSystem<T>(args...)`; it reaches its world through `world()` (never World::Current()),
+// and the components it serves reach it through `component->world().GetSystem<T>()`. Members of
+// a system (bodies, agents, animators) join the world's `registry<T>()` through Registered<T>.
+#include "engine/core/Layers.h"
+#include "engine/core/Registry.h"
+#include "engine/core/TimeState.h"
 #include "engine/core/Transcript.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdint>
@@ -43,33 +60,49 @@ class Component;
 class GameObject;
 class Transform;
 
-struct TimeState {
-    float deltaTime = 0.f;
-    float unscaledDeltaTime = 0.f;
-    float fixedDeltaTime = 0.02f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    double realtimeSinceStartup = 0.0;
-    int64_t frameCount = 0;
-    int64_t fixedStepCount = 0;
-    bool inFixedStep = false;
-    float maximumFirstFrameDelta = 1.f / 3.f;
-};
+// Where a system runs among the others in each of its hooks: lower first, equal ones in the
+// order they were added.
+namespace SystemOrder {
+inline constexpr int Physics = -300;
+inline constexpr int Navigation = -200;
+inline constexpr int Animation = -100;
+inline constexpr int Default = 0;
+} // namespace SystemOrder
 
-// Engine services that take part in the frame: physics, input, tweens, audio, UI, drawing.
+// Engine services that take part in the frame: physics, navigation, animation, input, tweens,
+// audio, UI, drawing. Every hook is called on every system, in system order.
 class System {
+    friend class World;
+
 public:
     virtual ~System() = default;
+    // Read once, when the system is added.
+    virtual int order() const { return SystemOrder::Default; }
+    // The world that added this system; valid from the first hook on.
+    World& world() const { return *systemWorld_; }
+
+    // Step 2, once per fixed step, after every FixedUpdate: step the simulation and deliver its
+    // trigger and contact calls here. Routines waiting for the fixed step resume after it.
     virtual void FixedStep(float /*dt*/) {}
+    // Step 3.
     virtual void ApplyInput() {}
+    // Step 4, after every component's Update and before routines resume.
     virtual void Update(float /*dt*/) {}
     virtual void LateUpdate() {}
     virtual void Draw() {}
     virtual void EndOfFrame() {}
-    // Called before the objects of a scene are torn down, and after a new scene is built.
+    // Before the objects of a scene are torn down (they are all still there).
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
+    // The new scene exists and is active; its builder has not run.
+    virtual void OnSceneBuilding(Scene& /*scene*/) {}
+    // The builder has made every object of the scene; no Awake or OnEnable has run yet.
+    // (Bake what the scene's members will join here: a navmesh, static colliders.)
+    virtual void OnSceneBuilt(Scene& /*scene*/) {}
+    // After the scene's creation calls and the sceneLoaded event.
     virtual void OnSceneLoaded(Scene& /*scene*/) {}
+
+private:
+    World* systemWorld_ = nullptr;
 };
 
 class World {
@@ -79,14 +112,17 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the static facades (Time, GameObject::Create, Destroy, SceneManager) use: the newest one.
+    // The world the static facades (Time, GameObject::Create, SceneManager) use: the newest one
+    // alive (while a world is being destroyed, that world). Engine code reaches its own world
+    // through Component::world(), GameObject::world() or System::world() instead.
     static World& Current();
     static World* CurrentOrNull();
 
     void Step(float dt);
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
-    int phase() const { return phase_; }
+    int phase() const { return static_cast<int>(phase_); }
+    FramePhase framePhase() const { return phase_; }
 
     // Objects.
     void Destroy(GameObject* object);
@@ -119,18 +155,29 @@ public:
     Scene* persistentScene() const { return persistentScene_.get(); }
     Event<Scene*> sceneLoaded;
 
-    // Systems.
+    // Systems: one of each type; kept in system order (see SystemOrder).
     template <class T, class... Args> T* AddSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
+        static_cast<System*>(raw)->systemWorld_ = this;
         systemsByType_[std::type_index(typeid(T))] = raw;
-        systems_.push_back(std::move(s));
+        insertSystem(std::move(s));
         return raw;
     }
     template <class T> T* GetSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
+
+    // The world's members of kind T (see engine/core/Registry.h), made on first use.
+    template <class T> Registry<T>& registry() {
+        auto& slot = registries_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Registry<T>>();
+        return static_cast<Registry<T>&>(*slot);
+    }
+    // Layer names and the collision matrix of this world.
+    LayerSettings& layers() { return layers_; }
+    const LayerSettings& layers() const { return layers_; }
 
     Transcript& transcript() { return transcript_; }
     std::size_t componentCount() const;
@@ -149,13 +196,9 @@ public:
     void TakeOwnership(GameObject* object);
 
 private:
-    struct RoutineRun;
+    void insertSystem(std::unique_ptr<System> system);
     void runStarts();
     void runFixedSteps(float dt);
-    void advance(RoutineRun& run);
-    bool ready(const RoutineRun& run, int phase) const;
-    void resumeRoutines(int phase);
-    void compactRoutines();
     void runDestruction();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
@@ -163,12 +206,14 @@ private:
     void performPendingLoads();
     void switchToScene(const SceneEntry& entry);
     void teardownScene(Scene& scene);
+    void runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects);
+    static std::vector<ObjectId> subtreeIds(GameObject* root);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool capNextFrame_ = false;
-    int phase_ = 0;
+    FramePhase phase_ = FramePhase::Idle;
     int buildDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
@@ -179,9 +224,7 @@ private:
     std::vector<ObjectId> componentDestroyQueue_;
     uint64_t nextCreation_ = 1;
 
-    std::vector<std::unique_ptr<RoutineRun>> routines_;
-    uint64_t nextRoutineId_ = 1;
-    int routineDepth_ = 0;
+    RoutineScheduler routines_{time_, phase_};
 
     std::vector<SceneEntry> sceneEntries_;
     std::unique_ptr<Scene> activeScene_;
@@ -189,10 +232,11 @@ private:
     int pendingLoad_ = -1;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
+    std::unordered_map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
+    LayerSettings layers_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     Transcript transcript_;
-    World* previous_ = nullptr;
 };
 
 // Static reads of the current world's clock.

@@ -49,6 +49,22 @@ std::pair<uint64_t, uint64_t> orderedKey(uint64_t a, uint64_t b) {
     return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
 }
 
+// Position, rotation and scale in the world in one walk up the hierarchy (the transform's own
+// reads walk it once each).
+void worldPose(const Transform* t, Vector3& pos, Quaternion& rot, Vector3& scale) {
+    pos = t->localPosition();
+    rot = t->localRotation();
+    scale = t->localScale();
+    for (const Transform* a = t->parent(); a; a = a->parent()) {
+        Quaternion ar = a->localRotation();
+        Vector3 as = a->localScale();
+        pos = ar * Vector3::Scale(as, pos) + a->localPosition();
+        rot = ar * rot;
+        scale = Vector3::Scale(as, scale);
+    }
+    rot = rot.Normalized();
+}
+
 enum EntryKind { KindCollider = 1, KindBody = 2 };
 
 } // namespace
@@ -69,7 +85,9 @@ struct PhysicsWorld::ColliderEntry {
     Quaternion prevRot;
     bool posed = false;
     bool warned = false;
+    bool mesh = false;
     int group = 0;
+    std::vector<float> scratch;
 };
 
 struct PhysicsWorld::BodyEntry {
@@ -163,6 +181,7 @@ void PhysicsWorld::Register(Collider* c) {
     e->collider = c;
     e->handle = c;
     e->order = c->creationOrder();
+    e->mesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     c->entry_ = e.get();
     colliders_.push_back(std::move(e));
     syncCollider(*colliders_.back());
@@ -196,6 +215,14 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
     b->handle = rb;
     rb->entry_ = b.get();
     bodies_.push_back(std::move(b));
+    rebuildBodyIndex();
+}
+
+void PhysicsWorld::rebuildBodyIndex() {
+    // The nearest enabled body on an object counts; the first registered one when there are two.
+    bodyObjects_.clear();
+    for (auto& b : bodies_)
+        bodyObjects_.emplace(b->rb->gameObject(), b->rb);
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
@@ -213,6 +240,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
     }
     rb->entry_ = nullptr;
     std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& x) { return x.get() == b; });
+    rebuildBodyIndex();
 }
 
 void PhysicsWorld::detach(ColliderEntry& e) {
@@ -252,6 +280,15 @@ void PhysicsWorld::SyncTransforms() {
         syncBody(*b);
 }
 
+Rigidbody* PhysicsWorld::bodyAbove(Transform* t) const {
+    if (bodies_.empty()) return nullptr;
+    for (; t; t = t->parent()) {
+        auto it = bodyObjects_.find(t->gameObject());
+        if (it != bodyObjects_.end()) return it->second;
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::addObject(ColliderEntry& e) {
     Collider* c = e.collider;
     auto obj = std::make_unique<btCollisionObject>();
@@ -260,7 +297,7 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
     obj->setUserIndex(KindCollider);
     obj->setActivationState(DISABLE_DEACTIVATION);
     int flags = 0, group = StaticG, mask = DynamicG | KinematicG | TriggerMovingG | QueryG;
-    bool moving = c->SelfMoving() || c->attachedRigidbody();
+    bool moving = c->SelfMoving() || bodyAbove(c->transform());
     if (c->isTrigger) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -283,26 +320,27 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
 void PhysicsWorld::syncCollider(ColliderEntry& e) {
     Collider* c = e.collider;
     Transform* t = c->transform();
-    Vector3 scale = t->lossyScale();
-    std::vector<float> params;
-    c->ShapeParams(scale, params);
-    if (!e.shapeTried || params != e.params) {
+    Vector3 origin, scale;
+    Quaternion rot;
+    worldPose(t, origin, rot, scale);
+    c->ShapeParams(scale, e.scratch);
+    if (!e.shapeTried || e.scratch != e.params) {
         detach(e);
-        e.params = params;
+        e.params = e.scratch;
         e.shape = c->CreateShape(scale);
         e.shapeTried = true;
     }
     if (!e.shape) return;
 
-    Rigidbody* rb = c->isTrigger ? nullptr : c->attachedRigidbody();
-    if (rb && dynamic_cast<MeshCollider*>(c)) {
+    Rigidbody* rb = c->isTrigger || c->SelfMoving() ? nullptr : bodyAbove(t);
+    if (rb && e.mesh) {
         if (!e.warned)
             Log::Warning("MeshCollider on '" + c->name() + "' is static only; left out of its body");
         e.warned = true;
         rb = nullptr;
     }
     BodyEntry* body = rb ? static_cast<BodyEntry*>(rb->entry_) : nullptr;
-    bool wantMoving = c->isTrigger && (c->SelfMoving() || c->attachedRigidbody());
+    bool wantMoving = c->isTrigger && (c->SelfMoving() || bodyAbove(t));
     bool objectMoving = e.object && (e.group == TriggerMovingG);
     if (body != e.body || (!body && !e.object) || (e.object && c->isTrigger && wantMoving != objectMoving) ||
         (e.object && !c->isTrigger && e.group != StaticG && e.group != KinematicG) ||
@@ -315,8 +353,7 @@ void PhysicsWorld::syncCollider(ColliderEntry& e) {
         }
     }
 
-    Quaternion rot = t->rotation();
-    Vector3 pos = t->position() + rot * Vector3::Scale(c->center, scale);
+    Vector3 pos = origin + rot * Vector3::Scale(c->center, scale);
     bool moved = !e.posed || pos != e.pos || rot != e.rot;
     if (!e.posed) {
         e.prevPos = pos;
@@ -443,10 +480,9 @@ void PhysicsWorld::writeBack() {
     // Children follow their body without a rebuild: their local poses did not change.
     for (auto& e : colliders_) {
         if (!e->body) continue;
-        Transform* t = e->collider->transform();
-        Vector3 scale = t->lossyScale();
-        e->rot = t->rotation();
-        e->pos = t->position() + e->rot * Vector3::Scale(e->collider->center, scale);
+        Vector3 origin, scale;
+        worldPose(e->collider->transform(), origin, e->rot, scale);
+        e->pos = origin + e->rot * Vector3::Scale(e->collider->center, scale);
     }
 }
 

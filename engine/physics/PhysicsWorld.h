@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,8 @@ private:
     void deliver(Pair& pair, Call call);
     std::vector<ColliderEntry*> overlapping(btCollisionShape& shape, Vector3 at, int32_t mask, bool triggers,
                                             const ColliderEntry* skip);
+    Rigidbody* bodyAbove(Transform* t) const;
+    void rebuildBodyIndex();
     bool acceptsQuery(const ColliderEntry* e, int32_t mask, bool triggers) const;
     bool wantTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -120,6 +123,7 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::map<std::pair<uint64_t, uint64_t>, Pair>* pairs_ = nullptr;
     std::set<std::pair<uint64_t, uint64_t>> ignored_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     bool unloading_ = false;
 };
 

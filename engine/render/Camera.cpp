@@ -9,16 +9,7 @@
 namespace engine {
 
 EnabledSet<Camera>& Camera::set() {
-    static EnabledSet<Camera> s;
-    return s;
-}
-
-void Camera::OnEnable() {
-    set().Add(this);
-}
-
-void Camera::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<Camera>();
 }
 
 Color Camera::clearColor() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/EnabledSet.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <vector>
 
@@ -12,9 +13,8 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, DepthOnly, Nothing };
 
-class Camera : public Component {
+class Camera : public Registered<Camera, Component> {
     ENGINE_TYPE(Camera)
-    template <class> friend class EnabledSet;
 
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
@@ -44,9 +44,6 @@ public:
     // The ray through a viewport point: origin on the near plane, unit direction.
     void ViewportPointToRay(Vector2 viewport, Vector3& origin, Vector3& direction) const;
 
-    void OnEnable() final;
-    void OnDisable() final;
-
     // The enabled camera tagged MainCamera (the oldest if several), else the oldest enabled
     // camera, else null.
     static Camera* main();
@@ -55,7 +52,6 @@ public:
 
 private:
     static EnabledSet<Camera>& set();
-    int enabledIndex_ = -1;
 };
 
 } // namespace engine

@@ -54,7 +54,8 @@ Image MakePlaceholderTexture(std::string_view name, int size) {
     }
     // A light tint so the material colour still reads through the multiply.
     // 140 plus at most 115 stays within a byte.
-    Rgba8 tint{static_cast<uint8_t>(140 + (h & 0xff) % 116), static_cast<uint8_t>(140 + ((h >> 8) & 0xff) % 116),
+    Rgba8 tint{static_cast<uint8_t>(140 + (h & 0xff) % 116),
+               static_cast<uint8_t>(140 + ((h >> 8) & 0xff) % 116),
                static_cast<uint8_t>(140 + ((h >> 16) & 0xff) % 116), 255};
     Rgba8 light{245, 245, 245, 255};
     const int cells = 8 + static_cast<int>((h >> 24) % 3) * 4; // 8, 12 or 16 cells across

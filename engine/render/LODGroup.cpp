@@ -8,16 +8,7 @@
 namespace engine {
 
 EnabledSet<LODGroup>& LODGroup::set() {
-    static EnabledSet<LODGroup> s;
-    return s;
-}
-
-void LODGroup::OnEnable() {
-    set().Add(this);
-}
-
-void LODGroup::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<LODGroup>();
 }
 
 namespace {

@@ -18,9 +18,8 @@ struct LOD {
     std::vector<Handle<Renderer>> renderers;
 };
 
-class LODGroup : public Component {
+class LODGroup : public Registered<LODGroup, Component> {
     ENGINE_TYPE(LODGroup)
-    template <class> friend class EnabledSet;
 
 public:
     std::vector<LOD> lods;
@@ -37,13 +36,10 @@ public:
     // The level to draw for this camera, or -1 when the group is too small for any.
     int SelectLevel(const Camera& camera) const;
 
-    void OnEnable() final;
-    void OnDisable() final;
     static const EnabledSet<LODGroup>& enabledSet() { return set(); }
 
 private:
     static EnabledSet<LODGroup>& set();
-    int enabledIndex_ = -1;
 };
 
 } // namespace engine

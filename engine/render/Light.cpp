@@ -5,16 +5,7 @@
 namespace engine {
 
 EnabledSet<Light>& Light::set() {
-    static EnabledSet<Light> s;
-    return s;
-}
-
-void Light::OnEnable() {
-    set().Add(this);
-}
-
-void Light::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<Light>();
 }
 
 Vector3 Light::direction() const {

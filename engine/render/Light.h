@@ -3,12 +3,12 @@
 #include "engine/core/Math.h"
 #include "engine/render/EnabledSet.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 namespace engine {
 
-class Light : public Component {
+class Light : public Registered<Light, Component> {
     ENGINE_TYPE(Light)
-    template <class> friend class EnabledSet;
 
 public:
     Color color = Color::white();
@@ -17,15 +17,11 @@ public:
     // Where the light travels (the object's forward).
     Vector3 direction() const;
 
-    void OnEnable() final;
-    void OnDisable() final;
-
     // The oldest enabled light, or null: the one the renderer shades with.
     static Light* first();
 
 private:
     static EnabledSet<Light>& set();
-    int enabledIndex_ = -1;
 };
 
 } // namespace engine

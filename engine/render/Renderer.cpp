@@ -5,11 +5,7 @@
 namespace engine {
 
 Matrix4x4 LocalToWorldMatrix(const Transform& transform) {
-    Matrix4x4 m =
-        Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
-    for (const Transform* p = transform.parent(); p; p = p->parent())
-        m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
-    return m;
+    return transform.localToWorldMatrix();
 }
 
 Mesh* MeshFilter::mesh() {
@@ -39,16 +35,7 @@ Material& Renderer::material() {
 }
 
 EnabledSet<MeshRenderer>& MeshRenderer::set() {
-    static EnabledSet<MeshRenderer> s;
-    return s;
-}
-
-void MeshRenderer::OnEnable() {
-    set().Add(this);
-}
-
-void MeshRenderer::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<MeshRenderer>();
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -68,16 +55,7 @@ LineRenderer::LineRenderer() {
 }
 
 EnabledSet<LineRenderer>& LineRenderer::set() {
-    static EnabledSet<LineRenderer> s;
-    return s;
-}
-
-void LineRenderer::OnEnable() {
-    set().Add(this);
-}
-
-void LineRenderer::OnDisable() {
-    set().Remove(this);
+    return World::Current().registry<LineRenderer>();
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {

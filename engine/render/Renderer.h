@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <memory>
 #include <string>
@@ -53,27 +54,22 @@ private:
     bool ownMaterial_ = false;
 };
 
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Registered<MeshRenderer, Renderer> {
     ENGINE_TYPE(MeshRenderer)
-    template <class> friend class EnabledSet;
 
 public:
-    void OnEnable() final;
-    void OnDisable() final;
     Bounds bounds() const override;
 
     static const EnabledSet<MeshRenderer>& enabledSet() { return set(); }
 
 private:
     static EnabledSet<MeshRenderer>& set();
-    int enabledIndex_ = -1;
 };
 
 // A strip through points, drawn as a flat band of `width` turned toward the camera, unlit,
 // in `color` times the material colour (white unless given one).
-class LineRenderer : public Renderer {
+class LineRenderer : public Registered<LineRenderer, Renderer> {
     ENGINE_TYPE(LineRenderer)
-    template <class> friend class EnabledSet;
 
 public:
     LineRenderer();
@@ -88,15 +84,12 @@ public:
     // The points in world space.
     std::vector<Vector3> WorldPositions() const;
 
-    void OnEnable() final;
-    void OnDisable() final;
     Bounds bounds() const override;
 
     static const EnabledSet<LineRenderer>& enabledSet() { return set(); }
 
 private:
     static EnabledSet<LineRenderer>& set();
-    int enabledIndex_ = -1;
 };
 
 // A new object with a mesh filter holding the shared primitive mesh and a mesh renderer with

@@ -8,6 +8,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+World& Component::world() const {
+    return gameObject_->world();
+}
+
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
 }
@@ -22,9 +26,9 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awakeCalled_) return;
     if (value)
-        World::Current().ActivateComponent(this);
+        world().ActivateComponent(this);
     else
-        World::Current().DeactivateComponent(this);
+        world().DeactivateComponent(this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -36,13 +40,13 @@ bool Component::CompareTag(const std::string& tag) const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    return World::Current().StartRoutine(this, std::move(routine));
+    return world().StartRoutine(this, std::move(routine));
 }
 void Component::StopCoroutine(Coroutine routine) {
-    World::Current().StopRoutine(this, routine);
+    world().StopRoutine(this, routine);
 }
 void Component::StopAllCoroutines() {
-    World::Current().StopRoutinesOf(this);
+    world().StopRoutinesOf(this);
 }
 
 } // namespace engine

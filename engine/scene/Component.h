@@ -9,6 +9,7 @@
 //   FixedUpdate, Update, LateUpdate   while enabled and active in the hierarchy
 //   OnDisable  each time it stops being enabled-and-active (also before destruction)
 //   OnDestroy  once, when destroyed, if Awake ran
+//   OnTransformParentChanged   when the object or an ancestor changes parent
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -34,6 +35,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
+    // The world of the component's object: use it instead of World::Current() in engine code.
+    World& world() const;
     Transform* transform() const;
     const std::string& name() const;
 
@@ -62,6 +65,8 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // After the object, or one of its ancestors, moved under another parent (SetParent).
+    virtual void OnTransformParentChanged() {}
 
     // Physics calls, delivered after each physics step. The pointers live for the call only.
     virtual void OnTriggerEnter(Collider* /*other*/) {}

@@ -10,6 +10,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     World& world = World::Current();
     auto* go = new GameObject();
     go->name_ = std::move(name);
+    go->world_ = &world;
     world.TakeOwnership(go);
     auto t = std::make_unique<Transform>();
     go->transform_ = t.get();
@@ -32,8 +33,7 @@ GameObject* GameObject::parentObject() const {
 }
 
 bool GameObject::keptAcrossLoads() const {
-    World* w = World::CurrentOrNull();
-    return w && scene_ == w->persistentScene();
+    return world_ && scene_ == world_->persistentScene();
 }
 
 bool GameObject::componentMarked(const Component* c) {
@@ -44,7 +44,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    World::Current().OnComponentAttached(raw);
+    world_->OnComponentAttached(raw);
 }
 
 bool GameObject::visit(bool includeInactive, const std::function<bool(const GameObject*)>& fn) const {
@@ -60,7 +60,7 @@ bool GameObject::visit(bool includeInactive, const std::function<bool(const Game
 
 void GameObject::SetActive(bool value) {
     activeSelf_ = value;
-    World& world = World::Current();
+    World& world = *world_;
     // Recompute the subtree; objects whose activity changed get their calls, parents first.
     std::function<void(GameObject*, bool)> apply = [&](GameObject* g, bool parentActive) {
         bool now = parentActive && g->activeSelf_;

@@ -37,6 +37,8 @@ public:
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
+    // The world this object lives in (where it was made); never changes.
+    World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -114,6 +116,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyMarked_ = false;
     Scene* scene_ = nullptr;
+    World* world_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

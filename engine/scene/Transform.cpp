@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -7,12 +8,60 @@
 
 namespace engine {
 
+namespace {
+uint64_t& changeCounter() {
+    static uint64_t counter = 0;
+    return counter;
+}
+} // namespace
+
+Transform::Transform() : localVersion_(++changeCounter()) {}
+
+void Transform::touch() {
+    localVersion_ = ++changeCounter();
+}
+
+uint64_t Transform::version() const {
+    uint64_t v = localVersion_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        v = std::max(v, p->localVersion_);
+    return v;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    const uint64_t v = version();
+    if (cachedVersion_ != v) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        cachedLocalToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        cachedVersion_ = v;
+    }
+    return cachedLocalToWorld_;
+}
+
+void Transform::notifyParentChanged() {
+    // Snapshots: a call may change the hierarchy or add components.
+    std::vector<Handle<Component>> targets;
+    gameObject()->visit(true, [&](const GameObject* g) {
+        for (auto& c : g->components())
+            targets.emplace_back(c.get());
+        return true;
+    });
+    for (auto& h : targets)
+        if (Component* c = h.Get())
+            GuardedCall([&] { c->OnTransformParentChanged(); },
+                        [&] {
+                            return std::string(c->TypeName()) + ".OnTransformParentChanged on '" + c->name() +
+                                   "'";
+                        });
+}
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -21,6 +70,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
+    touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -123,8 +173,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    World& world = World::Current();
     GameObject* go = gameObject();
+    World& world = go->world();
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -132,6 +182,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         world.RemoveRoot(go);
     }
     parent_ = newParent;
+    touch();
     if (newParent) {
         newParent->children_.push_back(this);
         go->scene_ = newParent->gameObject()->scene_;
@@ -151,6 +202,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     go->SetActive(go->activeSelf()); // re-evaluates activity under the new parent
+    notifyParentChanged();
 }
 
 void Transform::DetachChildren() {

@@ -1,7 +1,16 @@
 #pragma once
 // Position, rotation and scale relative to the parent, and the hierarchy itself.
 // Child lists keep destroyed children until the frame's destruction step.
+//
+// Change tracking, for systems that mirror transforms (physics bodies, navigation agents, the
+// renderer): every write of the local pose and every change of parent takes a new number from
+// one process-wide counter; `version()` is the newest number of this transform and its
+// ancestors, so it changes whenever the world pose may have changed, a parent's move included.
+// A system keeps the version it last synced and syncs again when it differs. The world matrix
+// is cached against that version. When the parent changes, every component of the object and
+// of its descendants gets OnTransformParentChanged (after the world pose and activity settle).
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/scene/Component.h"
 
 #include <string_view>
@@ -16,13 +25,33 @@ class Transform : public Component {
 
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        touch();
+    }
+
+    // Changes whenever this transform's world pose may have changed (see the top of the file).
+    uint64_t version() const;
+    // This transform's own writes only (its local pose, its parent).
+    uint64_t localVersion() const { return localVersion_; }
+    // Local to world, parents included; cached until version() moves on.
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -48,6 +77,7 @@ public:
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDegrees) {
         localRotation_ = (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized();
+        touch();
     }
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
     void LookAt(const Transform* target) {
@@ -72,11 +102,20 @@ public:
     void DetachChildren();
 
 private:
+    void touch();
+    void notifyParentChanged();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t localVersion_;
+    mutable uint64_t cachedVersion_ = 0;
+    mutable Matrix4x4 cachedLocalToWorld_;
+
+public:
+    Transform();
 };
 
 } // namespace engine
