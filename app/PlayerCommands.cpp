@@ -4,10 +4,10 @@
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/ThirdPersonMotor.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
@@ -147,7 +147,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         if (away == Vector3{}) away = Vector3::back();
         Vector3 spot = centre + away * (reach + 1.2f);
         RaycastHit hit;
-        int32_t mask = LayerMask::DefaultRaycastLayers & ~LayerMask::GetMask("Player");
+        int32_t mask = Physics::DefaultRaycastLayers & ~int32_t(LayerMask::GetMask({"Player"}));
         spot.y = Physics::Raycast(spot + Vector3{0, 30, 0}, Vector3::down(), hit, 60.f, mask,
                                   QueryTriggerInteraction::Ignore)
                      ? hit.point.y + 0.02f

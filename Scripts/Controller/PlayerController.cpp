@@ -7,11 +7,11 @@
 #include "Scripts/Controller/ThirdPersonMotor.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/instance/Instance.h"
@@ -90,7 +90,7 @@ void PlayerController::Update() {
 Vector3 PlayerController::RecoveryPosition() const {
     // The creation pose may sit at or below the floor; stand on what is under it instead.
     RaycastHit hit;
-    int32_t mask = LayerMask::DefaultRaycastLayers & ~LayerMask::GetMask("Player");
+    int32_t mask = Physics::DefaultRaycastLayers & ~int32_t(LayerMask::GetMask({"Player"}));
     Vector3 from = DefaultPosition + Vector3{0, 50, 0};
     if (Physics::Raycast(from, Vector3::down(), hit, 100.f, mask, QueryTriggerInteraction::Ignore)) {
         float standing = hit.point.y;

@@ -2,9 +2,9 @@
 
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
@@ -21,7 +21,7 @@ void interactWith(IInteractable* target) {
 } // namespace
 
 int32_t PlayerInteractionController::ProbeMask() {
-    return LayerMask::AllLayers & ~LayerMask::GetMask("MotorWay");
+    return Physics::AllLayers & ~int32_t(LayerMask::GetMask({"MotorWay"}));
 }
 
 void PlayerInteractionController::Awake() {

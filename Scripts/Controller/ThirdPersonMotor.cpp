@@ -1,7 +1,7 @@
 #include "Scripts/Controller/ThirdPersonMotor.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
@@ -56,7 +56,7 @@ void ThirdPersonMotor::LateUpdate() {
     Vector3 back = orbit * Vector3::back();
     float distance = CameraDistance;
     RaycastHit hit;
-    int32_t mask = LayerMask::DefaultRaycastLayers & ~LayerMask::GetMask("Player");
+    int32_t mask = Physics::DefaultRaycastLayers & ~int32_t(LayerMask::GetMask({"Player"}));
     if (Physics::SphereCast(pivot, 0.2f, back, hit, CameraDistance, mask, QueryTriggerInteraction::Ignore))
         distance = std::max(0.5f, hit.distance);
     cam->SetPosition(pivot + back * distance);

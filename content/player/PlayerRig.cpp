@@ -1,6 +1,7 @@
 #include "content/player/PlayerRig.h"
 
 #include "content/player/ImpactPuff.h"
+#include "content/scenes/Scenes.h"
 
 #include "Scripts/Controller/BodyInput.h"
 #include "Scripts/Controller/BodyInputReceiver.h"
@@ -15,9 +16,9 @@
 #include "Scripts/Controller/ThrowedRock.h"
 #include "Scripts/Gameplay/PlayerSpawnPosition.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -159,7 +160,8 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     World& world = World::Current();
     world.BeginBuild();
     PlayerRig rig;
-    const int playerLayer = LayerMask::NameToLayer("Player");
+    if (world.layers().NameToLayer("Player") < 0) NameLayers(world);
+    const int playerLayer = world.layers().NameToLayer("Player");
 
     // The map's overview camera gives way to the player's views.
     if (GameObject* overview = world.Find("Main Camera")) overview->SetActive(false);

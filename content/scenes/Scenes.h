@@ -14,6 +14,9 @@ inline constexpr int CharacterShowcaseSceneIndex = 5;
 
 // Registers every scene of the game with the world.
 void RegisterScenes(engine::World& world);
+// The game's named layers beside the engine's: 8 "MotorWay" (road exits, which the interaction
+// probe never finds), 9 "Player" (the player's bodies, which the cameras see through).
+void NameLayers(engine::World& world);
 
 void BuildBootScene();
 void BuildLumboScene();

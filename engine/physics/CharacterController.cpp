@@ -26,15 +26,15 @@ void CharacterController::OnDisable() {
 // Moves the capsule centre from `from` toward `to`, stopping a skin short of the first thing
 // in the way. True when something was hit.
 bool CharacterController::sweep(Vector3 from, Vector3 to, Vector3& reached, Vector3* normal) {
-    auto* world = World::Current().GetSystem<PhysicsWorld>();
+    auto* physics = world().GetSystem<PhysicsWorld>();
     Vector3 delta = to - from;
     float len = delta.Magnitude();
-    if (!world || len < 1e-6f) {
+    if (!physics || len < 1e-6f) {
         reached = to;
         return false;
     }
     RaycastHit hit;
-    if (!world->SweepCapsule(this, radius, height, from, to + delta / len * skinWidth, hit)) {
+    if (!physics->SweepCapsule(this, radius, height, from, to + delta / len * skinWidth, hit)) {
         reached = to;
         return false;
     }
@@ -46,12 +46,12 @@ bool CharacterController::sweep(Vector3 from, Vector3 to, Vector3& reached, Vect
 
 CollisionFlags CharacterController::Move(Vector3 delta) {
     Transform* t = transform();
-    auto* world = World::Current().GetSystem<PhysicsWorld>();
-    if (!isActiveAndEnabled() || !world) {
+    auto* physics = world().GetSystem<PhysicsWorld>();
+    if (!isActiveAndEnabled() || !physics) {
         t->SetPosition(t->position() + delta);
         return CollisionFlags::None;
     }
-    world->SyncTransforms();
+    physics->SyncTransforms();
     const Vector3 start = t->position();
     Vector3 pos = start + center;
     const float minFloorY = std::cos(slopeLimit * Mathf::Deg2Rad);
@@ -121,7 +121,7 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
 
     Vector3 end = pos - center;
     t->SetPosition(end);
-    world->SyncTransforms();
+    physics->SyncTransforms();
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (end - start) / dt : Vector3{};
     grounded_ = grounded;

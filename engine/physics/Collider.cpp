@@ -16,11 +16,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Ensure(World::Current()).Register(this);
+    PhysicsWorld::Ensure(world()).Register(this);
 }
 
 void Collider::OnDisable() {
-    if (auto* world = World::Current().GetSystem<PhysicsWorld>()) world->Unregister(this);
+    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(this);
 }
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -65,6 +65,10 @@ void worldPose(const Transform* t, Vector3& pos, Quaternion& rot, Vector3& scale
     rot = rot.Normalized();
 }
 
+bool layerIn(int32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && ((uint32_t(mask) >> layer) & 1u);
+}
+
 enum EntryKind { KindCollider = 1, KindBody = 2 };
 
 } // namespace
@@ -124,7 +128,9 @@ struct PhysicsWorld::Bullet {
                 return false;
             auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
             auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
-            if (!o0 || !o1 || owner->ignored_.empty()) return true;
+            if (!o0 || !o1) return true;
+            if (!owner->world().layers().Collide(owner->layerOf(o0), owner->layerOf(o1))) return false;
+            if (owner->ignored_.empty()) return true;
             if (o0->getUserIndex() != KindCollider || o1->getUserIndex() != KindCollider) return true;
             auto* a = static_cast<ColliderEntry*>(o0->getUserPointer());
             auto* b = static_cast<ColliderEntry*>(o1->getUserPointer());
@@ -569,6 +575,14 @@ PhysicsWorld::ColliderEntry* PhysicsWorld::resolve(const btCollisionObject* o, i
     return nullptr;
 }
 
+int PhysicsWorld::layerOf(const btCollisionObject* o) const {
+    if (o->getUserIndex() == KindCollider)
+        return static_cast<ColliderEntry*>(o->getUserPointer())->collider->gameObject()->layer();
+    if (o->getUserIndex() == KindBody)
+        return static_cast<BodyEntry*>(o->getUserPointer())->rb->gameObject()->layer();
+    return 0;
+}
+
 void PhysicsWorld::collectPairs(std::map<std::pair<uint64_t, uint64_t>, Pair>& now) {
     btDispatcher& d = bt_->dispatcher;
     for (int i = 0, n = d.getNumManifolds(); i < n; ++i) {
@@ -581,6 +595,9 @@ void PhysicsWorld::collectPairs(std::map<std::pair<uint64_t, uint64_t>, Pair>& n
             if (!a || !b || a == b) continue;
             if (a->body && a->body == b->body) continue;
             if (Ignored(a->collider, b->collider)) continue;
+            if (!world().layers().Collide(a->collider->gameObject()->layer(),
+                                          b->collider->gameObject()->layer()))
+                continue;
             if (a->order > b->order) std::swap(a, b);
             auto key = std::make_pair(a->order, b->order);
             if (now.count(key)) continue;
@@ -687,7 +704,7 @@ void PhysicsWorld::OnSceneLoaded(Scene&) {
 bool PhysicsWorld::acceptsQuery(const ColliderEntry* e, int32_t mask, bool triggers) const {
     if (!e || !e->collider) return false;
     if (e->collider->isTrigger && !triggers) return false;
-    return LayerMask::Contains(mask, e->collider->gameObject()->layer());
+    return layerIn(mask, e->collider->gameObject()->layer());
 }
 
 std::vector<PhysicsWorld::ColliderEntry*> PhysicsWorld::overlapping(btCollisionShape& shape, Vector3 at,
@@ -749,7 +766,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     SyncTransforms();
     bool triggers = wantTriggers(q);
     btSphereShape point(1e-4f);
-    std::vector<ColliderEntry*> atStart = overlapping(point, origin, LayerMask::AllLayers, true, nullptr);
+    std::vector<ColliderEntry*> atStart = overlapping(point, origin, Physics::AllLayers, true, nullptr);
     struct All : btCollisionWorld::RayResultCallback {
         std::vector<std::tuple<const btCollisionObject*, int, float, btVector3>> hits;
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -806,7 +823,7 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     SyncTransforms();
     bool triggers = wantTriggers(q);
     btSphereShape sphere(std::max(1e-4f, radius));
-    std::vector<ColliderEntry*> atStart = overlapping(sphere, origin, LayerMask::AllLayers, true, nullptr);
+    std::vector<ColliderEntry*> atStart = overlapping(sphere, origin, Physics::AllLayers, true, nullptr);
     float dist = std::min(maxDistance, 1e6f);
     AllSweepHits cb;
     cb.m_collisionFilterGroup = QueryG;
@@ -845,6 +862,9 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, float radius, float height
     for (auto& [obj, index, fraction, normal, point] : cb.hits) {
         ColliderEntry* e = resolve(obj, index);
         if (!e || e->collider == self || e->collider->isTrigger || Ignored(self, e->collider)) continue;
+        if (self &&
+            !world().layers().Collide(self->gameObject()->layer(), e->collider->gameObject()->layer()))
+            continue;
         Vector3 n = ev(normal).Normalized();
         if (Vector3::Dot(n, dir) > -1e-4f) continue; // moving away from it
         hit.collider = e->collider;

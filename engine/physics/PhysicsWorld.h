@@ -51,6 +51,7 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     static PhysicsWorld& Ensure(World& world);
+    int order() const override { return SystemOrder::Physics; }
 
     Vector3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
@@ -111,6 +112,7 @@ private:
     std::vector<ColliderEntry*> overlapping(btCollisionShape& shape, Vector3 at, int32_t mask, bool triggers,
                                             const ColliderEntry* skip);
     Rigidbody* bodyAbove(Transform* t) const;
+    int layerOf(const btCollisionObject* o) const;
     void rebuildBodyIndex();
     bool acceptsQuery(const ColliderEntry* e, int32_t mask, bool triggers) const;
     bool wantTriggers(QueryTriggerInteraction q) const {
@@ -129,6 +131,10 @@ private:
 
 // Queries on the current World's physics.
 struct Physics {
+    static constexpr int32_t AllLayers = -1;
+    // Every layer but "Ignore Raycast": what casts use when no mask is given.
+    static constexpr int32_t DefaultRaycastLayers = ~(1 << 2);
+
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = 1e9f,
                         int32_t layerMask = ~(1 << 2),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

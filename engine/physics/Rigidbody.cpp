@@ -6,24 +6,23 @@
 namespace engine {
 
 Vector3 Rigidbody::velocity() const {
-    if (auto* w = World::Current().GetSystem<PhysicsWorld>(); w && entry_) return w->BodyVelocity(this);
+    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) return w->BodyVelocity(this);
     return velocity_;
 }
 
 void Rigidbody::SetVelocity(Vector3 v) {
     velocity_ = v;
-    if (auto* w = World::Current().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyVelocity(this, v);
+    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyVelocity(this, v);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    if (auto* w = World::Current().GetSystem<PhysicsWorld>(); w && entry_)
-        return w->BodyAngularVelocity(this);
+    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) return w->BodyAngularVelocity(this);
     return angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 v) {
     angularVelocity_ = v;
-    if (auto* w = World::Current().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyAngularVelocity(this, v);
+    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyAngularVelocity(this, v);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -45,11 +44,11 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Ensure(World::Current()).RegisterBody(this);
+    PhysicsWorld::Ensure(world()).RegisterBody(this);
 }
 
 void Rigidbody::OnDisable() {
-    if (auto* w = World::Current().GetSystem<PhysicsWorld>()) w->UnregisterBody(this);
+    if (auto* w = world().GetSystem<PhysicsWorld>()) w->UnregisterBody(this);
 }
 
 } // namespace engine

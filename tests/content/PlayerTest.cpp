@@ -9,11 +9,12 @@
 #include "Scripts/Gameplay/PlayerSpawnPosition.h"
 #include "Scripts/Manager/InteractionManager.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transcript.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -67,6 +68,7 @@ struct PlayerScene {
 
     explicit PlayerScene(const std::function<void()>& extra = {}) {
         records = scriptstest::MakeRecordSet();
+        content::NameLayers(d.world());
         d.Build([&] {
             ui = content::BuildSceneUi();
             auto* ground = GameObject::Create("Ground");
@@ -167,6 +169,7 @@ TEST(Interaction, ProbeTimingReachLayersScreensAndRiding) {
         ahead = usable("Ahead", {0, 0, 3}, "Depan")->GetComponent<Usable>();
         road = usable("Road", {0, 0, 30}, "Jalan")->GetComponent<Usable>();
         road->gameObject()->SetLayer(LayerMask::NameToLayer("MotorWay"));
+        EXPECT_EQ(road->gameObject()->layer(), 8);
     });
     PlayerInteractionController* probe = s.probe();
     // The overlap pass wins over the cast, and does not care where the player looks.

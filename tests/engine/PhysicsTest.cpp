@@ -1,7 +1,7 @@
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -234,6 +234,15 @@ TEST(Physics, IgnoredPairsAndLayers) {
         d.Frame();
     }
     EXPECT_GT(cc->transform()->position().z, 3.f);
-    EXPECT_EQ(LayerMask::NameToLayer("MotorWay"), 8);
-    EXPECT_EQ(LayerMask::GetMask("MotorWay", "Nope"), 1 << 8);
+    // Layers the matrix keeps apart walk through each other too.
+    d.world().layers().IgnoreCollision(0, 9);
+    Collider* fence = nullptr;
+    d.Build([&] { fence = box("Fence", {0, 1, 6}, {4, 2, 0.2f})->GetComponent<Collider>(); });
+    cc->gameObject()->SetLayer(9);
+    for (int i = 0; i < 40; ++i) {
+        cc->Move({0, -0.05f, 0.1f});
+        d.Frame();
+    }
+    EXPECT_GT(cc->transform()->position().z, 6.5f);
+    (void)fence;
 }
