@@ -26,7 +26,7 @@ Quaternion BoneCurve::SampleRotation(float t) const {
     float b;
     std::size_t i = findKey(rotation, t, b);
     if (b <= 0.f || i + 1 >= rotation.size()) return rotation[i].value;
-    return Quaternion::Lerp(rotation[i].value, rotation[i + 1].value, b);
+    return BlendRotation(rotation[i].value, rotation[i + 1].value, b);
 }
 
 Vector3 BoneCurve::SamplePosition(float t) const {

@@ -8,6 +8,7 @@
 // loop clamps it to [0, length].
 #include "engine/core/Math.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,5 +56,16 @@ public:
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Normalised linear blend of two rotations along the shorter arc; w is not clamped. Cheaper than
+// a spherical blend and close to it for the small steps between keys and poses.
+inline Quaternion BlendRotation(const Quaternion& a, Quaternion b, float w) {
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.f) b = {-b.x, -b.y, -b.z, -b.w};
+    Quaternion q{a.x + (b.x - a.x) * w, a.y + (b.y - a.y) * w, a.z + (b.z - a.z) * w, a.w + (b.w - a.w) * w};
+    float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (n < 1e-12f) return a;
+    float inv = 1.f / std::sqrt(n);
+    return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
+}
 
 } // namespace engine

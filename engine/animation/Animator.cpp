@@ -574,7 +574,7 @@ void Animator::sampleLayer(int layer, std::vector<BonePose>& into) const {
     float w = std::clamp(run.fadeElapsed / run.fadeDuration, 0.f, 1.f);
     for (std::size_t i = 0; i < into.size(); ++i) {
         into[i].position = Vector3::LerpUnclamped(src[i].position, dst[i].position, w);
-        into[i].rotation = Quaternion::Lerp(src[i].rotation, dst[i].rotation, w);
+        into[i].rotation = BlendRotation(src[i].rotation, dst[i].rotation, w);
     }
 }
 
@@ -620,6 +620,11 @@ void Animator::Advance(float dt) {
         const LayerRun& run = layers_[static_cast<std::size_t>(l)];
         float w = l == 0 ? 1.f : run.weight;
         if (w <= 0.f || run.current.state < 0) continue;
+        // A layer resting in a state without a clip passes the pose below it through.
+        if (!run.fading && !controller_->layers[static_cast<std::size_t>(l)]
+                                .states[static_cast<std::size_t>(run.current.state)]
+                                .clip)
+            continue;
         const std::vector<uint8_t>& mask = masks_[static_cast<std::size_t>(l)];
         bool whole = controller_->layers[static_cast<std::size_t>(l)].mask.empty();
         if (w >= 1.f && whole) {
@@ -631,14 +636,28 @@ void Animator::Advance(float dt) {
         for (std::size_t i = 0; i < pose_.size(); ++i) {
             if (!mask[i]) continue;
             pose_[i].position = Vector3::LerpUnclamped(pose_[i].position, a_[i].position, w);
-            pose_[i].rotation = Quaternion::Lerp(pose_[i].rotation, a_[i].rotation, w);
+            pose_[i].rotation = BlendRotation(pose_[i].rotation, a_[i].rotation, w);
         }
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Transform* t = slots_[i].transform.Get();
         if (!t) continue;
-        if (slots_[i].rotation) t->SetLocalRotation(pose_[i].rotation);
-        if (slots_[i].position) t->SetLocalPosition(pose_[i].position);
+        // A bone whose pose did not change since the last write, and that nobody moved since, is
+        // left alone, so a still bone does not count as moved.
+        Slot& s = slots_[i];
+        if (s.rotation && !(s.written && pose_[i].rotation == s.lastPose.rotation &&
+                            t->localRotation() == s.lastStored.rotation)) {
+            t->SetLocalRotation(pose_[i].rotation);
+            s.lastPose.rotation = pose_[i].rotation;
+            s.lastStored.rotation = t->localRotation();
+        }
+        if (s.position && !(s.written && pose_[i].position == s.lastPose.position &&
+                            t->localPosition() == s.lastStored.position)) {
+            t->SetLocalPosition(pose_[i].position);
+            s.lastPose.position = pose_[i].position;
+            s.lastStored.position = t->localPosition();
+        }
+        s.written = true;
     }
     if (!fired_.empty()) dispatchEvents();
 }

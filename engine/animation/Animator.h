@@ -129,6 +129,8 @@ private:
         Handle<Transform> transform;
         BonePose rest;
         bool position = false, rotation = false; // some clip drives it
+        bool written = false;
+        BonePose lastPose, lastStored; // what the last write asked for, and what the bone then held
     };
     struct CurveBinding {
         const BoneCurve* curve;

@@ -95,9 +95,21 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     const Matrix4x4 own = LocalToWorldMatrix(*transform());
     const auto& weights = m.boneWeights();
     const auto& bind = m.bindposes();
+    // Bone matrices, each parent's reused when it is a slot too (bones are listed parents first).
+    std::vector<Matrix4x4> world(bones_.size());
+    std::unordered_map<const Transform*, std::size_t> done;
+    done.reserve(bones_.size());
     std::vector<Matrix4x4> skin(bones_.size(), own);
-    for (std::size_t i = 0; i < bones_.size(); ++i)
-        if (Transform* b = bones_[i].Get(); b && i < bind.size()) skin[i] = LocalToWorldMatrix(*b) * bind[i];
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        Transform* b = bones_[i].Get();
+        if (!b) continue;
+        Matrix4x4 local = Matrix4x4::TRS(b->localPosition(), b->localRotation(), b->localScale());
+        auto parent = b->parent() ? done.find(b->parent()) : done.end();
+        world[i] = parent != done.end() ? world[parent->second] * local
+                                        : (b->parent() ? LocalToWorldMatrix(*b->parent()) * local : local);
+        done.emplace(b, i);
+        if (i < bind.size()) skin[i] = world[i] * bind[i];
+    }
     const auto& src = m.vertices();
     const auto& srcN = m.normals();
     std::vector<Vector3> v(src.size()), n(srcN.size());
@@ -109,14 +121,14 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     for (std::size_t i = 0; i < src.size(); ++i) {
         if (i >= weights.size()) {
             v[i] = own.MultiplyPoint3x4(src[i]);
-            if (i < n.size()) n[i] = own.MultiplyVector(srcN[i]).Normalized();
+            if (i < n.size()) n[i] = own.MultiplyVector(srcN[i]);
             continue;
         }
         const BoneWeight& w = weights[i];
         if (w.weight0 >= 1.f) { // the common case: one bone
             const Matrix4x4& k = matrixOf(w.boneIndex0);
             v[i] = k.MultiplyPoint3x4(src[i]);
-            if (i < n.size()) n[i] = k.MultiplyVector(srcN[i]).Normalized();
+            if (i < n.size()) n[i] = k.MultiplyVector(srcN[i]);
             continue;
         }
         Vector3 p, q;
@@ -129,7 +141,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
             if (i < n.size()) q = q + mk.MultiplyVector(srcN[i]) * wt[k];
         }
         v[i] = p;
-        if (i < n.size()) n[i] = q.Normalized();
+        if (i < n.size()) n[i] = q;
     }
     out.name = m.name + " (Posed)";
     bool sameShape = out.vertexCount() == m.vertexCount() && out.triangles().size() == m.triangles().size();

@@ -48,7 +48,7 @@ public:
     // or the mesh itself with this renderer's matrix when it has no bone weights. Posed once per
     // frame; null without a mesh.
     const Mesh* PosedMesh(Matrix4x4& localToWorld);
-    // Poses into `out` now, in world space.
+    // Poses into `out` now, in world space; normals come out unnormalised (drawing normalises).
     void BakeMesh(Mesh& out) const;
 
     Bounds bounds() const override;
