@@ -7,6 +7,7 @@
 #include "content/ui/SceneUi.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/navigation/NavMeshWalkable.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,6 +21,8 @@ namespace content {
 using namespace engine;
 
 SceneUi BuildMapBasics() {
+    // The walkers' mesh is baked as soon as the builder is done, before any creation call.
+    NavigationSystem::Of(World::Current());
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();

@@ -21,14 +21,9 @@ bool pending(unsigned char state) {
 } // namespace
 
 void NavMeshAgent::OnEnable() {
-    system_ = &NavigationSystem::Of(World::Current());
-    system_->Register(this);
-}
-
-void NavMeshAgent::OnDisable() {
-    if (system_) system_->Unregister(this);
-    system_ = nullptr;
-    hasDestination_ = false;
+    // The system joins the agent through the registry; it is made first if the world has none.
+    NavigationSystem::Of(world());
+    Registered::OnEnable();
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {

@@ -20,9 +20,20 @@ constexpr unsigned char WalkFlags =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
 } // namespace
 
-NavigationSystem::NavigationSystem(World& world) : world_(world) {}
+NavigationSystem::NavigationSystem(World& world) : world_(world) {
+    auto& members = world_.registry<NavMeshAgent>();
+    members.onAdded = [this](NavMeshAgent* a) { join(a); };
+    members.onRemoved = [this](NavMeshAgent* a) { leave(a); };
+    for (NavMeshAgent* a : members.Live())
+        join(a);
+}
 
 NavigationSystem::~NavigationSystem() {
+    auto& members = world_.registry<NavMeshAgent>();
+    members.onAdded = nullptr;
+    members.onRemoved = nullptr;
+    for (const auto& h : agents_)
+        if (NavMeshAgent* a = h.Get()) a->system_ = nullptr;
     dropCrowd();
 }
 
@@ -46,6 +57,7 @@ bool NavigationSystem::Bake() {
 
 bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
     dropCrowd();
+    bakedThisScene_ = true;
     if (!mesh_.Build(geometry, settings)) return false;
     crowd_ = dtAllocCrowd();
     if (!crowd_ || !crowd_->init(MaxAgents, 2.f, mesh_.detour())) {
@@ -75,11 +87,22 @@ bool NavigationSystem::SamplePosition(Vector3 point, float maxDistance, Vector3&
 void NavigationSystem::OnSceneUnloading(Scene&) {
     dropCrowd();
     mesh_.Clear(); // the next scene bakes its own
+    bakedThisScene_ = false;
+}
+
+void NavigationSystem::OnSceneBuilt(Scene&) {
+    bakedThisScene_ = false;
+    bakeIfWalkable();
 }
 
 void NavigationSystem::OnSceneLoaded(Scene&) {
-    if (!world_.FindObjectOfType<NavMeshWalkable>()) return;
-    Bake();
+    if (!bakedThisScene_) bakeIfWalkable();
+}
+
+bool NavigationSystem::bakeIfWalkable() {
+    for (NavMeshWalkable* w : world_.FindObjectsOfType<NavMeshWalkable>())
+        if (w->isActiveAndEnabled()) return Bake();
+    return false;
 }
 
 void NavigationSystem::dropCrowd() {
@@ -90,16 +113,19 @@ void NavigationSystem::dropCrowd() {
     advances_ = 0;
 }
 
-void NavigationSystem::Register(NavMeshAgent* agent) {
+void NavigationSystem::join(NavMeshAgent* agent) {
+    agent->system_ = this;
     agents_.push_back(Handle<NavMeshAgent>(agent));
     if (crowd_) place(agent, agent->transform()->position());
 }
 
-void NavigationSystem::Unregister(NavMeshAgent* agent) {
+void NavigationSystem::leave(NavMeshAgent* agent) {
     for (auto& h : agents_)
         if (h.Get() == agent) h.Reset();
     if (crowd_ && agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
     agent->crowdIndex_ = -1;
+    agent->hasDestination_ = false;
+    agent->system_ = nullptr;
 }
 
 bool NavigationSystem::place(NavMeshAgent* agent, Vector3 at) {

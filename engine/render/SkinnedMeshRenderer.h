@@ -20,7 +20,6 @@ namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
     ENGINE_TYPE(SkinnedMeshRenderer)
-    template <class> friend class EnabledSet;
 
 public:
     SkinnedMeshRenderer();

@@ -286,16 +286,25 @@ public:
     int64_t inUpdate = -1, inRoutine = -1, routineFrame = -1, updateFrame = -1;
     void Start() override { StartCoroutine(watch(this)); }
     void Update() override {
-        inUpdate = NavigationSystem::Of(World::Current()).advanceCount();
+        inUpdate = NavigationSystem::Of(world()).advanceCount();
         updateFrame = Time::frameCount();
     }
     static Routine watch(StepProbe* self) {
         for (;;) {
             co_yield nullptr;
-            self->inRoutine = NavigationSystem::Of(World::Current()).advanceCount();
+            self->inRoutine = NavigationSystem::Of(self->world()).advanceCount();
             self->routineFrame = Time::frameCount();
         }
     }
+};
+
+// Sends its object's agent off from its creation call.
+class Sender : public Component {
+    ENGINE_TYPE(Sender)
+
+public:
+    bool sent = false;
+    void Awake() override { sent = GetComponent<NavMeshAgent>()->SetDestination({-3, 0, 2}); }
 };
 
 void buildWalkableScene() {
@@ -305,6 +314,13 @@ void buildWalkableScene() {
     walker->transform()->SetPosition({1, 0, 1});
     walker->AddComponent<NavMeshAgent>();
     GameObject::Create("Probe")->AddComponent<StepProbe>();
+}
+
+// The same, in a world whose navigation exists before the scene is built, as in the maps.
+void buildSentScene() {
+    NavigationSystem::Of(World::Current());
+    buildWalkableScene();
+    World::Current().Find("Walker")->AddComponent<Sender>();
 }
 
 } // namespace
@@ -328,6 +344,17 @@ TEST(Navigation, ASceneLoadBakesAndTheCrowdStepsBetweenUpdatesAndRoutines) {
     ASSERT_TRUE(d.Load(1));
     EXPECT_FALSE(nav->hasNavMesh());
     EXPECT_EQ(nav->crowdAgentCount(), 0);
+}
+
+TEST(Navigation, AMeshBakedBeforeTheCreationCallsLetsAgentsSetOffFromAwake) {
+    HeadlessDriver d;
+    d.world().RegisterScene(0, "Field", &buildSentScene);
+    ASSERT_TRUE(d.Load(0));
+    GameObject* walker = d.world().Find("Walker");
+    EXPECT_TRUE(walker->GetComponent<Sender>()->sent);
+    auto* agent = walker->GetComponent<NavMeshAgent>();
+    EXPECT_TRUE(d.Until([&] { return !agent->pathPending() && agent->remainingDistance() < 0.05f; }, 1000));
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), {-3, 0, 2}), 0.15f);
 }
 
 TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
