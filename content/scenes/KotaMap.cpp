@@ -47,7 +47,7 @@ void lamp(Transform* parent, Vector3 at) {
 
 void BuildKotaScene() {
     SceneUi ui = BuildMapBasics();
-    BuildCameraAndSun({0, 40, -78}, {32, 0, 0}, colors::Sky);
+    BuildCameraAndSun({0, 58, -96}, {36, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable);
     Backdrop(palette::DarkGrass);
     Transform* r = Group("Roads", nullptr)->transform();

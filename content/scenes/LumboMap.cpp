@@ -276,7 +276,7 @@ void trees() {
 void BuildLumboScene() {
     SceneUi ui = BuildMapBasics();
     // An overview of the grounds from above the road until the player's own cameras take over.
-    BuildCameraAndSun({0, 30, -66}, {30, 0, 0}, colors::Sky);
+    BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
     Backdrop(palette::DarkGrass);
     roads();

@@ -7,6 +7,7 @@
 #include "content/ui/SceneUi.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/navigation/NavMeshWalkable.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,6 +21,8 @@ namespace content {
 using namespace engine;
 
 SceneUi BuildMapBasics() {
+    // The walkers' mesh is baked as soon as the builder is done, before any creation call.
+    NavigationSystem::Of(World::Current());
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
@@ -77,7 +80,7 @@ GameObject* Piece(PrimitiveType type, const std::string& name, Transform* parent
 }
 
 GameObject* Backdrop(Color color) {
-    return Piece(PrimitiveType::Plane, "Backdrop", nullptr, {0, -0.02f, 0}, {40, 1, 40}, color, Nav::None);
+    return Piece(PrimitiveType::Plane, "Backdrop", nullptr, {0, -0.02f, 0}, {100, 1, 100}, color, Nav::None);
 }
 
 GameObject* Strip(const std::string& name, Transform* parent, Vector3 center, Vector2 size, Color color,

@@ -21,14 +21,9 @@ bool pending(unsigned char state) {
 } // namespace
 
 void NavMeshAgent::OnEnable() {
-    system_ = &NavigationSystem::Of(World::Current());
-    system_->Register(this);
-}
-
-void NavMeshAgent::OnDisable() {
-    if (system_) system_->Unregister(this);
-    system_ = nullptr;
-    hasDestination_ = false;
+    // The system joins the agent through the registry; it is made first if the world has none.
+    NavigationSystem::Of(world());
+    Registered::OnEnable();
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
@@ -72,23 +67,34 @@ float NavMeshAgent::remainingDistance() const {
     if (pending(ag->targetState) || ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return INFINITY;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0.f;
     if (remainingStamp_ == system_->advanceCount()) return remaining_;
-    float corners[MaxCorners * 3];
-    unsigned char flags[MaxCorners];
-    dtPolyRef polys[MaxCorners];
-    const int n = ag->corridor.findCorners(corners, flags, polys, MaxCorners, system_->navMesh().query(),
-                                           crowd->getFilter(ag->params.queryFilterType));
-    const float* from = ag->npos;
-    float d = 0.f;
     auto dist = [](const float* a, const float* b) {
         const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
         return std::sqrt(dx * dx + dy * dy + dz * dz);
     };
-    for (int i = 0; i < n; ++i) {
-        d += dist(from, corners + i * 3);
-        from = corners + i * 3;
-    }
+    auto sum = [&](const float* corners, const unsigned char* flags, int n, bool* reachesEnd) {
+        const float* from = ag->npos;
+        float d = 0.f;
+        for (int i = 0; i < n; ++i) {
+            d += dist(from, corners + i * 3);
+            from = corners + i * 3;
+        }
+        *reachesEnd = n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END);
+        // Past the last corner found, the rest is at least the straight line to the target.
+        if (!*reachesEnd) d += dist(from, ag->corridor.getTarget());
+        return d;
+    };
+    // The crowd's own look-ahead corners usually reach the end; a longer path is walked in full.
     // No corners left: the crowd counts the agent as arrived (it prunes the last centimetre).
-    if (n > 0 && !(flags[n - 1] & DT_STRAIGHTPATH_END)) d += dist(from, ag->corridor.getTarget());
+    bool reachesEnd = false;
+    float d = sum(ag->cornerVerts, ag->cornerFlags, ag->ncorners, &reachesEnd);
+    if (!reachesEnd) {
+        float corners[MaxCorners * 3];
+        unsigned char flags[MaxCorners];
+        dtPolyRef polys[MaxCorners];
+        const int n = ag->corridor.findCorners(corners, flags, polys, MaxCorners, system_->navMesh().query(),
+                                               crowd->getFilter(ag->params.queryFilterType));
+        d = sum(corners, flags, n, &reachesEnd);
+    }
     remaining_ = d;
     remainingStamp_ = system_->advanceCount();
     return d;

@@ -12,7 +12,7 @@
 //   turn toward its velocity at `angularSpeed`. Moving the transform by hand moves the agent
 //   there (nearest point of the mesh) on the next advance, keeping its destination.
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <cstdint>
 
@@ -20,7 +20,8 @@ namespace engine {
 
 class NavigationSystem;
 
-class NavMeshAgent : public Component {
+// A member of its world's `registry<NavMeshAgent>()` while enabled and active.
+class NavMeshAgent : public Registered<NavMeshAgent> {
     ENGINE_TYPE(NavMeshAgent)
     friend class NavigationSystem;
 
@@ -52,7 +53,6 @@ public:
     void ResetPath();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     float effectiveSpeed() const;

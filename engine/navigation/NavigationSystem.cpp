@@ -14,14 +14,26 @@ namespace engine {
 namespace {
 // How far from its transform an agent is looked for on the mesh when it is placed.
 constexpr Vector3 PlacementReach{2.f, 3.f, 2.f};
-constexpr unsigned char WalkFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                    DT_CROWD_SEPARATION;
+// Separation and the crowd's collision pass keep walkers apart; velocity-sampling avoidance
+// would double the crowd's cost for a few dozen walkers on open grounds.
+constexpr unsigned char WalkFlags =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
 } // namespace
 
-NavigationSystem::NavigationSystem(World& world) : world_(world) {}
+NavigationSystem::NavigationSystem(World& world) : world_(world) {
+    auto& members = world_.registry<NavMeshAgent>();
+    members.onAdded = [this](NavMeshAgent* a) { join(a); };
+    members.onRemoved = [this](NavMeshAgent* a) { leave(a); };
+    for (NavMeshAgent* a : members.Live())
+        join(a);
+}
 
 NavigationSystem::~NavigationSystem() {
+    auto& members = world_.registry<NavMeshAgent>();
+    members.onAdded = nullptr;
+    members.onRemoved = nullptr;
+    for (const auto& h : agents_)
+        if (NavMeshAgent* a = h.Get()) a->system_ = nullptr;
     dropCrowd();
 }
 
@@ -45,6 +57,7 @@ bool NavigationSystem::Bake() {
 
 bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
     dropCrowd();
+    bakedThisScene_ = true;
     if (!mesh_.Build(geometry, settings)) return false;
     crowd_ = dtAllocCrowd();
     if (!crowd_ || !crowd_->init(MaxAgents, 2.f, mesh_.detour())) {
@@ -53,13 +66,6 @@ bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
         crowd_ = nullptr;
         return false;
     }
-    // Light avoidance sampling: the grounds are open, and a busy pond has dozens of walkers.
-    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 1;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
     for (const auto& h : agents_)
         if (NavMeshAgent* a = h.Get()) place(a, a->transform()->position());
     return true;
@@ -81,11 +87,22 @@ bool NavigationSystem::SamplePosition(Vector3 point, float maxDistance, Vector3&
 void NavigationSystem::OnSceneUnloading(Scene&) {
     dropCrowd();
     mesh_.Clear(); // the next scene bakes its own
+    bakedThisScene_ = false;
+}
+
+void NavigationSystem::OnSceneBuilt(Scene&) {
+    bakedThisScene_ = false;
+    bakeIfWalkable();
 }
 
 void NavigationSystem::OnSceneLoaded(Scene&) {
-    if (!world_.FindObjectOfType<NavMeshWalkable>()) return;
-    Bake();
+    if (!bakedThisScene_) bakeIfWalkable();
+}
+
+bool NavigationSystem::bakeIfWalkable() {
+    for (NavMeshWalkable* w : world_.FindObjectsOfType<NavMeshWalkable>())
+        if (w->isActiveAndEnabled()) return Bake();
+    return false;
 }
 
 void NavigationSystem::dropCrowd() {
@@ -96,16 +113,19 @@ void NavigationSystem::dropCrowd() {
     advances_ = 0;
 }
 
-void NavigationSystem::Register(NavMeshAgent* agent) {
+void NavigationSystem::join(NavMeshAgent* agent) {
+    agent->system_ = this;
     agents_.push_back(Handle<NavMeshAgent>(agent));
     if (crowd_) place(agent, agent->transform()->position());
 }
 
-void NavigationSystem::Unregister(NavMeshAgent* agent) {
+void NavigationSystem::leave(NavMeshAgent* agent) {
     for (auto& h : agents_)
         if (h.Get() == agent) h.Reset();
     if (crowd_ && agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
     agent->crowdIndex_ = -1;
+    agent->hasDestination_ = false;
+    agent->system_ = nullptr;
 }
 
 bool NavigationSystem::place(NavMeshAgent* agent, Vector3 at) {
@@ -169,11 +189,7 @@ void NavigationSystem::Advance(float dt) {
         params.height = a->height;
         params.maxAcceleration = a->acceleration;
         params.maxSpeed = a->effectiveSpeed();
-        // Avoidance keeps a radius off the mesh's edges; the last stretch to a goal on an edge
-        // goes straight, or the agent would stall a radius short of it.
         params.updateFlags = WalkFlags;
-        if (a->hasDestination_ && a->remainingDistance() < a->radius * 3.f)
-            params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
         crowd_->updateAgentParameters(a->crowdIndex_, &params);
     }
 

@@ -2,12 +2,14 @@
 // The world's navigation: one tiled navigation mesh and one crowd that moves every enabled
 // `NavMeshAgent`.
 //
-// - Bake: when a scene has been built (and its creation calls have run), the mesh is baked from
-//   the meshes of every `NavMeshWalkable` with the boxes of every `NavMeshBlockVolume` cut out;
-//   then every enabled agent is put on it. A scene with walkable ground adds this system by
-//   itself. Leaving a scene drops its mesh and crowd.
-// - Crowd: advanced once a frame right after the per-frame updates (frame step 4) and before
-//   routines resume; agents then write their positions (and turns) to their transforms.
+// - Bake: when a scene's builder has made its objects, before their creation calls, the mesh is
+//   baked from the meshes of every `NavMeshWalkable` with the boxes of every
+//   `NavMeshBlockVolume` cut out, so agents enabled by those calls are put on it at once and can
+//   be sent off from Awake or Start. (A system first made by a walkable's Awake bakes after the
+//   creation calls instead.) Leaving a scene drops its mesh and crowd.
+// - Crowd: advanced once a frame right after the per-frame updates (frame step 4, the first of
+//   the systems' updates after physics: SystemOrder::Navigation) and before routines resume;
+//   agents then write their positions (and turns) to their transforms. Animation follows.
 // - Changes: `RebuildArea` re-reads the scene and rebakes only the tiles a box touches (a pond
 //   that grew); agents on those tiles find their way again on the next advance.
 // Single-threaded and deterministic: agents are advanced in the order they were enabled.
@@ -57,17 +59,20 @@ public:
     // Crowd steps taken since the last bake.
     int64_t advanceCount() const { return advances_; }
 
+    int order() const override { return SystemOrder::Navigation; }
     void Update(float dt) override { Advance(dt); }
     void OnSceneUnloading(Scene& scene) override;
+    void OnSceneBuilt(Scene& scene) override;
     void OnSceneLoaded(Scene& scene) override;
 
-    // Used by the agents.
-    void Register(NavMeshAgent* agent);
-    void Unregister(NavMeshAgent* agent);
     dtCrowd* crowd() const { return crowd_; }
 
 private:
+    // Agents join through the world's registry of NavMeshAgent (their enable calls).
+    void join(NavMeshAgent* agent);
+    void leave(NavMeshAgent* agent);
     void dropCrowd();
+    bool bakeIfWalkable();
     bool place(NavMeshAgent* agent, Vector3 at);
 
     World& world_;
@@ -75,6 +80,7 @@ private:
     dtCrowd* crowd_ = nullptr;
     std::vector<Handle<NavMeshAgent>> agents_; // in the order they were enabled
     int64_t advances_ = 0;
+    bool bakedThisScene_ = false;
 
     friend class NavMeshAgent;
 };

@@ -286,16 +286,25 @@ public:
     int64_t inUpdate = -1, inRoutine = -1, routineFrame = -1, updateFrame = -1;
     void Start() override { StartCoroutine(watch(this)); }
     void Update() override {
-        inUpdate = NavigationSystem::Of(World::Current()).advanceCount();
+        inUpdate = NavigationSystem::Of(world()).advanceCount();
         updateFrame = Time::frameCount();
     }
     static Routine watch(StepProbe* self) {
         for (;;) {
             co_yield nullptr;
-            self->inRoutine = NavigationSystem::Of(World::Current()).advanceCount();
+            self->inRoutine = NavigationSystem::Of(self->world()).advanceCount();
             self->routineFrame = Time::frameCount();
         }
     }
+};
+
+// Sends its object's agent off from its creation call.
+class Sender : public Component {
+    ENGINE_TYPE(Sender)
+
+public:
+    bool sent = false;
+    void Awake() override { sent = GetComponent<NavMeshAgent>()->SetDestination({-3, 0, 2}); }
 };
 
 void buildWalkableScene() {
@@ -305,6 +314,13 @@ void buildWalkableScene() {
     walker->transform()->SetPosition({1, 0, 1});
     walker->AddComponent<NavMeshAgent>();
     GameObject::Create("Probe")->AddComponent<StepProbe>();
+}
+
+// The same, in a world whose navigation exists before the scene is built, as in the maps.
+void buildSentScene() {
+    NavigationSystem::Of(World::Current());
+    buildWalkableScene();
+    World::Current().Find("Walker")->AddComponent<Sender>();
 }
 
 } // namespace
@@ -330,6 +346,17 @@ TEST(Navigation, ASceneLoadBakesAndTheCrowdStepsBetweenUpdatesAndRoutines) {
     EXPECT_EQ(nav->crowdAgentCount(), 0);
 }
 
+TEST(Navigation, AMeshBakedBeforeTheCreationCallsLetsAgentsSetOffFromAwake) {
+    HeadlessDriver d;
+    d.world().RegisterScene(0, "Field", &buildSentScene);
+    ASSERT_TRUE(d.Load(0));
+    GameObject* walker = d.world().Find("Walker");
+    EXPECT_TRUE(walker->GetComponent<Sender>()->sent);
+    auto* agent = walker->GetComponent<NavMeshAgent>();
+    EXPECT_TRUE(d.Until([&] { return !agent->pathPending() && agent->remainingDistance() < 0.05f; }, 1000));
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), {-3, 0, 2}), 0.15f);
+}
+
 TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
     HeadlessDriver d;
     d.Build([] {
@@ -344,4 +371,24 @@ TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
     Vector3 hit;
     ASSERT_TRUE(nav.SamplePosition({3, 1.25f, -3}, 0.3f, hit));
     EXPECT_NEAR(hit.y, 1.25f, 0.2f) << "on the box's top";
+}
+
+TEST(Navigation, TheSameWalksGiveTheSamePositions) {
+    auto run = [] {
+        Field f;
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 6; ++i) {
+            agents.push_back(f.agent({-12.f + 4.f * i, 0, -10}));
+            agents.back()->speed = 2.f + 0.3f * i;
+        }
+        f.d.Frame();
+        for (int i = 0; i < 6; ++i)
+            agents[static_cast<std::size_t>(i)]->SetDestination({12.f - 4.f * i, 0, 10});
+        f.d.Frames(200);
+        std::vector<Vector3> out;
+        for (auto* a : agents)
+            out.push_back(a->transform()->position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
 }
