@@ -1,6 +1,8 @@
 #include "GameHost.h"
 
 #include "DialogueCommands.h"
+#include "PlayerCommands.h"
+
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
@@ -127,6 +129,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
+    RegisterPlayerCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;

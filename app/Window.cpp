@@ -101,7 +101,7 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
-        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning(e); });
+        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning("script: " + e); });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;

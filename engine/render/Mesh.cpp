@@ -215,7 +215,7 @@ Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
     : name(o.name), vertices_(o.vertices_), normals_(o.normals_), uv_(o.uv_), triangles_(o.triangles_),
-      bounds_(o.bounds_), id_(nextMeshId()) {}
+      boneWeights_(o.boneWeights_), bindposes_(o.bindposes_), bounds_(o.bounds_), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o) return *this;
@@ -224,6 +224,8 @@ Mesh& Mesh::operator=(const Mesh& o) {
     normals_ = o.normals_;
     uv_ = o.uv_;
     triangles_ = o.triangles_;
+    boneWeights_ = o.boneWeights_;
+    bindposes_ = o.bindposes_;
     bounds_ = o.bounds_;
     touch();
     return *this;
@@ -255,7 +257,19 @@ void Mesh::Clear() {
     normals_.clear();
     uv_.clear();
     triangles_.clear();
+    boneWeights_.clear();
+    bindposes_.clear();
     bounds_ = {};
+    touch();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    boneWeights_ = std::move(weights);
+    touch();
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes) {
+    bindposes_ = std::move(bindposes);
     touch();
 }
 
@@ -299,6 +313,9 @@ bool Mesh::IsValid(std::string* why) const {
                   std::to_string(vertices_.size()) + " vertices");
     if (!uv_.empty() && uv_.size() != vertices_.size())
         return no("mesh '" + name + "' has " + std::to_string(uv_.size()) + " texture coordinates for " +
+                  std::to_string(vertices_.size()) + " vertices");
+    if (!boneWeights_.empty() && boneWeights_.size() != vertices_.size())
+        return no("mesh '" + name + "' has " + std::to_string(boneWeights_.size()) + " bone weights for " +
                   std::to_string(vertices_.size()) + " vertices");
     if (triangles_.size() % 3 != 0) return no("mesh '" + name + "' has a triangle list that is not whole");
     for (uint32_t i : triangles_)

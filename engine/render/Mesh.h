@@ -8,6 +8,7 @@
 // cylinder of radius 0.5 and height 2 along y; plane of 10 x 10 in x-z facing +y, cut into
 // 10 x 10 squares; quad of 1 x 1 in x-y facing -z (towards a camera that looks along +z).
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace engine {
-
-struct Matrix4x4;
 
 // An axis-aligned box.
 struct Bounds {
@@ -35,6 +34,13 @@ struct Bounds {
 };
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+
+// Up to four bones move a vertex of a skinned mesh; the indexes are slots of the skinned
+// renderer's bone list, the weights add up to 1 (unused slots weigh 0).
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 1.f, weight1 = 0.f, weight2 = 0.f, weight3 = 0.f;
+};
 
 class Mesh {
 public:
@@ -57,6 +63,13 @@ public:
     void SetUV(std::vector<Vector2> uv);
     void SetTriangles(std::vector<uint32_t> triangles);
     void Clear();
+
+    // Skinning: a weight per vertex (or none), and per bone slot the inverse of the bone's
+    // matrix at binding time, relative to the mesh's own space.
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    void SetBindposes(std::vector<Matrix4x4> bindposes);
 
     // Smooth normals: each vertex gets the area-weighted sum of its triangles' facing.
     void RecalculateNormals();
@@ -86,6 +99,8 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<uint32_t> triangles_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindposes_;
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -105,6 +106,26 @@ void CollectView(const Camera& camera, RenderView& view) {
         if (!mesh || mesh->triangles().empty()) continue;
         MeshDraw d;
         d.localToWorld = LocalToWorldMatrix(*r->transform());
+        Bounds wb = mesh->bounds().Transformed(d.localToWorld);
+        if (!sphereInView(frustum, wb.center, wb.extents.Magnitude())) {
+            ++view.culled;
+            continue;
+        }
+        d.mesh = mesh;
+        d.material = r->sharedMaterial().get();
+        d.mirrored = d.localToWorld.Determinant3x3() < 0.f;
+        d.viewDepth = frustum.view.MultiplyPoint3x4(wb.center).z;
+        d.renderer = r->Id();
+        (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
+    }
+    // Skinned meshes are posed here, once a frame, in world space.
+    const auto& skinned = SkinnedMeshRenderer::enabledSet();
+    for (std::size_t i = 0; i < skinned.size(); ++i) {
+        SkinnedMeshRenderer* r = skinned.at(i);
+        if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
+        MeshDraw d;
+        const Mesh* mesh = r->PosedMesh(d.localToWorld);
+        if (!mesh || mesh->triangles().empty()) continue;
         Bounds wb = mesh->bounds().Transformed(d.localToWorld);
         if (!sphereInView(frustum, wb.center, wb.extents.Magnitude())) {
             ++view.culled;

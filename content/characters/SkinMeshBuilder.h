@@ -1,0 +1,38 @@
+#pragma once
+// Builds low-poly skinned meshes for the humanoid skeleton from boxes and capsules, each fixed to
+// one bone and painted with one palette swatch. Every mesh has a slot for each bone of the
+// skeleton, in skeleton order, with the bones' rest matrices as bind poses, so any of these
+// meshes can be put on any renderer bound to the skeleton (a look swaps meshes, never slots).
+// Vertices are in the figure's space at rest.
+#include "content/characters/HumanoidPalette.h"
+#include "content/characters/HumanoidSkeleton.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace content::humanoid {
+
+class SkinMeshBuilder {
+public:
+    // A box of `size` centred at `center` in the bone's space, turned by `rotation` (Euler degrees).
+    SkinMeshBuilder& Box(int bone, engine::Vector3 center, engine::Vector3 size, Swatch swatch,
+                         engine::Vector3 rotation = {});
+    // A capsule along the bone's y axis: `length` from end to end, `radius` thick.
+    SkinMeshBuilder& Capsule(int bone, engine::Vector3 center, float radius, float length, Swatch swatch,
+                             engine::Vector3 rotation = {});
+    std::shared_ptr<engine::Mesh> Build(std::string name) const;
+
+private:
+    void add(int bone, engine::Vector3 p, engine::Vector3 n, Swatch s);
+    std::vector<engine::Vector3> vertices_, normals_;
+    std::vector<engine::Vector2> uv_;
+    std::vector<engine::BoneWeight> weights_;
+    std::vector<uint32_t> triangles_;
+};
+
+// The slot names every humanoid skinned mesh uses: the skeleton's bones in order.
+std::vector<std::string> SlotNames();
+
+} // namespace content::humanoid

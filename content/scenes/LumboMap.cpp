@@ -1,0 +1,308 @@
+// The pond grounds: a fenced field beside the road between the village (west) and the town
+// (east). From the entrance a path runs to a row of three business sites, each a pond grid
+// with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
+// the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Lumbo/Loket.h"
+#include "content/player/PlayerRig.h"
+#include "content/scenes/LumboLayout.h"
+#include "content/scenes/MapPieces.h"
+#include "content/scenes/Scenes.h"
+#include "content/ui/SceneParts.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <string>
+
+namespace content {
+
+using namespace engine;
+using namespace content::lumbo;
+
+namespace {
+
+using P = PrimitiveType;
+
+// A camera object that the site's screen switches on while it is open.
+void viewCamera(Transform* parent, Vector3 position, Vector3 euler, const char* name) {
+    GameObject* g = Group(name, parent, position, euler);
+    auto* cam = g->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = colors::Sky;
+    g->SetActive(false);
+}
+
+// The pond's frame: an empty grid for now, staked out with rope over bare earth so the
+// player sees where the pond will be dug. The whole grid is left out of the walkers' mesh.
+void pondFrame(Transform* site, const SiteLayout& s) {
+    GameObject* pond = Group("Lumbo", site, s.gridOrigin - site->position());
+    Transform* t = pond->transform();
+    const float w = s.columns * CellSize, d = s.rows * CellSize;
+    auto* grid = pond->AddComponent<NavMeshBlockVolume>();
+    grid->center = {w / 2, 1.5f, d / 2};
+    grid->size = {w, 4.f, d};
+    for (const char* part : {"LumboVisual", "RoofVisual", "ChairVisual", "GroundCarver", "SwimmerFish"})
+        Group(part, t);
+    // The water surface, 10 m across at scale 1, sized by the pond when it is dug.
+    GameObject* water = Piece(P::Plane, "WaterMesh", t, {w / 2, -0.52f, d / 2}, {w / 10, 0.1f, d / 10},
+                              palette::Water, Nav::None, false);
+    (void)water;
+    GameObject* frame = Group("GridFrame", t);
+    Transform* f = frame->transform();
+    Piece(P::Cube, "DigArea", f, {w / 2, 0.005f, d / 2}, {w, 0.01f, d}, palette::BareEarth, Nav::None, false);
+    for (int i = 0; i <= s.columns; ++i)
+        for (int j : {0, s.rows})
+            Piece(P::Cube, "Stake", f, {i * CellSize, 0.35f, j * CellSize}, {0.12f, 0.7f, 0.12f},
+                  palette::DarkWood, Nav::None, false);
+    for (int j = 1; j < s.rows; ++j)
+        for (int i : {0, s.columns})
+            Piece(P::Cube, "Stake", f, {i * CellSize, 0.35f, j * CellSize}, {0.12f, 0.7f, 0.12f},
+                  palette::DarkWood, Nav::None, false);
+    for (float z : {0.f, d})
+        Piece(P::Cube, "Rope", f, {w / 2, 0.6f, z}, {w, 0.04f, 0.04f}, palette::Rope, Nav::None, false);
+    for (float x : {0.f, w})
+        Piece(P::Cube, "Rope", f, {x, 0.6f, d / 2}, {0.04f, 0.04f, d}, palette::Rope, Nav::None, false);
+}
+
+// The ticket booth: a blue kiosk with a counter window facing the path, a red roof and a
+// striped sign; the queue lines up in front of the window, and the gate spans the way in.
+void booth(Transform* site, Vector3 at, Vector3 gateAt) {
+    GameObject* loket = Group("Loket", site, at - site->position());
+    loket->AddComponent<Loket>();
+    Transform* t = loket->transform();
+    auto* col = loket->AddComponent<BoxCollider>();
+    col->center = {0, 1.4f, 0};
+    col->size = {2.6f, 2.8f, 2.2f};
+    auto* block = loket->AddComponent<NavMeshBlockVolume>();
+    block->center = col->center;
+    block->size = col->size;
+    Transform* m = Group("Model", t)->transform();
+    Piece(P::Cube, "Body", m, {0, 1.2f, 0}, {2.4f, 2.4f, 2.0f}, palette::BoothBlue, Nav::None, false);
+    Piece(P::Cube, "Window", m, {0, 1.5f, -1.02f}, {1.6f, 0.8f, 0.05f}, palette::Window, Nav::None, false);
+    Piece(P::Cube, "Counter", m, {0, 1.05f, -1.15f}, {1.8f, 0.08f, 0.35f}, palette::White, Nav::None, false);
+    Piece(P::Cube, "Roof", m, {0, 2.5f, -0.1f}, {3.0f, 0.2f, 2.7f}, palette::TileRoof, Nav::None, false);
+    Piece(P::Cube, "Sign", m, {0, 2.95f, -0.9f}, {2.2f, 0.6f, 0.08f}, palette::White, Nav::None, false);
+    Piece(P::Cube, "SignBand", m, {0, 2.95f, -0.95f}, {2.2f, 0.18f, 0.04f}, palette::TileRoof, Nav::None,
+          false);
+    // Front place of the queue, facing the window; the line runs back towards the path.
+    Group("QueueLine", t, {0, 0, -1.9f});
+    viewCamera(t, {-2.5f, 2.2f, -4.5f}, {18, 25, 0}, "ViewCam");
+    GameObject* gate = Group("Gate", t, gateAt - at);
+    Transform* g = gate->transform();
+    for (float x : {-1.9f, 1.9f})
+        Piece(P::Cube, "GatePost", g, {x, 1.4f, 0}, {0.3f, 2.8f, 0.3f}, palette::DarkWood, Nav::Block);
+    Piece(P::Cube, "GateBeam", g, {0, 2.9f, 0}, {4.4f, 0.35f, 0.35f}, palette::Wood, Nav::None, false);
+    Piece(P::Cube, "GateSign", g, {0, 3.35f, 0}, {2.4f, 0.55f, 0.1f}, palette::BoothBlue, Nav::None, false);
+}
+
+// The food stall: a yellow counter under a striped orange and white awning, a back shelf,
+// and a table with two benches in front for the fishers.
+void stall(Transform* site, Vector3 at) {
+    GameObject* warung = Group("Warung", site, at - site->position());
+    Transform* t = warung->transform();
+    auto* col = warung->AddComponent<BoxCollider>();
+    col->center = {0, 1.25f, 0.2f};
+    col->size = {3.8f, 2.5f, 2.4f};
+    auto* block = warung->AddComponent<NavMeshBlockVolume>();
+    block->center = col->center;
+    block->size = col->size;
+    Transform* m = Group("Model", t)->transform();
+    Piece(P::Cube, "Counter", m, {0, 0.55f, -0.5f}, {3.4f, 1.1f, 0.8f}, palette::StallYellow, Nav::None,
+          false);
+    Piece(P::Cube, "CounterTop", m, {0, 1.12f, -0.55f}, {3.6f, 0.06f, 1.0f}, palette::Wood, Nav::None, false);
+    Piece(P::Cube, "Shelf", m, {0, 1.1f, 1.1f}, {3.4f, 2.2f, 0.3f}, palette::Wood, Nav::None, false);
+    for (int i = 0; i < 4; ++i)
+        Piece(P::Cube, "Jar", m, {-1.2f + 0.8f * i, 1.55f, 0.9f}, {0.35f, 0.4f, 0.35f},
+              i % 2 ? palette::AwningOrange : palette::White, Nav::None, false);
+    for (float x : {-1.7f, 1.7f})
+        for (float z : {-0.9f, 1.2f})
+            Piece(P::Cube, "Pole", m, {x, 1.2f, z}, {0.1f, 2.4f, 0.1f}, palette::DarkWood, Nav::None, false);
+    Transform* torn = Group("Torn", t, {0, 2.55f, 0.15f}, {-12, 0, 0})->transform();
+    for (int i = 0; i < 6; ++i)
+        Piece(P::Cube, "Stripe", torn, {-1.75f + 0.7f * i, 0, 0}, {0.7f, 0.08f, 2.8f},
+              i % 2 ? palette::White : palette::AwningOrange, Nav::None, false);
+    viewCamera(t, {2.5f, 2.0f, -4.5f}, {15, -25, 0}, "VCam");
+    // Seats for the customers, outside the stall's own box.
+    Transform* seats = Group("Seating", t, {0, 0, -2.4f})->transform();
+    auto* seatsBlock = seats->gameObject()->AddComponent<NavMeshBlockVolume>();
+    seatsBlock->center = {0, 0.4f, 0};
+    seatsBlock->size = {2.2f, 0.8f, 1.7f};
+    Piece(P::Cube, "Table", seats, {0, 0.7f, 0}, {1.8f, 0.08f, 0.7f}, palette::Wood, Nav::None, false);
+    Piece(P::Cube, "TableLeg", seats, {0, 0.35f, 0}, {0.15f, 0.7f, 0.15f}, palette::DarkWood, Nav::None,
+          false);
+    for (float z : {-0.65f, 0.65f})
+        Piece(P::Cube, "Bench", seats, {0, 0.4f, z}, {1.8f, 0.08f, 0.3f}, palette::DarkWood, Nav::None,
+              false);
+}
+
+// One rearing tank: a blue tarpaulin basin on a wooden frame with water in it.
+void tankModel(Transform* holder) {
+    const float s = 5.f, h = 0.8f;
+    Piece(P::Cube, "Water", holder, {0, h - 0.15f, 0}, {s - 0.2f, 0.05f, s - 0.2f}, palette::Water, Nav::None,
+          false);
+    Piece(P::Cube, "Floor", holder, {0, 0.03f, 0}, {s, 0.06f, s}, palette::Tarpaulin, Nav::None, false);
+    for (float side : {-1.f, 1.f}) {
+        Piece(P::Cube, "Wall", holder, {side * s / 2, h / 2, 0}, {0.15f, h, s}, palette::Tarpaulin, Nav::None,
+              false);
+        Piece(P::Cube, "Wall", holder, {0, h / 2, side * s / 2}, {s, h, 0.15f}, palette::Tarpaulin, Nav::None,
+              false);
+        Piece(P::Cube, "Rim", holder, {side * s / 2, h + 0.04f, 0}, {0.25f, 0.08f, s + 0.2f}, palette::Wood,
+              Nav::None, false);
+        Piece(P::Cube, "Rim", holder, {0, h + 0.04f, side * s / 2}, {s + 0.2f, 0.08f, 0.25f}, palette::Wood,
+              Nav::None, false);
+    }
+}
+
+void tankArea(Transform* root) {
+    Transform* area = Group(TanksRoot, root ? root : nullptr, {-26.5f, 0, 28})->transform();
+    Strip("TankYard", area, {0, 0, 0}, {38, 10}, palette::Dirt, 0.015f);
+    for (int i = 0; i < TankCount; ++i) {
+        const Vector3 at{-13.5f + 9.f * i, 0, 0};
+        GameObject* tank = Group("Tank" + std::to_string(i), area, at);
+        auto* col = tank->AddComponent<BoxCollider>();
+        col->center = {0, 0.45f, 0};
+        col->size = {5.2f, 0.9f, 5.2f};
+        auto* block = tank->AddComponent<NavMeshBlockVolume>();
+        block->center = col->center;
+        block->size = col->size;
+        tankModel(Group("Model", tank->transform())->transform());
+        // A fresh game owns the first tank; the next one is offered for sale.
+        tank->SetActive(i == 0);
+        GameObject* unlock = Group("TankUnlock" + std::to_string(i), area, at);
+        Transform* u = unlock->transform();
+        for (float x : {-2.5f, 2.5f})
+            for (float z : {-2.5f, 2.5f})
+                Piece(P::Cube, "Stake", u, {x, 0.35f, z}, {0.12f, 0.7f, 0.12f}, palette::DarkWood, Nav::None,
+                      false);
+        Piece(P::Cube, "TarpRoll", u, {-1, 0.25f, 0}, {2.5f, 0.5f, 0.5f}, palette::Tarpaulin, Nav::None,
+              false);
+        Piece(P::Cube, "SignPost", u, {1.2f, 0.6f, -1.8f}, {0.1f, 1.2f, 0.1f}, palette::DarkWood, Nav::None,
+              false);
+        Piece(P::Cube, "Sign", u, {1.2f, 1.2f, -1.8f}, {1.0f, 0.6f, 0.06f}, palette::White, Nav::None, false);
+        Piece(P::Cube, "SignPlus", u, {1.2f, 1.2f, -1.84f}, {0.5f, 0.12f, 0.04f}, palette::BoothBlue,
+              Nav::None, false);
+        Piece(P::Cube, "SignPlus", u, {1.2f, 1.2f, -1.84f}, {0.12f, 0.5f, 0.04f}, palette::BoothBlue,
+              Nav::None, false);
+        unlock->SetActive(i == 1);
+    }
+}
+
+void roads() {
+    Transform* r = Group("Roads", nullptr)->transform();
+    Strip("MainRoad", r, {0, 0, -36}, {110, 7}, palette::Asphalt, 0.03f);
+    for (int i = 0; i < 18; ++i)
+        Piece(P::Cube, "RoadLine", r, {-51 + 6.f * i, 0.035f, -36}, {3, 0.01f, 0.2f}, palette::RoadLine,
+              Nav::None, false);
+    Group("ExitToKampung", r, {-54, 0, -36}, {0, -90, 0});
+    Group("ExitToKota", r, {54, 0, -36}, {0, 90, 0});
+}
+
+void paths() {
+    Transform* p = Group("Paths", nullptr)->transform();
+    Strip("EntrancePath", p, {0, 0, -25}, {4, 15}, palette::Dirt);
+    Strip("FrontPath", p, {0, 0, -15}, {92, 3}, palette::Dirt);
+    Strip("BackPath", p, {0, 0, 17.5f}, {92, 3}, palette::Dirt);
+    Strip("WestPath", p, {-45.5f, 0, 1.25f}, {3, 32.5f}, palette::Dirt);
+    Strip("EastPath", p, {45.5f, 0, 1.25f}, {3, 32.5f}, palette::Dirt);
+    for (int i = 0; i < SiteCount; ++i) {
+        const float cx = Sites[i].gridOrigin.x + Sites[i].columns * CellSize / 2;
+        Strip("SitePath" + std::to_string(i), p, {cx, 0, -11.25f}, {3, 5}, palette::Dirt);
+    }
+}
+
+void fences() {
+    Transform* f = Group("Fences", nullptr)->transform();
+    const float w = 48, s = -30, n = 38;
+    Fence("FenceSouthWest", f, {-w, 0, s}, {-3, 0, s});
+    Fence("FenceSouthEast", f, {3, 0, s}, {w, 0, s});
+    Fence("FenceEast", f, {w, 0, s}, {w, 0, n});
+    Fence("FenceNorth", f, {w, 0, n}, {-w, 0, n});
+    Fence("FenceWest", f, {-w, 0, n}, {-w, 0, s});
+    // The entrance: two tall posts and a board over the way in.
+    Transform* e = Group("Entrance", f, {0, 0, s})->transform();
+    for (float x : {-3.2f, 3.2f})
+        Piece(P::Cube, "EntrancePost", e, {x, 1.8f, 0}, {0.4f, 3.6f, 0.4f}, palette::DarkWood, Nav::Block);
+    Piece(P::Cube, "EntranceBoard", e, {0, 3.6f, 0}, {7.2f, 0.8f, 0.2f}, palette::Wood, Nav::None, false);
+    Piece(P::Cube, "EntranceBand", e, {0, 3.6f, -0.12f}, {6.0f, 0.3f, 0.05f}, palette::Water, Nav::None,
+          false);
+}
+
+void trees() {
+    Transform* t = Group("Trees", nullptr)->transform();
+    const Vector3 spots[] = {// Inside the fence: by the entrance, the corners and east of the tanks.
+                             {-7, 0, -26},
+                             {7, 0, -27},
+                             {-44, 0, -26},
+                             {44, 0, -26},
+                             {44, 0, 34},
+                             {-44, 0, 34},
+                             {4, 0, 27},
+                             {12, 0, 31},
+                             {20, 0, 25},
+                             {29, 0, 31},
+                             {38, 0, 26},
+                             {-44, 0, -10},
+                             {44, 0, 8},
+                             // Outside: along the north fence and across the road.
+                             {-50, 0, 42},
+                             {-36, 0, 43},
+                             {-22, 0, 41},
+                             {-8, 0, 43},
+                             {6, 0, 42},
+                             {20, 0, 43},
+                             {34, 0, 41},
+                             {48, 0, 43},
+                             {-46, 0, -42},
+                             {-30, 0, -43},
+                             {-14, 0, -42},
+                             {2, 0, -43},
+                             {18, 0, -42},
+                             {34, 0, -43},
+                             {50, 0, -42},
+                             {-52, 0, 10},
+                             {52, 0, -6},
+                             {-52, 0, -20},
+                             {52, 0, 22}};
+    int i = 0;
+    for (Vector3 s : spots) {
+        const float height = 3.5f + static_cast<float>((i * 7) % 5) * 0.5f;
+        Tree("Tree" + std::to_string(i++), t, s, height);
+    }
+}
+
+} // namespace
+
+void BuildLumboScene() {
+    SceneUi ui = BuildMapBasics();
+    // An overview of the grounds from above the road until the player's own cameras take over.
+    BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
+    Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
+    Backdrop(palette::DarkGrass);
+    roads();
+    paths();
+    fences();
+
+    Transform* sites = Group(SitesRoot, nullptr)->transform();
+    for (int i = 0; i < SiteCount; ++i) {
+        const SiteLayout& s = Sites[i];
+        const float cx = s.gridOrigin.x + s.columns * CellSize / 2;
+        Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
+        pondFrame(site, s);
+        booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
+        stall(site, {cx + 3.f, 0, 13.f});
+    }
+    tankArea(nullptr);
+    trees();
+
+    Transform* points = Group(Points, nullptr)->transform();
+    Group(PlayerStart, points, {0, 0, -26});
+    Group(KampungSpawnPos, points, {-46, 0, -36}, {0, 90, 0});
+    Group(KotaSpawnPos, points, {46, 0, -36}, {0, -90, 0});
+    Group(FisherSpawnPoint, points, {-24, 0, -36}, {0, 90, 0});
+    Group(FisherLeavePoint, points, {24, 0, -37});
+    Group(FisherParent, nullptr);
+    PlacePlayerRigAtPoints(ui);
+}
+
+} // namespace content

@@ -1,0 +1,18 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 scale) const {
+    Vector3 half = Vector3::Scale(size, scale) * 0.5f;
+    auto shape =
+        std::make_unique<btBoxShape>(btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)));
+    return shape;
+}
+
+void BoxCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+    params = {size.x * scale.x, size.y * scale.y, size.z * scale.z};
+}
+
+} // namespace engine

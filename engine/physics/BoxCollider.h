@@ -1,0 +1,17 @@
+#pragma once
+// A box of `size` around `center`, scaled by the object's world scale.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+    ENGINE_TYPE(BoxCollider)
+
+public:
+    Vector3 size = Vector3::one();
+
+    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+};
+
+} // namespace engine

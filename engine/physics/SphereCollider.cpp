@@ -1,0 +1,21 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+namespace {
+float largest(Vector3 s) {
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+} // namespace
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {
+    return std::make_unique<btSphereShape>(std::max(1e-4f, radius * largest(scale)));
+}
+
+void SphereCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+    params = {radius * largest(scale)};
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// A sphere of `radius` around `center`; the radius grows with the largest world scale axis.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+    ENGINE_TYPE(SphereCollider)
+
+public:
+    float radius = 0.5f;
+
+    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// A mesh whose vertices follow bones: each vertex is moved by up to four bone slots (the mesh's
+// bone weights), each slot being a transform of the skeleton. The renderer names its bones: it
+// remembers each slot's bone name, so the mesh can be moved onto another skeleton of the same
+// names (RebindTo), the way an outfit or a head is put on another figure.
+//
+// Drawing poses the mesh on the CPU once a frame (PosedMesh), in world space: vertex =
+// sum of weight * (bone's local-to-world * bindpose) * vertex. A slot whose bone is missing (never
+// bound, destroyed, or not found when rebinding) holds its vertices where the mesh was authored,
+// relative to this renderer's transform, so a half-bound outfit stays in one piece near the figure.
+// A mesh without bone weights draws like a plain mesh under this renderer's transform.
+#include "engine/render/EnabledSet.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Registered.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SkinnedMeshRenderer : public Registered<SkinnedMeshRenderer, Renderer> {
+    ENGINE_TYPE(SkinnedMeshRenderer)
+
+public:
+    SkinnedMeshRenderer();
+    ~SkinnedMeshRenderer() override;
+
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    // Bone slots. Setting bones remembers their names; names alone leave the slots empty until
+    // RebindTo finds transforms for them.
+    const std::vector<Handle<Transform>>& bones() const { return bones_; }
+    void SetBones(const std::vector<Transform*>& bones);
+    const std::vector<std::string>& boneNames() const { return boneNames_; }
+    void SetBoneNames(std::vector<std::string> names);
+    Transform* rootBone() const { return rootBone_.Get(); }
+    const std::string& rootBoneName() const { return rootBoneName_; }
+    void SetRootBone(Transform* bone);
+
+    // Puts every slot on the transform of the same name under `rig` (the rig included; the last
+    // of several with one name, depth first), the root bone too. Slots whose name the rig lacks
+    // are left empty and named in one warning. Returns the number of slots bound.
+    int RebindTo(Transform* rig, bool includeInactive = true);
+
+    // The mesh as the bones hold it now, in world space (`localToWorld` is then the identity),
+    // or the mesh itself with this renderer's matrix when it has no bone weights. Posed once per
+    // frame; null without a mesh.
+    const Mesh* PosedMesh(Matrix4x4& localToWorld);
+    // Poses into `out` now, in world space; normals come out unnormalised (drawing normalises).
+    void BakeMesh(Mesh& out) const;
+
+    Bounds bounds() const override;
+
+    static const EnabledSet<SkinnedMeshRenderer>& enabledSet() { return set(); }
+
+private:
+    static EnabledSet<SkinnedMeshRenderer>& set();
+
+    std::shared_ptr<Mesh> mesh_;
+    std::vector<Handle<Transform>> bones_;
+    std::vector<std::string> boneNames_;
+    Handle<Transform> rootBone_;
+    std::string rootBoneName_;
+    std::unique_ptr<Mesh> posed_;
+    int64_t posedFrame_ = -1;
+    uint64_t posedVersion_ = 0;
+    uint64_t posedMeshId_ = 0;
+};
+
+} // namespace engine
