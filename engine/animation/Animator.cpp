@@ -551,7 +551,7 @@ void Animator::sampleState(int layer, int state, float time, std::vector<BonePos
     for (const CurveBinding& b :
          bindings_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)]) {
         BonePose& p = into[static_cast<std::size_t>(b.slot)];
-        if (!b.curve->rotation.empty()) p.rotation = b.curve->SampleRotation(t, b.rotationKey);
+        if (!b.curve->rotation.empty()) p.rotation = b.curve->SampleRotationUnnormalised(t, b.rotationKey);
         if (!b.curve->position.empty()) p.position = b.curve->SamplePosition(t, b.positionKey);
     }
 }
