@@ -150,11 +150,21 @@ std::string ResolveDataDir(const std::string& option, std::string& note) {
     return "./lumbo-data";
 }
 
-std::string CheckDataDir(const std::string& dir) {
+std::string CheckDataDir(const std::string& dir, bool make) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
         return "lumbo: the data folder '" + dir + "' is not a folder";
+    if (!make) {
+        fs::path existing = fs::absolute(dir, ec);
+        while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path())
+            existing = existing.parent_path();
+        if (!fs::is_directory(existing, ec)) return "lumbo: the data folder '" + dir + "' is under a file";
+        if (::access(existing.c_str(), W_OK | X_OK) != 0)
+            return "lumbo: the data folder '" + dir + "' cannot be made: '" + existing.string() +
+                   "' is not writable";
+        return "";
+    }
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec))
         return "lumbo: cannot make the data folder '" + dir +

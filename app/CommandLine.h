@@ -39,8 +39,9 @@ std::string HelpText();
 std::string ResolveDataDir(const std::string& option);
 // The same; `note` says where saves go when neither XDG_DATA_HOME nor HOME can tell.
 std::string ResolveDataDir(const std::string& option, std::string& note);
-// "" when `dir` can hold the saves (it is made when missing), else one line saying why not.
-std::string CheckDataDir(const std::string& dir);
+// "" when `dir` can hold the saves, else one line saying why not. With `make` a missing folder
+// is made now; without, only the nearest folder that exists is checked.
+std::string CheckDataDir(const std::string& dir, bool make = true);
 
 // Limits of the numbers on the command line and in scripts.
 inline constexpr double MaxGameSeconds = 1e7;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         std::string note;
         const std::string dir = app::ResolveDataDir(o.dataDir, note);
         if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
-        if (std::string error = app::CheckDataDir(dir); !error.empty()) {
+        // The window makes it only once it has a display, so there it is only checked.
+        if (std::string error = app::CheckDataDir(dir, o.command == app::Command::Sim); !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
