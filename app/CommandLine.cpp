@@ -1,16 +1,21 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace app {
 
 namespace {
+// A finite decimal number; "inf", "nan", hex forms and overflowing values are not numbers here.
 bool parseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
 }
 template <class T> bool parseInt(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -73,16 +78,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !parseInt(v, o.seed)) return fail("lumbo: --seed needs a whole number");
         } else if (a == "--seconds") {
             double s;
-            if (!value(v) || !parseDouble(v, s) || s < 0)
-                return fail("lumbo: --seconds needs a number of seconds");
+            if (!value(v) || !parseDouble(v, s) || s < 0 || s > MaxGameSeconds)
+                return fail("lumbo: --seconds needs a number of seconds from 0 to 10000000");
             o.seconds = s;
         } else if (a == "--frames") {
             int64_t n;
-            if (!value(v) || !parseInt(v, n) || n < 0) return fail("lumbo: --frames needs a whole number");
+            if (!value(v) || !parseInt(v, n) || n < 0 ||
+                n > static_cast<int64_t>(MaxGameSeconds / MinFrameStep))
+                return fail("lumbo: --frames needs a whole number from 0 to 100000000000");
             o.frames = n;
         } else if (a == "--dt") {
-            if (!value(v) || !parseDouble(v, o.dt) || !(o.dt > 0) || o.dt > 1)
-                return fail("lumbo: --dt needs a frame time above 0 and at most 1 second");
+            if (!value(v) || !parseDouble(v, o.dt) || o.dt < MinFrameStep || o.dt > MaxFrameStep)
+                return fail("lumbo: --dt needs a frame time from 0.0001 to 1 second");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("lumbo: --data-dir needs a folder");
         } else if (a == "--cloud") {
@@ -115,14 +122,60 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.seconds && o.frames) return fail("lumbo: give --seconds or --frames, not both");
+    if (o.frames && static_cast<double>(*o.frames) * o.dt > MaxGameSeconds)
+        return fail("lumbo: --frames times --dt is more than 10000000 game seconds");
+    if (!o.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec))
+            return fail("lumbo: --script '" + o.script + "' is a folder, not a file");
+    }
     return r;
 }
 
 std::string ResolveDataDir(const std::string& option) {
+    std::string note;
+    return ResolveDataDir(option, note);
+}
+
+std::string ResolveDataDir(const std::string& option, std::string& note) {
+    note.clear();
     if (!option.empty()) return option;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lumbo";
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/lumbo";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lumbo";
+    std::error_code ec;
+    const auto here = std::filesystem::absolute("lumbo-data", ec);
+    const std::string where = ec ? std::string("./lumbo-data") : here.string();
+    note = "lumbo: neither XDG_DATA_HOME nor HOME is set; saves go to '" + where + "'";
     return "./lumbo-data";
+}
+
+std::string CheckDataDir(const std::string& dir, bool make) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        return "lumbo: the data folder '" + dir + "' is not a folder";
+    if (!make) {
+        fs::path existing = fs::absolute(dir, ec);
+        while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path())
+            existing = existing.parent_path();
+        if (!fs::is_directory(existing, ec)) return "lumbo: the data folder '" + dir + "' is under a file";
+        if (::access(existing.c_str(), W_OK | X_OK) != 0)
+            return "lumbo: the data folder '" + dir + "' cannot be made: '" + existing.string() +
+                   "' is not writable";
+        return "";
+    }
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec))
+        return "lumbo: cannot make the data folder '" + dir +
+               "': " + (ec ? ec.message() : std::string("not a folder"));
+    // Writable for real: permission bits alone do not say so (a read-only mount, another owner).
+    const std::string probe = dir + "/.lumbo-write-test-" + std::to_string(::getpid());
+    bool writable = static_cast<bool>(std::ofstream(probe) << "x");
+    fs::remove(probe, ec);
+    if (!writable || ::access(dir.c_str(), W_OK | X_OK) != 0)
+        return "lumbo: the data folder '" + dir + "' is not writable";
+    return "";
 }
 
 } // namespace app

@@ -34,7 +34,18 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
-// The data folder: the option, else $XDG_DATA_HOME/lumbo, else ~/.local/share/lumbo.
+// The data folder: the option, else $XDG_DATA_HOME/lumbo (only when absolute, as the XDG rules
+// say), else ~/.local/share/lumbo, else ./lumbo-data.
 std::string ResolveDataDir(const std::string& option);
+// The same; `note` says where saves go when neither XDG_DATA_HOME nor HOME can tell.
+std::string ResolveDataDir(const std::string& option, std::string& note);
+// "" when `dir` can hold the saves, else one line saying why not. With `make` a missing folder
+// is made now; without, only the nearest folder that exists is checked.
+std::string CheckDataDir(const std::string& dir, bool make = true);
+
+// Limits of the numbers on the command line and in scripts.
+inline constexpr double MaxGameSeconds = 1e7;
+inline constexpr double MinFrameStep = 1e-4;
+inline constexpr double MaxFrameStep = 1;
 
 } // namespace app

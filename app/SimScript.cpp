@@ -1,6 +1,9 @@
 #include "SimScript.h"
 
+#include "CommandLine.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,7 +58,8 @@ bool SimScript::Parse(const std::string& text, std::string& error) {
         if (t.empty()) continue;
         char* end = nullptr;
         double time = std::strtod(t[0].c_str(), &end);
-        if (!end || *end != '\0' || time < 0) {
+        if (!end || *end != '\0' || !std::isfinite(time) || time < 0 || time > MaxGameSeconds ||
+            t[0].find_first_not_of("0123456789.eE+-") != std::string::npos) {
             error = "script line " + std::to_string(n) + ": expected a time in seconds, got '" + t[0] + "'";
             return false;
         }

@@ -22,6 +22,19 @@ constexpr int SimUtcOffsetMinutes = 7 * 60;       // Western Indonesia time
 int RunSimulator(const Options& options) {
     using namespace engine;
     Log::SetPrintToStderr(options.verbose);
+    // Errors of the save store and the data folder reach the player even without --verbose.
+    struct StoreErrors {
+        int id = -1;
+        ~StoreErrors() {
+            if (id >= 0) Log::RemoveListener(id);
+        }
+    } storeErrors;
+    if (!options.verbose)
+        storeErrors.id = Log::AddListener([](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Error &&
+                (message.starts_with("PrefStore:") || message.starts_with("Cannot create the data folder")))
+                std::fprintf(stderr, "lumbo: %s\n", message.c_str());
+        });
 
     auto hostOwner = std::make_unique<GameHost>(options);
     GameHost& host = *hostOwner;

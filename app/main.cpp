@@ -20,6 +20,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& o = parsed.options;
+    if (o.command == app::Command::Sim || o.command == app::Command::Play) {
+        // An unusable data folder would make a run that saves nothing: refuse it up front.
+        std::string note;
+        const std::string dir = app::ResolveDataDir(o.dataDir, note);
+        if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+        // The window makes it only once it has a display, so there it is only checked.
+        if (std::string error = app::CheckDataDir(dir, o.command == app::Command::Sim); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
     switch (o.command) {
     case app::Command::Help:
         std::fputs(app::HelpText().c_str(), stdout);

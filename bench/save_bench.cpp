@@ -137,7 +137,10 @@ void BM_EncodeAndDurableWrite(benchmark::State& state) {
         if (!store.SetString(record.Key(), engine::json::Encode(record))) state.SkipWithError("write failed");
     }
 }
-BENCHMARK(BM_EncodeAndDurableWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeAndDurableWrite)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 // The whole path the game takes: BaseData::Save through the installed hooks.
 void BM_RecordSaveThroughGameData(benchmark::State& state) {
@@ -151,6 +154,7 @@ void BM_RecordSaveThroughGameData(benchmark::State& state) {
     GameData::Encoder = Encoder::Json();
     GameData::SaveMethod = SaveMethod::Prefs(store);
     GameData data(false, std::make_unique<PondRecord>());
+    data.LoadAllData(); // a record is saved only once loaded
     auto& record = data.GetData<PondRecord>();
     for (auto _ : state) {
         ++record.Day;
@@ -158,7 +162,10 @@ void BM_RecordSaveThroughGameData(benchmark::State& state) {
     }
     GameData::SaveMethod = {};
 }
-BENCHMARK(BM_RecordSaveThroughGameData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSaveThroughGameData)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace
 

@@ -22,7 +22,7 @@ namespace {
 template <class Record> void decodeOnto(const Velkor::Data::Encoder& encoder, const std::string& text) {
     Record record;
     const auto result = encoder.Decode(text, record);
-    if (result.ok != result.issues.empty() || (!result.applied && result.ok)) {
+    if (result.ok ? (!result.issues.empty() || !result.applied) : result.reason.empty()) {
         std::fprintf(stderr, "%s: inconsistent result (%s)\n", Record::StaticTypeName(),
                      result.reason.c_str());
         std::abort();

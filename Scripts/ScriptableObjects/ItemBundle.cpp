@@ -2,7 +2,9 @@
 
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
+#include "framework/instance/Instance.h"
 
 bool ItemBundle::Purchasable() const {
     for (const auto& p : SpecialProducts)
@@ -33,6 +35,18 @@ void ItemBundle::Purchase(ItemCurrencyUsage Currency, std::function<void()> OnSu
 void ItemBundle::ForcePurchase(ItemCurrencyUsage Currency, std::function<void()> OnSuccess,
                                Failure OnFailed) const {
     using E = GameProduct::PurchaseError;
+    // Paid only when every unit fits: a full storage must not swallow what was paid for.
+    std::vector<const InventoryItem*> units;
+    for (const auto& item : Products)
+        if (item) units.push_back(item.Get());
+    if (Currency != ItemCurrencyUsage::MoneyDiamond && !units.empty()) {
+        auto* storage = Instance::Find<Inventory>();
+        if (!storage || !storage->CanAdd(units)) {
+            engine::Log::Warning("ItemBundle: the storage has no room for " + Name + "; nothing bought");
+            if (OnFailed) OnFailed(E::SomeItemUnpurchasable);
+            return;
+        }
+    }
     switch (Currency) {
     case ItemCurrencyUsage::Money:
         if (!Money::Main || !(*Money::Main >= MoneyPrice)) {

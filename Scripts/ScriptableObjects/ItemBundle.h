@@ -1,6 +1,7 @@
 #pragma once
 // Items and products sold together under one price. Each entry of Products is one unit, so an
-// item listed three times gives three units.
+// item listed three times gives three units. A purchase whose units would not all fit in the
+// storage takes nothing and reports SomeItemUnpurchasable.
 #include "Scripts/ScriptableObjects/GameProduct.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 

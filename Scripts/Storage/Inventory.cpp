@@ -117,12 +117,7 @@ int Inventory::GetItemCountTag(const std::string& Tag) const {
 
 // ---- adding ----
 
-bool Inventory::AddItem(const InventoryItem* item, int count, std::function<void()> OnSuccess) {
-    if (!item) {
-        engine::Log::Error("Inventory: add of no item");
-        return false;
-    }
-    auto& slots = Items();
+bool Inventory::place(std::vector<StorageItemInfo>& slots, const InventoryItem* item, int count) {
     const int64_t limit = item->StackLimit();
     const int64_t want = count < 0 ? 0 : count;
     // Room first, so that an add that cannot fit changes nothing.
@@ -134,12 +129,7 @@ bool Inventory::AddItem(const InventoryItem* item, int count, std::function<void
             room += limit;
     }
     room += std::max<int64_t>(0, MAX_SLOT_COUNT - static_cast<int64_t>(slots.size())) * limit;
-    if (room < want) {
-        engine::Log::Warning("Inventory: no room for " + std::to_string(want) + " " + item->Key +
-                             "; nothing added");
-        engine::Transcript::Write("storage-full " + item->Key + " " + std::to_string(want));
-        return false;
-    }
+    if (room < want) return false;
     int left = static_cast<int>(want);
     for (auto& s : slots) {
         if (left == 0) break;
@@ -153,10 +143,31 @@ bool Inventory::AddItem(const InventoryItem* item, int count, std::function<void
         auto& s = slots[i];
         if (!s.IsEmpty()) continue;
         s.Set(item);
-        s.Count = 0;
         const int put = std::min<int>(left, static_cast<int>(limit));
         s.Count = put;
         left -= put;
+    }
+    return true;
+}
+
+bool Inventory::CanAdd(const std::vector<const InventoryItem*>& units) {
+    std::vector<StorageItemInfo> trial = Items();
+    for (const InventoryItem* item : units)
+        if (item && !place(trial, item, 1)) return false;
+    return true;
+}
+
+bool Inventory::AddItem(const InventoryItem* item, int count, std::function<void()> OnSuccess) {
+    if (!item) {
+        engine::Log::Error("Inventory: add of no item");
+        return false;
+    }
+    const int want = count < 0 ? 0 : count;
+    if (!place(Items(), item, want)) {
+        engine::Log::Warning("Inventory: no room for " + std::to_string(want) + " " + item->Key +
+                             "; nothing added");
+        engine::Transcript::Write("storage-full " + item->Key + " " + std::to_string(want));
+        return false;
     }
     if (OnSuccess) OnSuccess();
     engine::Transcript::Write("storage-add " + item->Key + " " + std::to_string(want) + " total " +

@@ -123,6 +123,8 @@ public:
     void TakeItem(int SlotIdx, int Count, Completed OnCompleted, Failed OnFailed);
     void TakeItemByTag(const std::string& ItemTag, int Count, std::function<void(ItemGroup)> OnCompleted,
                        Failed OnFailed);
+    // Whether every one of these units (an item listed twice is two units) would fit together.
+    bool CanAdd(const std::vector<const InventoryItem*>& units);
     int GetItemCountID(const std::string& ID) const;
     int GetItemCountTag(const std::string& Tag) const;
     bool HasItemID(const std::string& ID) const { return GetItemCountID(ID) > 0; }
@@ -139,6 +141,8 @@ public:
 
 private:
     static Inventory* main(const char* what);
+    // Puts count units into the slots, all or nothing; false (slots untouched) when they do not fit.
+    static bool place(std::vector<StorageItemInfo>& slots, const InventoryItem* item, int count);
     void bind();
     void finishTake();
     void raiseHeld(const InventoryItem* item);

@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -84,6 +85,91 @@ bool CheckFloating(const Value& in, Issue& issue, double maxMagnitude) {
     issue.Expected(
         maxMagnitude < std::numeric_limits<double>::max() ? "number in float range" : "finite number", in);
     return false;
+}
+
+void AppendFloating(double value, std::string& out) {
+    // nlohmann's own number format (its shortest digits differ from std::to_chars on ties), so
+    // the text stays the tree's byte for byte.
+    out += Value(value).dump();
+}
+
+namespace {
+bool validUtf8(const std::string& text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned code;
+        if ((c & 0xE0) == 0xC0)
+            len = 2, code = c & 0x1Fu;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, code = c & 0x0Fu;
+        else if ((c & 0xF8) == 0xF0)
+            len = 4, code = c & 0x07u;
+        else
+            return false;
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            code = (code << 6) | (d & 0x3Fu);
+        }
+        static constexpr unsigned minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < minimum[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+} // namespace
+
+void AppendString(const std::string& text, std::string& out) {
+    // Invalid UTF-8 takes nlohmann's replacement road, so the text is the same as the tree's.
+    if (!validUtf8(text)) {
+        out += Dump(Value(text));
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
 }
 
 std::string Dump(const Value& value) {

@@ -34,6 +34,8 @@
 //     };
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -444,10 +446,86 @@ template <Record T> struct Lenient<T> {
 
 } // namespace detail
 
+namespace detail {
+
+void AppendString(const std::string& text, std::string& out);
+void AppendFloating(double value, std::string& out);
+Value FloatValue(float value);
+
+// Writes the text of a value straight into `out`, the same text as Dump of Codec<T>::Write,
+// without building a tree; types with a hand-written Codec still go through the tree.
+template <class T> struct Direct {
+    static void Append(const T& in, std::string& out) {
+        Value tree;
+        Codec<T>::Write(in, tree);
+        out += Dump(tree);
+    }
+};
+template <> struct Direct<bool> {
+    static void Append(const bool& in, std::string& out) { out += in ? "true" : "false"; }
+};
+template <class T>
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Direct<T> {
+    static void Append(const T& in, std::string& out) {
+        char text[24];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, in);
+        out.append(text, end);
+    }
+};
+template <std::floating_point T> struct Direct<T> {
+    static void Append(const T& in, std::string& out) {
+        if (!std::isfinite(in))
+            out += "null";
+        else if constexpr (std::is_same_v<T, float>)
+            AppendFloating(FloatValue(in).template get<double>(), out);
+        else
+            AppendFloating(static_cast<double>(in), out);
+    }
+};
+template <class T>
+requires std::is_enum_v<T>
+struct Direct<T> {
+    static void Append(const T& in, std::string& out) {
+        Direct<std::underlying_type_t<T>>::Append(static_cast<std::underlying_type_t<T>>(in), out);
+    }
+};
+template <> struct Direct<std::string> {
+    static void Append(const std::string& in, std::string& out) { AppendString(in, out); }
+};
+template <class T> struct Direct<std::vector<T>> {
+    static void Append(const std::vector<T>& in, std::string& out) {
+        out += '[';
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            if (i) out += ',';
+            Direct<T>::Append(in[i], out);
+        }
+        out += ']';
+    }
+};
+template <Record T> struct Direct<T> {
+    static void Append(const T& in, std::string& out) {
+        out += '{';
+        bool first = true;
+        VisitFields<T>([&](const char* name, auto member) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += name; // field names are identifiers: nothing to escape
+            out += "\":";
+            Direct<FieldType<T, decltype(member)>>::Append(in.*member, out);
+            return true;
+        });
+        out += '}';
+    }
+};
+
+} // namespace detail
+
 template <class T> std::string Encode(const T& value) {
-    Value out;
-    Codec<T>::Write(value, out);
-    return detail::Dump(out);
+    std::string out;
+    out.reserve(256);
+    detail::Direct<T>::Append(value, out);
+    return out;
 }
 
 // Never throws for bad text; see the top of this file for what is kept of a partly bad one.

@@ -50,3 +50,29 @@ TEST(FirstMissions, TheStateHashFollowsTheStorageAndMissions) {
     ASSERT_TRUE(counted.has("mission-progress")) << counted.out;
     EXPECT_NE(hashOf(once.out), hashOf(counted.out)); // a count that is not saved yet still shows
 }
+
+// Broken content is reported line by line and the run goes on with what loaded.
+TEST(FirstMissions, ARunWithBrokenDataFilesGoesOn) {
+    testing_support::TempDir data, save;
+    const std::filesystem::path shipped = std::filesystem::path(LUMBO_SOURCE_DIR) / "content/data";
+    for (const char* file : {"items_fish.json", "items_misc.json"})
+        std::filesystem::copy_file(shipped / file, data.Path() / file);
+    {
+        FILE* f = std::fopen((data.Path() / "broken.json").c_str(), "w");
+        std::fputs(R"([{"Kind":"PeletItem","Key":"IkanLele"},{"Kind":"Nope","Key":"X"},{"Kind":)", f);
+        std::fclose(f);
+        f = std::fopen((data.Path() / "zz_broken.json").c_str(), "w");
+        std::fputs(R"([{"Kind":"GameMissionInfo","Key":"Main_PerluasKolam","NextMissions":["Ghost"]}])", f);
+        std::fclose(f);
+    }
+    setenv("LUMBO_DATA_DIR", data.Path().c_str(), 1);
+    apptest::SimRun run = apptest::lumbo("sim --seed 1 --seconds 13 --data-dir " + save.Path().string());
+    unsetenv("LUMBO_DATA_DIR");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.has("log error: Data asset: broken.json: malformed JSON")) << run.out;
+    EXPECT_TRUE(run.has(
+        "log error: Data asset: zz_broken.json: Main_PerluasKolam: NextMissions[0]: refers to 'Ghost'"));
+    EXPECT_TRUE(run.has("log error: Map: default mission 'Side_Memancing' is not in the catalogue"));
+    EXPECT_TRUE(run.has("mission-new Main_PerluasKolam 0/1"));
+    EXPECT_TRUE(run.has("scene-load Lumbo"));
+}

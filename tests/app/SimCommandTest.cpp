@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -104,4 +106,81 @@ TEST(SimCommand, AScriptChangesMapsAndBackKeepingMessages) {
     EXPECT_NE(r.out.find("transition-end Lumbo"), std::string::npos);
     EXPECT_NE(r.out.find("messages LumboPos"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+// Runs lumbo with stderr kept apart: status, stdout, stderr.
+struct Split {
+    int status = -1;
+    std::string out, err;
+};
+Split runSplit(const std::string& args) {
+    const std::string folder = tempDir();
+    const std::string errFile = folder + "/stderr";
+    Split s;
+    FILE* p = popen((std::string(LUMBO_BINARY) + " " + args + " 2>" + errFile).c_str(), "r");
+    if (!p) return s;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+        s.out.append(buf, n);
+    const int st = pclose(p);
+    s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream f(errFile);
+    s.err.assign(std::istreambuf_iterator<char>(f), {});
+    std::filesystem::remove_all(folder);
+    return s;
+}
+} // namespace
+
+TEST(SimCommand, BadNumbersAndFoldersAreOneLineAndStatusTwo) {
+    const std::string dir = tempDir();
+    std::ofstream(dir + "/file") << "x";
+    std::filesystem::create_directories(dir + "/folder");
+    std::ofstream(dir + "/bad-time") << "inf note x\n";
+    std::ofstream(dir + "/huge-time") << "1e99 note x\n";
+    for (const std::string& args : std::vector<std::string>{
+             "sim --seconds inf", "sim --seconds nan", "sim --seconds 1e99", "sim --seconds 0x10",
+             "sim --dt 0.00001", "sim --dt nan", "sim --dt inf", "sim --dt 2", "sim --frames 1000000000000",
+             "sim --frames 200000000 --dt 0.1", "sim --script " + dir + "/folder",
+             "sim --script " + dir + "/bad-time", "sim --script " + dir + "/huge-time",
+             "sim --data-dir " + dir + "/file", "sim --data-dir " + dir + "/file/under",
+             "sim --data-dir /proc/lumbo-data"}) {
+        SCOPED_TRACE(args);
+        Split r = runSplit(args +
+                           (args.find("--data-dir") == std::string::npos ? " --data-dir " + dir + "/d" : ""));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(runSplit("sim --frames 3 --dt 0.0001 --data-dir " + dir + "/d").status, 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SimCommand, StoreErrorsReachStderrWithoutVerbose) {
+    const std::string dir = tempDir();
+    std::filesystem::create_directories(dir + "/prefs.db"); // the store file cannot be opened
+    Split r = runSplit("sim --frames 2 --data-dir " + dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("PrefStore: cannot open"), std::string::npos) << r.err;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DataFolder, FollowsTheXdgRules) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
+    std::string note;
+    setenv("HOME", "/home/budi", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(app::ResolveDataDir("", note), "/data/lumbo");
+    EXPECT_EQ(app::ResolveDataDir("/given", note), "/given");
+    setenv("XDG_DATA_HOME", "relative/path", 1);
+    EXPECT_EQ(app::ResolveDataDir("", note), "/home/budi/.local/share/lumbo") << "a relative one is ignored";
+    EXPECT_EQ(note, "");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(app::ResolveDataDir("", note), "./lumbo-data");
+    EXPECT_NE(note.find("lumbo-data"), std::string::npos) << "says where it writes";
+    savedXdg ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }

@@ -137,3 +137,18 @@ TEST(Startup, ATruncatedRecordIsLoggedAndKeptAside) {
     EXPECT_EQ(prefs(f.path)["OtherData.corrupt"], broken);
     EXPECT_TRUE(r.has("scene-load Lumbo"));
 }
+
+TEST(Startup, QuittingEarlyOrBeforeTheCloudReadLeavesTheStoredRecordsAsTheyWere) {
+    Folder f;
+    ASSERT_EQ(lumbo("sim --data-dir " + f.path + " --seconds 15").status, 0);
+    putPref(f.path, "CurrencyData", R"({"Money":31337,"Diamond":9})");
+    putPref(f.path, "OtherData", R"({"SoundVolume":0.25,"FirstOpen":false})");
+    const auto before = prefs(f.path);
+    for (const char* args : {" --frames 1", " --seconds 2"}) {
+        SCOPED_TRACE(args);
+        ASSERT_EQ(lumbo("sim --data-dir " + f.path + args).status, 0);
+        auto after = prefs(f.path);
+        for (const char* key : {"CurrencyData", "MissionData", "UserData", "EndYearPassData", "OtherData"})
+            EXPECT_EQ(after[key], before.at(key)) << key;
+    }
+}

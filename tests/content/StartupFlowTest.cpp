@@ -1,6 +1,8 @@
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Data/GameInit.h"
+#include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/UI/SplashScreenUI.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -11,6 +13,8 @@
 #include "framework/ui/PopupInspector.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace engine;
 using Velkor::UI::PopupInspector;
@@ -118,14 +122,60 @@ TEST_F(Boot, AFailedReloginCanBeGivenUpAlsoByClosingThePopup) {
     }
 }
 
-TEST_F(Boot, TheBootObjectSavesEveryRecordWhenItGoes) {
-    start(CloudMode::SignedOut); // the cloud bridge is never set up on this road before the popup
-    d->Seconds(1);
-    int before = saves("OtherData");
-    d.reset(); // the world ends: every object is destroyed
-    int after = 0;
-    for (const auto& key : PrefStore::Main().Keys())
-        after += key == "OtherData";
-    EXPECT_EQ(before, 0);
-    EXPECT_EQ(after, 1);
+TEST_F(Boot, QuittingDuringTheSplashWritesOnlyWhatWasLoaded) {
+    struct Case {
+        CloudMode mode;
+        double seconds;
+    };
+    // The first frame on either road; two seconds into a signed-in start, when only the first
+    // records have been read from the cloud.
+    for (Case c :
+         {Case{CloudMode::SignedOut, 0}, Case{CloudMode::SignedIn, 0}, Case{CloudMode::SignedIn, 2}}) {
+        SCOPED_TRACE(c.seconds);
+        start(c.mode);
+        d->Frame();
+        d->Seconds(c.seconds);
+        std::set<std::string> loaded;
+        for (auto& record : init()->Data->Datas())
+            if (record->Loaded()) loaded.insert(record->Key());
+        EXPECT_LT(loaded.size(), 8u);
+        d.reset(); // the world ends: every object is destroyed
+        for (const auto& key : PrefStore::Main().Keys()) {
+            const std::string record = key.substr(0, key.find('.'));
+            EXPECT_TRUE(loaded.count(record)) << key << " was written before it was loaded";
+        }
+        PrefStore::Main().Close();
+    }
+}
+
+TEST_F(Boot, TheSaveOnQuitReachesTheCloud) {
+    start(CloudMode::SignedIn);
+    ASSERT_TRUE(d->Until([&] { return onMap(); }, 2000));
+    d->Seconds(3);
+    auto& currency = Velkor::Data::GameData::Get<Velkor::Data::CurrencyData>();
+    currency.Money = 4242; // changed in the last frame, without a save of its own
+    const std::string expected = currency.EncodeJson();
+    d.reset();
+    CloudSave reader(dir.Path().string(), CloudMode::SignedIn);
+    auto bytes = reader.Peek("CurrencyData");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+    EXPECT_EQ(PrefStore::Main().GetString("CurrencyData"), expected);
+    EXPECT_GT(reader.PeekMetadata("CurrencyData")->playedTimeSeconds, 3.0) << "the play time went with it";
+}
+
+TEST_F(Boot, ReplacingTheRecordSetMovesEveryHolderToTheNewOne) {
+    start(CloudMode::SignedIn);
+    ASSERT_TRUE(d->Until([&] { return onMap(); }, 2000));
+    auto* fresh = GameInit::NewData(); // the cloud-save test scene's new-data command
+    auto* again = GameInit::NewData(); // the first one is freed here
+    EXPECT_EQ(init()->Data, again);
+    EXPECT_EQ(Velkor::Data::GameData::Main, again);
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(init()->otherData.Get(), &again->GetData<Velkor::Data::OtherData>());
+    again->LoadAllData();
+    *Money::Main + 5; // the currency works on the new record
+    EXPECT_EQ(again->GetData<Velkor::Data::CurrencyData>().Money, 90005);
+    d->Seconds(11); // auto-save and cloud saves on the new set
+    EXPECT_EQ(cloud->Peek("CurrencyData").empty(), false);
+    d.reset();
 }

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -459,4 +461,75 @@ TEST(JsonFields, ManyFieldsAllTakePart) {
     EXPECT_EQ(w.f40, -40);
     EXPECT_EQ(w.f41, "changed");
     EXPECT_EQ(w.f20, 20);
+}
+
+// The encoder writes text straight from the fields; it must be exactly the text of the tree.
+TEST(JsonFields, DirectTextIsTheTreesText) {
+    auto viaTree = [](const auto& value) {
+        engine::json::Value tree;
+        engine::json::Codec<std::remove_cvref_t<decltype(value)>>::Write(value, tree);
+        return engine::json::detail::Dump(tree);
+    };
+    Farm f = BusyFarm();
+    EXPECT_EQ(Encode(f), viaTree(f));
+    const char* owners[] = {"",
+                            "tab\tnew\nline\r\x01\x1f\x7f",
+                            "\"\\/",
+                            "caf\xC3\xA9 \xF0\x9F\x90\x9F",
+                            "bad \xFF\xFE end",
+                            "cut \xE2\x80",
+                            "\xED\xA0\x80",
+                            "\xC0\xAF",
+                            "\xF4\x90\x80\x80"};
+    for (const char* owner : owners) {
+        f.Owner = owner;
+        EXPECT_EQ(Encode(f), viaTree(f)) << owner;
+    }
+    const double prices[] = {0,
+                             -0.0,
+                             1,
+                             0.1,
+                             1.0 / 3,
+                             1e14,
+                             1e15,
+                             1e16,
+                             123456789012345680.0,
+                             1e-5,
+                             1.5e-4,
+                             0.001,
+                             12.5,
+                             -7.25,
+                             2.5e-7,
+                             5e-324,
+                             1e100,
+                             1.7976931348623157e308,
+                             999.99,
+                             1234567.0,
+                             0.3,
+                             std::nan(""),
+                             -std::numeric_limits<double>::infinity()};
+    const float rates[] = {0.1f, 1e-7f, 3.4028235e38f, 16777216.f, 0.3f, -2.5f};
+    for (double price : prices) {
+        f.Price = price;
+        EXPECT_EQ(Encode(f), viaTree(f)) << price;
+    }
+    for (float rate : rates) {
+        f.Rate = rate;
+        EXPECT_EQ(Encode(f), viaTree(f)) << rate;
+    }
+    // And a sweep of doubles across the exponents.
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        f.Price = i % 2 ? d
+                        : static_cast<double>(static_cast<float>(std::ldexp(
+                              static_cast<double>(bits % 100000), static_cast<int>(bits % 60) - 30)));
+        ASSERT_EQ(Encode(f), viaTree(f)) << f.Price;
+    }
+    f.Coins = std::numeric_limits<std::int64_t>::min();
+    f.Days = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_EQ(Encode(f), viaTree(f));
 }

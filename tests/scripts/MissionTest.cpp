@@ -236,3 +236,27 @@ TEST_F(StorageScene, ProgressRulesAnswerFromTheStateAlreadyReached) {
     EXPECT_EQ(liveEntry.Progress, 1);
     EXPECT_EQ(recordEntry.Progress, 0);
 }
+
+// Whatever starts first in a scene, a restored mission counts what the saved storage holds.
+TEST(MissionStartOrder, TheSavedStorageIsCountedBeforeMissionsAreRestored) {
+    engine::HeadlessDriver driver;
+    scriptstest::MemoryStore store;
+    store.values["InventoryData"] = R"({"Items":[{"Key":"IkanLele","Count":6}]})";
+    store.Install();
+    auto set = scriptstest::MakeRecordSet();
+    set->LoadAllData();
+    MissionProgressRules::Install();
+    BigFishItem lele = scriptstest::MakeItem<BigFishItem>("IkanLele", 3000, 20, "bigfish");
+    GameMissionInfo hold = mission("Hold", "PlayerHas_IkanLele_5");
+    GameMissionManager* missions = nullptr;
+    driver.Build([&] {
+        missions = engine::GameObject::Create("Missions")->AddComponent<GameMissionManager>();
+        missions->MissionRefereces = {&hold};
+        missions->DefaultMissions = {&hold};
+        auto* inv = engine::GameObject::Create("Storage")->AddComponent<Inventory>();
+        inv->References = {&lele};
+    });
+    driver.Frame();
+    ASSERT_NE(missions->Find("Hold"), nullptr);
+    EXPECT_EQ(missions->Find("Hold")->Progress, 1);
+}

@@ -192,6 +192,24 @@ TEST_F(StorageScene, SkinsBundlesAndTheMoneyExchange) {
     EXPECT_EQ(GameProduct::ErrorMessages.at(GameProduct::PurchaseError::SkinOwned),
               "Kamu Sudah Memiliki Skin Ini!");
 
+    // A bundle whose units would not all fit takes nothing: two new slots wanted, one free.
+    Inventory::Add(&kunci, Inventory::MAX_SLOT_COUNT - static_cast<int>(inv->Items().size()) - 1);
+    ItemBundle fish;
+    fish.MoneyPrice = 100;
+    fish.Products = {&mas, &bibit, &pelet};
+    currency.Money = 100;
+    errors.clear();
+    fish.Purchase(ItemCurrencyUsage::Money, nullptr, failed);
+    EXPECT_EQ(currency.Money, 100);
+    EXPECT_EQ(inv->GetItemCountID("IkanMas"), 0);
+    fish.Products = {&mas, &pelet}; // one new slot and a stack that has room
+    fish.Purchase(ItemCurrencyUsage::Money, nullptr, failed);
+    EXPECT_EQ(currency.Money, 0);
+    EXPECT_EQ(inv->GetItemCountID("IkanMas"), 1);
+    EXPECT_EQ(errors,
+              std::vector<GameProduct::PurchaseError>{GameProduct::PurchaseError::SomeItemUnpurchasable});
+    errors.clear();
+
     MoneyProduct exchange;
     exchange.Price = 5;
     exchange.Amount = 50000;
