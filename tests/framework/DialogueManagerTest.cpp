@@ -340,6 +340,25 @@ TEST_F(DialogueManagerTest, TheNameTagOfTheRecordWinsAndNicknamesStayData) {
     EXPECT_EQ(dm->TalkerColor("TAMU"), engine::Color(1, 0, 0, 1));
 }
 
+TEST_F(DialogueManagerTest, ANewShowTakesOverAndOnlyTheLastCallerCanEnd) {
+    Node("0", "[NPC] Halo");
+    Node("1", "[NPC1] Saya juga");
+    dm->Show(key, conversation);
+    d.Frame();
+    dm->Show(otherKey, conversation, std::string("1"));
+    dm->End(key); // the first caller no longer owns the panel
+    EXPECT_TRUE(dm->HasConversation());
+    d.Frame();
+    EXPECT_EQ(name->text, "Sari");
+    dm->ForceShow(key, conversation);
+    EXPECT_FALSE(dm->HasConversation()); // ended at once, shown again next frame
+    d.Frame();
+    EXPECT_TRUE(dm->HasConversation());
+    EXPECT_EQ(name->text, "Budi");
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(DialogueManagerTest, ClosingTheScreenEndsTheConversation) {
     Node("0", "[NPC] Halo");
     dm->Show(key, conversation);
