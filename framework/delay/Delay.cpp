@@ -1,6 +1,7 @@
 #include "framework/delay/Delay.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Tied.h"
 #include "engine/core/World.h"
 #include "framework/core/TimerTolerance.h"
 
@@ -72,6 +73,33 @@ void Delay::Until(std::function<bool()> condition, std::function<void()> action)
     Delay* d = Require("Until");
     if (!d || !action) return;
     d->StartCoroutine(IUntil(std::move(condition), std::move(action)));
+}
+
+void Delay::Wait(const engine::Object* owner, std::function<void()> action, float delay) {
+    Wait(engine::Tied(owner, std::move(action)), delay);
+}
+
+void Delay::NextFrame(const engine::Object* owner, std::function<void()> action) {
+    NextFrame(engine::Tied(owner, std::move(action)));
+}
+
+void Delay::Frames(const engine::Object* owner, std::function<void()> action, int frameCount) {
+    Frames(engine::Tied(owner, std::move(action)), frameCount);
+}
+
+void Delay::EndOfFrame(const engine::Object* owner, std::function<void()> action) {
+    EndOfFrame(engine::Tied(owner, std::move(action)));
+}
+
+void Delay::Until(const engine::Object* owner, std::function<bool()> condition,
+                  std::function<void()> action) {
+    if (owner && condition) {
+        // Gone owner: the wait ends without testing the condition, and the tied action is skipped.
+        condition = [id = owner->Id(), c = std::move(condition)] {
+            return !engine::Object::Resolve(id) || c();
+        };
+    }
+    Until(std::move(condition), engine::Tied(owner, std::move(action)));
 }
 
 void Delay::Update() {

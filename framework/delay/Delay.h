@@ -36,6 +36,14 @@ public:
     static void Frames(std::function<void()> action, int frameCount);
     static void EndOfFrame(std::function<void()> action);
     static void Until(std::function<bool()> condition, std::function<void()> action);
+    // The same, tied to an owner (a screen, a component): once it is gone the call is skipped,
+    // and an Until stops testing its condition.
+    static void Wait(const engine::Object* owner, std::function<void()> action, float delay);
+    static void NextFrame(const engine::Object* owner, std::function<void()> action);
+    static void Frames(const engine::Object* owner, std::function<void()> action, int frameCount);
+    static void EndOfFrame(const engine::Object* owner, std::function<void()> action);
+    static void Until(const engine::Object* owner, std::function<bool()> condition,
+                      std::function<void()> action);
 
     // The Delay created last, or null once it is gone.
     static Delay* Instance();
