@@ -27,6 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
 #include "tests/scripts/RecordFixture.h"
 
@@ -54,6 +55,13 @@ public:
         ++uses;
         usedAtFrame = Time::frameCount();
     }
+};
+
+// A screen as the shops will be: opened by code, closed by its own close.
+class TestScreen : public Velkor::UI::MenuController {
+    ENGINE_TYPE(TestScreen)
+public:
+    void Show() { Open(); }
 };
 
 GameObject* usable(const char* name, Vector3 at, const char* label) {
@@ -277,6 +285,19 @@ TEST(Player, ScreensStopMovementAndVehicleControlsStayReachableWhileRiding) {
     EXPECT_FALSE(shown(0) || shown(2) || shown(3));
     p->LeaveBike();
     EXPECT_TRUE(shown(0) && !shown(1) && shown(2) && shown(3));
+
+    // Esc on a keyboard closes a shown screen, and the controls come back with it.
+    TestScreen* screen = nullptr;
+    s.d.Build([&] {
+        screen = GameObject::Create("Screen", s.ui.menus)->AddComponent<TestScreen>();
+        s.menus()->Menus.push_back(screen);
+    });
+    screen->Show();
+    EXPECT_FALSE(p->FPController->CanMove);
+    Input::KeyDown("escape");
+    s.d.Frame();
+    EXPECT_FALSE(screen->Active());
+    EXPECT_TRUE(p->FPController->CanMove);
 }
 
 TEST(Player, SnapRespawnRotateToAndFallOutRecovery) {
