@@ -22,6 +22,13 @@ AdShowInfo& AdShowInfo::OnFailed(std::function<void()> callback) {
     return *this;
 }
 
+AdShowInfo& AdShowInfo::TiedTo(const engine::Object* owner) {
+    if (!owner) return *this;
+    tied_ = true;
+    owner_ = owner->Id();
+    return *this;
+}
+
 std::shared_ptr<AdShowInfo> AdShowInfo::Inert() {
     auto info = std::make_shared<AdShowInfo>();
     info->inert_ = true;

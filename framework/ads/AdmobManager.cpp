@@ -1,5 +1,7 @@
 #include "framework/ads/AdmobManager.h"
 
+#include "engine/core/Guarded.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -122,7 +124,7 @@ engine::Routine AdmobManager::IShowRewardedAd(std::shared_ptr<AdShowInfo> info) 
     if (RewardedAdLoaded && rewardedAd) {
         if (!rewardedAd->CanShowAd()) co_return;
         rewardedAd->OnAdClicked.Add(this, [info] {
-            if (info->OnClickedCallback) info->OnClickedCallback();
+            if (info->OnClickedCallback && !info->ownerGone()) info->OnClickedCallback();
         });
         RewardedAdLoaded = false;
         // Runs on the client's thread: it may only post.
@@ -138,12 +140,8 @@ engine::Routine AdmobManager::IShowRewardedAd(std::shared_ptr<AdShowInfo> info) 
 
 void AdmobManager::Update() {
     for (auto& [info, reward] : handOver->Take()) {
-        if (!info || !info->OnRewardedCallback) continue;
-        try {
-            info->OnRewardedCallback(reward);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("AdmobManager: a reward callback failed: ") + e.what());
-        }
+        if (!info || !info->OnRewardedCallback || info->ownerGone()) continue;
+        engine::GuardedCall([&] { info->OnRewardedCallback(reward); }, "AdmobManager: a reward callback");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/delay/Delay.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Tied.h"
 #include "engine/core/World.h"
 #include "framework/core/TimerTolerance.h"
 
@@ -43,7 +44,7 @@ void Delay::Run(const std::function<void()>& action, const char* operation) {
 void Delay::Wait(std::function<void()> action, float delay) {
     Delay* d = Require("Wait");
     if (!d || !action) return;
-    d->Calls.push_back({std::move(action), delay});
+    d->Calls.push_back({std::move(action), delay, delay, 0.0});
 }
 
 void Delay::NextFrame(std::function<void()> action) {
@@ -74,13 +75,42 @@ void Delay::Until(std::function<bool()> condition, std::function<void()> action)
     d->StartCoroutine(IUntil(std::move(condition), std::move(action)));
 }
 
+void Delay::Wait(const engine::Object* owner, std::function<void()> action, float delay) {
+    Wait(engine::Tied(owner, std::move(action)), delay);
+}
+
+void Delay::NextFrame(const engine::Object* owner, std::function<void()> action) {
+    NextFrame(engine::Tied(owner, std::move(action)));
+}
+
+void Delay::Frames(const engine::Object* owner, std::function<void()> action, int frameCount) {
+    Frames(engine::Tied(owner, std::move(action)), frameCount);
+}
+
+void Delay::EndOfFrame(const engine::Object* owner, std::function<void()> action) {
+    EndOfFrame(engine::Tied(owner, std::move(action)));
+}
+
+void Delay::Until(const engine::Object* owner, std::function<bool()> condition,
+                  std::function<void()> action) {
+    if (owner && condition) {
+        // Gone owner: the wait ends without testing the condition, and the tied action is skipped.
+        condition = [id = owner->Id(), c = std::move(condition)] {
+            return !engine::Object::Resolve(id) || c();
+        };
+    }
+    Until(std::move(condition), engine::Tied(owner, std::move(action)));
+}
+
 void Delay::Update() {
     const float dt = engine::Time::deltaTime();
     engine::Handle<Delay> self(this);
     // The end is re-read at every step: calls queued by the actions below join this pass.
     for (std::size_t i = 0; i < Calls.size();) {
-        Calls[i].CountDown -= dt;
-        if (Calls[i].CountDown > Velkor::Core::TimerTolerance) {
+        DelayedCallInfo& call = Calls[i];
+        call.Elapsed += dt;
+        call.CountDown = static_cast<float>(call.Duration - call.Elapsed);
+        if (!engine::TimerDue(call.Elapsed, call.Duration)) {
             ++i;
             continue;
         }

@@ -8,19 +8,22 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 class Instance {
 public:
-    // Registers under the object's runtime class name.
-    static void Set(engine::Object* targetInstance) {
+    // Registers under the object's own (runtime) class name, whatever the pointer's type:
+    // Set(basePointer) to a derived object registers the derived class.
+    static void Set(const engine::Object* targetInstance) {
         if (!targetInstance) return;
         instances()[targetInstance->TypeName()] = targetInstance->Id();
     }
-    // Registers under T's name, whatever the runtime class.
-    template <class T> static void Set(T* targetInstance) {
+    // Set<T>(object), with T written out: registers under T's name, whatever the runtime class
+    // (a framework service registers its game subclass under the framework's name this way).
+    template <class T> static void Set(std::type_identity_t<T>* targetInstance) {
         if (!targetInstance) return;
-        instances()[T::StaticTypeName()] = static_cast<engine::Object*>(targetInstance)->Id();
+        instances()[T::StaticTypeName()] = static_cast<const engine::Object*>(targetInstance)->Id();
     }
 
     // The registered object as a T; null when the entry's object is gone or is not a T.

@@ -240,3 +240,16 @@ TEST(AdmobManagerNoClient, LogsAndShowsNothing) {
 }
 
 } // namespace
+
+TEST_F(AdmobManagerTest, ARewardTiedToAScreenThatHasGoneIsSkipped) {
+    AdmobManager* manager = LoadedManager();
+    auto* screen = GameObject::Create("Screen");
+    auto* stays = GameObject::Create("Stays");
+    manager->ShowRewardedAd()->TiedTo(screen).OnRewarded(rewards.Callback("gone"));
+    driver.Frame();
+    manager->ShowRewardedAd()->TiedTo(stays).OnRewarded(rewards.Callback("kept"));
+    Destroy(screen);
+    driver.Frames(30);
+    ASSERT_EQ(rewards.tags.size(), 1u);
+    EXPECT_EQ(rewards.tags[0], "kept");
+}

@@ -270,3 +270,24 @@ TEST(DelayScenes, SceneChangeDropsThePendingCallsOfTheOldScene) {
 }
 
 } // namespace
+
+TEST_F(DelayTest, CallsTiedToAnOwnerAreSkippedOnceItIsGone) {
+    auto* owner = GameObject::Create("screen");
+    int ran = 0, tested = 0;
+    Delay::Wait(
+        owner, [&] { ran += 1; }, 0.5f);
+    Delay::NextFrame(owner, [&] { ran += 10; });
+    Delay::Frames(
+        owner, [&] { ran += 100; }, 2);
+    Delay::EndOfFrame(owner, [&] { ran += 1000; });
+    Delay::Until(
+        owner, [&] { return ++tested > 100; }, [&] { ran += 10000; });
+    Delay::Wait(
+        delay, [&] { ran += 100000; }, 0.5f); // an owner that stays
+    Destroy(owner); // freed at the end of the next frame: the next-frame and end-of-frame calls still run
+    driver.Frames(5);
+    EXPECT_EQ(ran, 101010);
+    EXPECT_LE(tested, 1); // at most the test made in the frame it died
+    EXPECT_EQ(delay->Calls.size(), 0u);
+    EXPECT_EQ(driver.world().routineCount(), 0u);
+}
