@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 namespace engine {
 
@@ -43,8 +44,11 @@ World::~World() {
     auto& worlds = liveWorlds();
     std::erase(worlds, this);
     worlds.push_back(this);
-    if (activeScene_) teardownScene(*activeScene_);
-    if (persistentScene_) teardownScene(*persistentScene_);
+    for (int round = 0; round < 4; ++round) {
+        teardownScene(*activeScene_);
+        teardownScene(*persistentScene_);
+        if (activeScene_->roots_.empty() && persistentScene_->roots_.empty()) break;
+    }
     objects_.clear();
     systems_.clear();
     std::erase(liveWorlds(), this);
@@ -62,8 +66,17 @@ World* World::CurrentOrNull() {
 }
 
 std::size_t World::componentCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(components_.begin(), components_.end(), [](auto* c) { return c; }));
+    return liveComponents_;
+}
+
+std::size_t World::perFrameCount(FramePhase phase) const {
+    int slot = phase == FramePhase::FixedStep    ? FixedSlot
+               : phase == FramePhase::Update     ? UpdateSlot
+               : phase == FramePhase::LateUpdate ? LateSlot
+                                                 : -1;
+    if (slot < 0) return 0;
+    const auto& items = frameLists_[slot].items;
+    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](auto* c) { return c; }));
 }
 
 std::size_t World::routineCount() const {
@@ -162,16 +175,16 @@ void World::OnComponentAttached(Component* c) {
         c->awakeCalled_ = c->started_ = true;
         return;
     }
-    components_.push_back(c);
-    pendingStart_.push_back(c);
+    ++liveComponents_;
     if (buildDepth_ > 0) {
-        pendingAwake_.push_back(c);
+        pendingAwake_.push_back({c, c->Id()});
         return;
     }
     if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
 
 void World::ActivateComponent(Component* c) {
+    if (c->destroyCalled_) return; // its calls are over
     if (!c->awakeCalled_) {
         if (buildDepth_ > 0) return; // runs when the build closes
         c->awakeCalled_ = true;
@@ -179,6 +192,10 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_ && !c->destroyCalled_ && c->gameObject_->activeInHierarchy_) {
         c->enableCalled_ = true;
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.push_back({c->creationOrder_, c, c->Id()});
+        }
         guarded(c, "OnEnable", [&] { c->OnEnable(); });
     }
 }
@@ -194,16 +211,64 @@ void World::DeactivateComponent(Component* c) {
 void World::EndBuild() {
     if (buildDepth_ == 0) return;
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> list;
+    std::vector<PendingAwake> list;
     list.swap(pendingAwake_);
-    std::vector<ObjectId> ids;
-    ids.reserve(list.size());
-    for (auto* c : list)
-        ids.push_back(c->Id());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (Object::Resolve(ids[i]) != list[i]) continue;
-        Component* c = list[i];
+    for (auto& p : list) {
+        if (!p.component || Object::Resolve(p.id) != p.component) continue; // freed meanwhile
+        Component* c = p.component;
         if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+    }
+}
+
+// ---------------------------------------------------------------- per-frame lists
+
+void World::FrameList::Join(Component* c, int slot) {
+    const uint64_t order = c->creationOrder_;
+    if (!items.empty() && items.back() && items.back()->creationOrder_ > order) unsorted = true;
+    c->frameIndex_[slot] = static_cast<int32_t>(items.size());
+    items.push_back(c);
+}
+
+void World::FrameList::Leave(Component* c, int slot) {
+    int32_t i = c->frameIndex_[slot];
+    if (i < 0) return;
+    c->frameIndex_[slot] = -1;
+    if (static_cast<std::size_t>(i) < items.size() && items[static_cast<std::size_t>(i)] == c) {
+        items[static_cast<std::size_t>(i)] = nullptr;
+        holes = true;
+    }
+}
+
+void World::FrameList::Tidy(int slot) {
+    if (!unsorted && !holes) return;
+    if (holes) std::erase(items, nullptr);
+    if (unsorted)
+        std::sort(items.begin(), items.end(), [](const Component* a, const Component* b) {
+            return a->creationOrder_ < b->creationOrder_;
+        });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->frameIndex_[slot] = static_cast<int32_t>(i);
+    unsorted = holes = false;
+}
+
+void World::joinFrameLists(Component* c) {
+    for (int slot = 0; slot < 3; ++slot)
+        if (c->frameCalls_ & (1u << slot)) frameLists_[slot].Join(c, slot);
+}
+
+void World::leaveFrameLists(Component* c) {
+    for (int slot = 0; slot < 3; ++slot)
+        frameLists_[slot].Leave(c, slot);
+}
+
+template <class F> void World::runFrameList(int slot, const char* what, F&& call) {
+    FrameList& list = frameLists_[slot];
+    list.Tidy(slot);
+    // Index walk: joins append behind the end read here, leaves only null a slot.
+    for (std::size_t i = 0, n = list.items.size(); i < n; ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        guarded(c, what, [&] { call(c); });
     }
 }
 
@@ -245,11 +310,7 @@ void World::Step(float dt) {
         s->ApplyInput();
 
     phase_ = FramePhase::Update;
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        guarded(c, "Update", [&] { c->Update(); });
-    }
+    runFrameList(UpdateSlot, "Update", [](Component* c) { c->Update(); });
     for (auto& s : systems_)
         s->Update(scaled);
 
@@ -257,11 +318,7 @@ void World::Step(float dt) {
     routines_.Resume(FramePhase::Routines);
 
     phase_ = FramePhase::LateUpdate;
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
+    runFrameList(LateSlot, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_)
         s->LateUpdate();
 
@@ -281,27 +338,44 @@ void World::Step(float dt) {
     performPendingLoads();
 
     phase_ = FramePhase::Idle;
-    if (std::find(components_.begin(), components_.end(), nullptr) != components_.end())
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
 
 void World::runStarts() {
-    std::vector<ObjectId> ids;
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (!c) continue;
-        if (c->started_ || c->destroyCalled_) {
-            pendingStart_[i] = nullptr;
+    if (startQueue_.empty()) return;
+    // In creation order, as if every waiting component were scanned: one queued during the pass
+    // joins it when it was made after the one being started, else it waits for the next frame.
+    auto later = [](const StartEntry& a, const StartEntry& b) { return a.order > b.order; };
+    std::vector<StartEntry> heap;
+    heap.swap(startQueue_);
+    std::make_heap(heap.begin(), heap.end(), later);
+    std::vector<StartEntry> nextFrame;
+    uint64_t cursor = 0;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        StartEntry e = heap.back();
+        heap.pop_back();
+        if (e.order < cursor) {
+            nextFrame.push_back(e);
             continue;
         }
-        if (c->awakeCalled_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
-            pendingStart_[i] = nullptr;
-            c->started_ = true;
-            guarded(c, "Start", [&] { c->Start(); });
+        cursor = e.order;
+        if (Object::Resolve(e.id) != e.component) continue;
+        Component* c = e.component;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyCalled_) continue;
+        // Not eligible now: it queues again at its next OnEnable.
+        if (!c->awakeCalled_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        c->started_ = true;
+        joinFrameLists(c);
+        guarded(c, "Start", [&] { c->Start(); });
+        for (auto& added : startQueue_) {
+            heap.push_back(added);
+            std::push_heap(heap.begin(), heap.end(), later);
         }
+        startQueue_.clear();
     }
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                        pendingStart_.end());
+    for (auto& e : nextFrame)
+        startQueue_.push_back(e);
 }
 
 void World::runFixedSteps(float dt) {
@@ -312,11 +386,9 @@ void World::runFixedSteps(float dt) {
         ++time_.fixedStepCount;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-            guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
+        routines_.SetInFixedUpdates(true);
+        runFrameList(FixedSlot, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        routines_.SetInFixedUpdates(false);
         for (auto& s : systems_)
             s->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
@@ -335,42 +407,58 @@ void World::runDestruction() {
             if (auto* c = static_cast<Component*>(Object::Resolve(id))) destroyComponentNow(c);
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (ObjectId id : objs)
-            if (auto* g = static_cast<GameObject*>(Object::Resolve(id))) destroyNow(g);
+        std::vector<ObjectId> doomed;
+        for (ObjectId id : objs) {
+            auto* g = static_cast<GameObject*>(Object::Resolve(id));
+            if (!g || g->freeing_) continue;
+            Handle<GameObject> h(g);
+            auto got = runDestroyCalls(
+                [&] { return h ? std::vector<GameObject*>{h.Get()} : std::vector<GameObject*>{}; }, true);
+            doomed.insert(doomed.end(), got.begin(), got.end());
+        }
+        freeAll(doomed);
     }
     routines_.Compact();
 }
 
 std::vector<ObjectId> World::subtreeIds(GameObject* root) {
     std::vector<ObjectId> ids;
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
         ids.push_back(g->Id());
-        for (Transform* c : g->transform()->children())
-            walk(c->gameObject());
-    };
-    walk(root);
+        const auto& kids = g->transform()->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
     return ids;
 }
 
-void World::runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects) {
-    // Every disable call first, then every destroy call, over a snapshot of the components;
-    // the hierarchy stays whole meanwhile. A component added by one of these calls gets its
-    // own pair in the next pass.
+std::vector<ObjectId> World::runDestroyCalls(const std::function<std::vector<GameObject*>()>& roots,
+                                             bool markObjects) {
+    // Every disable call first, then every destroy call, over a snapshot of the components; the
+    // hierarchy stays whole meanwhile. What those calls add (a component, a child under a dying
+    // parent, a new root of a scene being torn down) gets its own pair in the next pass.
     struct Entry {
         Component* component;
         ObjectId id;
     };
+    std::vector<ObjectId> all;
+    std::unordered_set<uint32_t> seen;
     std::vector<Entry> comps;
     for (int pass = 0; pass < 16; ++pass) {
         comps.clear();
-        for (ObjectId id : ids) {
-            auto* g = static_cast<GameObject*>(Object::Resolve(id));
-            if (!g) continue;
-            if (markObjects) g->destroyMarked_ = true;
-            for (auto& c : g->components())
-                if (!c->destroyCalled_) comps.push_back({c.get(), c->Id()});
-        }
-        if (comps.empty()) return;
+        for (GameObject* root : roots())
+            for (ObjectId id : subtreeIds(root)) {
+                auto* g = static_cast<GameObject*>(Object::Resolve(id));
+                if (seen.insert(id.index).second) all.push_back(id);
+                g->dying_ = true;
+                if (markObjects) g->destroyMarked_ = true;
+                for (auto& c : g->components())
+                    if (!c->destroyCalled_) comps.push_back({c.get(), c->Id()});
+            }
+        if (comps.empty()) return all;
         for (auto& e : comps) {
             Component* c = e.component;
             if (Object::Resolve(e.id) != c || !c->enableCalled_) continue;
@@ -379,30 +467,53 @@ void World::runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects) 
         }
         for (auto& e : comps) {
             Component* c = e.component;
-            if (Object::Resolve(e.id) != c) continue;
-            StopRoutinesOf(c);
-            if (c->awakeCalled_ && !c->destroyCalled_ && !isTransform(c)) {
-                c->destroyCalled_ = true;
-                guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (Object::Resolve(e.id) != c || c->destroyCalled_) continue;
+            if (c->enableCalled_) { // enabled again by a disable call: the pair still closes
+                c->enableCalled_ = false;
+                guarded(c, "OnDisable", [&] { c->OnDisable(); });
             }
+            StopRoutinesOf(c);
             c->destroyCalled_ = true;
+            if (c->awakeCalled_ && !isTransform(c)) guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
-    Log::Error("Destroy calls kept adding components; the rest are freed without their calls");
+    Log::Error("Destroy calls kept making objects; the rest are freed without their calls");
+    return all;
 }
 
-void World::destroyNow(GameObject* object) {
-    auto ids = subtreeIds(object);
-    runDestroyCalls(ids, true);
-    if (Object::Resolve(ids[0]) != object) return;
-    if (Transform* p = object->transform()->parent()) {
-        auto& list = p->children_;
-        list.erase(std::remove(list.begin(), list.end(), object->transform()), list.end());
-        object->transform()->parent_ = nullptr;
-    } else {
-        RemoveRoot(object);
+void World::freeAll(const std::vector<ObjectId>& ids) {
+    // Out of their parents' child lists and the scenes' root lists in one pass each, then freed:
+    // O(N) however many die together. An object that moved away in its own calls goes too.
+    std::vector<GameObject*> dying;
+    dying.reserve(ids.size());
+    for (ObjectId id : ids)
+        if (auto* g = static_cast<GameObject*>(Object::Resolve(id)); g && !g->freeing_) {
+            g->freeing_ = true;
+            dying.push_back(g);
+        }
+    std::unordered_set<Transform*> parents;
+    bool roots = false;
+    for (GameObject* g : dying) {
+        Transform* p = g->transform_->parent_;
+        if (!p)
+            roots = true;
+        else if (!p->gameObject()->freeing_)
+            parents.insert(p);
     }
-    freeObject(object);
+    for (Transform* p : parents)
+        std::erase_if(p->children_, [](Transform* t) { return t->gameObject()->freeing_; });
+    if (roots)
+        for (Scene* s : {activeScene_.get(), persistentScene_.get()})
+            if (s) std::erase_if(s->roots_, [](GameObject* g) { return g->freeing_; });
+    std::vector<GameObject*> tops; // the rest go with their parent
+    for (GameObject* g : dying) {
+        Transform* p = g->transform_->parent_;
+        if (!p || !p->gameObject()->freeing_) tops.push_back(g);
+    }
+    for (GameObject* g : tops) {
+        g->transform_->parent_ = nullptr;
+        freeObject(g);
+    }
 }
 
 void World::destroyComponentNow(Component* c) {
@@ -417,30 +528,27 @@ void World::destroyComponentNow(Component* c) {
     }
     c->destroyCalled_ = true;
     GameObject* g = c->gameObject_;
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     auto& list = g->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    forgetComponent(c);
+    list.erase(it);
+}
+
+void World::forgetComponent(Component* c) {
+    c->destroyCalled_ = true;
+    routines_.ReleaseAllOf(c); // its coroutine frames go before it does
+    leaveFrameLists(c);
+    if (!isTransform(c)) --liveComponents_;
 }
 
 void World::freeObject(GameObject* object) {
-    auto kids = object->transform()->children_;
+    auto kids = std::move(object->transform_->children_);
+    object->transform_->children_.clear();
     for (Transform* k : kids)
         freeObject(k->gameObject());
-    object->transform()->children_.clear();
-    for (auto& c : object->components_) {
-        Component* raw = c.get();
-        StopRoutinesOf(raw);
-        raw->destroyCalled_ = true;
-    }
-    // Forget the components in the frame lists; a linear pass is fine for the sizes we meet.
-    if (!object->components_.empty()) {
-        auto mine = [&](Component* c) { return c && c->gameObject_ == object; };
-        std::replace_if(components_.begin(), components_.end(), mine, nullptr);
-        std::replace_if(pendingStart_.begin(), pendingStart_.end(), mine, nullptr);
-        std::replace_if(pendingAwake_.begin(), pendingAwake_.end(), mine, nullptr);
-    }
+    for (auto& c : object->components_)
+        forgetComponent(c.get());
     objects_.erase(object);
 }
 

@@ -47,6 +47,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -147,7 +148,8 @@ public:
     // Loads at the end of this frame, replacing the active scene. False for an unknown scene.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
-    // Loads now, outside the frame loop (start-up, tests).
+    // Loads now, outside the frame loop (start-up, tests). Asked for inside the frame, a build, a
+    // scene load or a routine step, it is deferred to the end of the frame (logged).
     bool LoadSceneNow(int index);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
@@ -182,6 +184,10 @@ public:
     Transcript& transcript() { return transcript_; }
     std::size_t componentCount() const;
     std::size_t routineCount() const;
+    // How many components the per-frame list of FixedStep, Update or LateUpdate holds (only
+    // started ones that override the call), and how many enabled ones wait for their Start.
+    std::size_t perFrameCount(FramePhase phase) const;
+    std::size_t waitingToStart() const { return startQueue_.size(); }
 
     // Used by the object model.
     Coroutine StartRoutine(Component* owner, Routine routine);
@@ -206,8 +212,27 @@ private:
     void performPendingLoads();
     void switchToScene(const SceneEntry& entry);
     void teardownScene(Scene& scene);
-    void runDestroyCalls(const std::vector<ObjectId>& ids, bool markObjects);
+    // Runs the disable and destroy calls of the trees under `roots` (asked again each pass) and
+    // returns every object that got them.
+    std::vector<ObjectId> runDestroyCalls(const std::function<std::vector<GameObject*>()>& roots,
+                                          bool markObjects);
+    void freeAll(const std::vector<ObjectId>& ids);
+    void forgetComponent(Component* component);
     static std::vector<ObjectId> subtreeIds(GameObject* root);
+
+    // The components that override a per-frame call and have started, in creation order.
+    struct FrameList {
+        std::vector<Component*> items; // null once left, until tidied
+        bool unsorted = false;
+        bool holes = false;
+        void Join(Component* c, int slot);
+        void Leave(Component* c, int slot);
+        void Tidy(int slot);
+    };
+    enum { FixedSlot = 0, UpdateSlot = 1, LateSlot = 2 };
+    void joinFrameLists(Component* c);
+    void leaveFrameLists(Component* c);
+    template <class F> void runFrameList(int slot, const char* what, F&& call);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;
@@ -217,9 +242,21 @@ private:
     int buildDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_; // creation order; null once freed
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> pendingAwake_;
+    std::size_t liveComponents_ = 0;
+    FrameList frameLists_[3];
+    struct StartEntry {
+        uint64_t order;
+        Component* component;
+        ObjectId id;
+    };
+    // Enabled components that have not started (they queue at OnEnable).
+    std::vector<StartEntry> startQueue_;
+    struct PendingAwake {
+        Component* component;
+        ObjectId id;
+    };
+    std::vector<PendingAwake> pendingAwake_;
+    bool loading_ = false;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     uint64_t nextCreation_ = 1;

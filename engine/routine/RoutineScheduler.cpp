@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Timer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,6 +16,8 @@ struct RoutineScheduler::Run {
     ObjectId ownerId;
     std::vector<Routine> stack;
     bool stopped = false;
+    bool running = false;
+    bool fixedBeforePhysics = false;
     int64_t yieldFrame = 0;
     int64_t yieldFixed = 0;
     int64_t eofFrame = 0;
@@ -70,8 +73,25 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
         r->stopped = true;
 }
 
+void RoutineScheduler::ReleaseAllOf(const Component* owner) {
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // Moved out first: a frame's destructor may start or stop routines.
+    std::vector<Routine> frames;
+    for (Run* r : it->second) {
+        r->stopped = true;
+        if (r->running) continue; // its own step is on the stack; it goes when the step ends
+        for (auto& routine : r->stack)
+            frames.push_back(std::move(routine));
+        r->stack.clear();
+    }
+    frames.clear();
+}
+
 void RoutineScheduler::advance(Run& run) {
     ++depth_;
+    const bool wasRunning = run.running;
+    run.running = true;
     while (!run.stopped && !run.stack.empty()) {
         Routine top = run.stack.back();
         bool more = top.MoveNext();
@@ -88,32 +108,35 @@ void RoutineScheduler::advance(Run& run) {
         }
         run.yieldFrame = time_.frameCount;
         run.yieldFixed = time_.fixedStepCount;
+        run.fixedBeforePhysics = inFixedUpdates_;
         run.eofFrame = phase_ < FramePhase::EndOfFrame ? time_.frameCount : time_.frameCount + 1;
         run.waitStart = time_.time;
         run.waitStartReal = time_.realtimeSinceStartup;
         break;
     }
     if (run.stack.empty()) run.stopped = true;
+    run.running = wasRunning;
     --depth_;
 }
 
 bool RoutineScheduler::ready(const Run& run, FramePhase phase) const {
     const Yield& y = run.stack.back().Current();
     const bool nextFrame = time_.frameCount > run.yieldFrame;
-    constexpr double eps = 1e-7;
     return std::visit(
         [&](const auto& v) -> bool {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, WaitForFixedUpdate>) {
-                return phase == FramePhase::FixedStep && time_.fixedStepCount > run.yieldFixed;
+                if (phase != FramePhase::FixedStep) return false;
+                return time_.fixedStepCount > run.yieldFixed ||
+                       (run.fixedBeforePhysics && time_.fixedStepCount == run.yieldFixed);
             } else if constexpr (std::is_same_v<V, WaitForEndOfFrame>) {
                 return phase == FramePhase::EndOfFrame && time_.frameCount >= run.eofFrame;
             } else {
                 if (phase != FramePhase::Routines || !nextFrame) return false;
                 if constexpr (std::is_same_v<V, WaitForSeconds>) {
-                    return time_.time - run.waitStart + eps >= v.seconds;
+                    return TimerDue(time_.time - run.waitStart, v.seconds);
                 } else if constexpr (std::is_same_v<V, WaitForSecondsRealtime>) {
-                    return time_.realtimeSinceStartup - run.waitStartReal + eps >= v.seconds;
+                    return TimerDue(time_.realtimeSinceStartup - run.waitStartReal, v.seconds);
                 } else if constexpr (std::is_same_v<V, WaitForFrames>) {
                     return time_.frameCount >= run.yieldFrame + std::max(1, v.frames);
                 } else if constexpr (std::is_same_v<V, WaitUntil>) {

@@ -27,6 +27,15 @@ public:
     // Marks the routine (of `owner`, when given) stopped; it never runs again.
     void Stop(const Component* owner, Coroutine id);
     void StopAllOf(const Component* owner);
+    // Stops them and frees their coroutine frames now, while the owner is still alive, so a
+    // routine local whose destructor touches its component is safe. Called just before the
+    // owner is freed.
+    void ReleaseAllOf(const Component* owner);
+    // True while a routine step is running.
+    bool running() const { return depth_ > 0; }
+    // Set around the fixed updates of a step: a WaitForFixedUpdate yielded there resumes after
+    // that same step's physics; yielded anywhere else, after the next step's.
+    void SetInFixedUpdates(bool value) { inFixedUpdates_ = value; }
     // Resumes the routines whose wait is over at `phase` (FixedStep, Routines or EndOfFrame).
     void Resume(FramePhase phase);
     // Frees the stopped routines (their coroutine frames and locals) unless one is running.
@@ -46,6 +55,7 @@ private:
     std::unordered_map<const Component*, std::vector<Run*>> byOwner_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    bool inFixedUpdates_ = false;
 };
 
 } // namespace engine

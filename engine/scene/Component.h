@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -89,6 +90,11 @@ private:
     bool started_ = false;
     bool destroyMarked_ = false;
     bool destroyCalled_ = false;
+    bool startQueued_ = false;
+    // Which of FixedUpdate, Update, LateUpdate (bits 0, 1, 2) this class overrides; the frame
+    // lists hold only those. AddComponent<T> works it out; all three when unknown.
+    uint8_t frameCalls_ = 7;
+    int32_t frameIndex_[3] = {-1, -1, -1};
     uint64_t creationOrder_ = 0;
 };
 

@@ -40,9 +40,10 @@ bool GameObject::componentMarked(const Component* c) {
     return c->destroyMarked_;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, uint8_t frameCalls) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->frameCalls_ = frameCalls;
     components_.push_back(std::move(component));
     world_->OnComponentAttached(raw);
 }

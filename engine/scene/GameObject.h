@@ -12,6 +12,29 @@
 namespace engine {
 
 class Component;
+namespace detail {
+// Bit 0, 1, 2 set when T overrides FixedUpdate, Update, LateUpdate. A member that cannot be
+// named from here (hidden, overloaded) counts as overridden.
+template <class T> constexpr uint8_t FrameCallsOf() {
+    uint8_t mask = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= 1;
+    } else {
+        mask |= 1;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= 2;
+    } else {
+        mask |= 2;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= 4;
+    } else {
+        mask |= 4;
+    }
+    return mask;
+}
+} // namespace detail
 class Transform;
 class Scene;
 class World;
@@ -50,7 +73,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        attach(std::move(owned));
+        attach(std::move(owned), detail::FrameCallsOf<T>());
         return raw;
     }
 
@@ -104,7 +127,7 @@ public:
 
 private:
     GameObject() = default;
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, uint8_t frameCalls = 7);
     static bool componentMarked(const Component* c);
     // Calls fn on this object and its descendants, depth first; fn returns false to stop.
     bool visit(bool includeInactive, const std::function<bool(const GameObject*)>& fn) const;
@@ -115,6 +138,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyMarked_ = false;
+    bool dying_ = false;   // its disable and destroy calls have begun
+    bool freeing_ = false; // being freed in this pass
     Scene* scene_ = nullptr;
     World* world_ = nullptr;
     Transform* transform_ = nullptr;

@@ -56,6 +56,14 @@ bool World::LoadSceneNow(int index) {
         Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
         return false;
     }
+    // Inside the frame, a build, a load or a routine step, the caller may still walk what the load
+    // would free: the load waits for the end of the frame instead.
+    if (phase_ != FramePhase::Idle || buildDepth_ > 0 || loading_ || routines_.running()) {
+        Log::Warning("LoadSceneNow('" + e->name +
+                     "') was asked for inside the frame; it loads at the end of the frame");
+        pendingLoad_ = index;
+        return true;
+    }
     SceneEntry copy = *e;
     switchToScene(copy);
     return true;
@@ -110,23 +118,20 @@ void World::performPendingLoads() {
 void World::teardownScene(Scene& scene) {
     for (auto& s : systems_)
         s->OnSceneUnloading(scene);
-    for (int round = 0; round < 4 && !scene.roots_.empty(); ++round) {
-        std::vector<ObjectId> ids;
-        for (GameObject* root : scene.roots_) {
-            auto sub = subtreeIds(root);
-            ids.insert(ids.end(), sub.begin(), sub.end());
-        }
-        runDestroyCalls(ids, false);
-        auto roots = scene.roots_;
-        scene.roots_.clear();
-        for (GameObject* root : roots)
-            if (objects_.count(root)) freeObject(root);
-    }
+    // Every object of the scene, and every one made in the scene by these calls, gets its calls;
+    // then all of them are freed together.
+    auto ids = runDestroyCalls([&] { return scene.roots_; }, false);
+    freeAll(ids);
     scene.loaded_ = false;
     routines_.Compact();
 }
 
 void World::switchToScene(const SceneEntry& entry) {
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading(loading_);
     if (activeScene_) teardownScene(*activeScene_);
     activeScene_ = std::make_unique<Scene>();
     activeScene_->name_ = entry.name;

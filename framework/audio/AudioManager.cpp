@@ -90,7 +90,7 @@ void AudioManager::PlayAudio(const std::string& ClipName, float volume, float de
         const bool cooling = std::any_of(cooldowns.begin(), cooldowns.end(),
                                          [&](const ClipCooldown& c) { return c.ClipName == ClipName; });
         if (cooling) return;
-        cooldowns.push_back({ClipName, rate});
+        cooldowns.push_back({ClipName, rate, rate, 0.0});
     }
     if (delay <= 0.f) {
         StartSound(it->second, volume, randomPitch, position, soundDistance);
@@ -134,10 +134,11 @@ void AudioManager::StartSound(const std::shared_ptr<const engine::AudioClip>& cl
 
 void AudioManager::Update() {
     const float dt = engine::Time::deltaTime();
-    for (ClipCooldown& c : cooldowns)
-        c.CoolDown -= dt;
-    std::erase_if(cooldowns,
-                  [](const ClipCooldown& c) { return c.CoolDown <= Velkor::Core::TimerTolerance; });
+    for (ClipCooldown& c : cooldowns) {
+        c.Elapsed += dt;
+        c.CoolDown = static_cast<float>(c.Duration - c.Elapsed);
+    }
+    std::erase_if(cooldowns, [](const ClipCooldown& c) { return engine::TimerDue(c.Elapsed, c.Duration); });
 }
 
 void AudioManager::SetMusicVolume(float volume) {

@@ -11,7 +11,7 @@
 //   - With no sound player registered a static play logs an error and does nothing. An unknown
 //     clip name plays nothing and logs a warning, once per name.
 //   - The cooldown test is made at the call, before the delay: a refused play is dropped.
-//     Cooldowns count down by the frame time in Update (within TimerTolerance).
+//     Cooldowns count the frame time in Update the engine's way (engine/core/Timer.h).
 //   - A play without delay starts within the call; with a delay it is a routine on the sound
 //     player, which goes with it if the sound player is deactivated.
 //   - A play takes the pool's first source and moves it behind the others, so the source used
@@ -46,7 +46,9 @@ public:
     };
     struct ClipCooldown {
         std::string ClipName;
-        float CoolDown = 0.f; // seconds left
+        float CoolDown = 0.f; // seconds left, for reading
+        float Duration = 0.f;
+        double Elapsed = 0.0;
     };
 
     // Set by the content: the named clips, and the music players the music setting drives.

@@ -1,8 +1,9 @@
 #pragma once
-// Timers step by the frame time in floats. Without some slack, rounding pushes a timer that
-// should end exactly on a frame (1 s of 0.02 s frames) one frame late; 10 us early is harmless.
+// The framework's timers count time the engine's way (engine/core/Timer.h).
+#include "engine/core/Timer.h"
+
 namespace Velkor::Core {
 
-inline constexpr float TimerTolerance = 1e-5f;
+inline constexpr float TimerTolerance = static_cast<float>(engine::TimerTolerance);
 
 } // namespace Velkor::Core

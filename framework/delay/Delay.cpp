@@ -43,7 +43,7 @@ void Delay::Run(const std::function<void()>& action, const char* operation) {
 void Delay::Wait(std::function<void()> action, float delay) {
     Delay* d = Require("Wait");
     if (!d || !action) return;
-    d->Calls.push_back({std::move(action), delay});
+    d->Calls.push_back({std::move(action), delay, delay, 0.0});
 }
 
 void Delay::NextFrame(std::function<void()> action) {
@@ -79,8 +79,10 @@ void Delay::Update() {
     engine::Handle<Delay> self(this);
     // The end is re-read at every step: calls queued by the actions below join this pass.
     for (std::size_t i = 0; i < Calls.size();) {
-        Calls[i].CountDown -= dt;
-        if (Calls[i].CountDown > Velkor::Core::TimerTolerance) {
+        DelayedCallInfo& call = Calls[i];
+        call.Elapsed += dt;
+        call.CountDown = static_cast<float>(call.Duration - call.Elapsed);
+        if (!engine::TimerDue(call.Elapsed, call.Duration)) {
             ++i;
             continue;
         }

@@ -4,10 +4,10 @@
 // one created last, and with none alive they log an error and drop the call.
 //
 // Timing, on the frame contract:
-//   Wait        counted down in the Delay's Update (frame phase 4) by the frame time; runs there
-//               in the first frame that brings it to 0 or below (within TimerTolerance, so
-//               float rounding of the frame time costs no frame). Calls that come due together
-//               run in the order queued; a call queued by a running action is visited in the
+//   Wait        counted in the Delay's Update (frame phase 4) the engine's way (engine/core/
+//               Timer.h): runs there in the first frame whose summed frame time reaches the
+//               delay within TimerTolerance, the frame a routine's WaitForSeconds resumes in. Calls that come
+//               due together run in the order queued; a call queued by a running action is visited in the
 //               same pass, so a zero Wait queued from an action runs in the same frame.
 //   NextFrame   a routine on the Delay: next frame, when routines resume (after Update).
 //   Frames      as NextFrame, n times; n <= 0 runs before the call returns.
@@ -26,7 +26,9 @@ class Delay : public engine::Component {
 public:
     struct DelayedCallInfo {
         std::function<void()> Method;
-        float CountDown = 0.f;
+        float CountDown = 0.f; // seconds left, for reading; the wait counts Elapsed
+        float Duration = 0.f;
+        double Elapsed = 0.0;
     };
 
     static void Wait(std::function<void()> action, float delay);

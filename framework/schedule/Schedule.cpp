@@ -106,12 +106,14 @@ void Schedule::Update() {
         if (!self) return;
         if (std::find(schedules_.begin(), schedules_.end(), s) == schedules_.end()) continue;
         if (s->Paused) continue;
-        if (s->Time < s->TargetTime - Velkor::Core::TimerTolerance) {
-            s->Time += dt;
+        if (!engine::TimerDue(s->Elapsed, s->TargetTime)) {
+            s->Elapsed += dt;
+            s->Time = static_cast<float>(s->Elapsed);
             continue;
         }
         if (s->ConditionType != ConditionType::Pass) continue;
         s->Time = 0.f;
+        s->Elapsed = 0.0;
         bool holds = true;
         if (s->Condition && !guarded("a schedule condition", [&] { holds = s->Condition(); })) holds = false;
         if (!holds) continue;

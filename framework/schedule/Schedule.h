@@ -5,7 +5,8 @@
 //
 // Each frame (Update, phase 4), for each schedule in the order started:
 //   paused                  passed over
-//   Time below TargetTime   Time += frame time, nothing else (TimerTolerance absorbs rounding)
+//   Time below TargetTime   Time += frame time, nothing else (counted the engine's way,
+//                           engine/core/Timer.h, as every timer is)
 //   else, type Pass         Time = 0; when Condition holds, call Method and count it; at the
 //                           call limit (above 0) the schedule is removed
 //   else, type Wait         nothing: the schedule stays idle (no code starts one)
@@ -28,8 +29,9 @@ public:
     struct ScheduleInfo {
         std::function<void()> Method;
         std::function<bool()> Condition; // empty: always true
-        float Time = 0.f;
+        float Time = 0.f;                // seconds into the period, for reading; the period counts Elapsed
         float TargetTime = 1.f;
+        double Elapsed = 0.0;
         int Calls = 0;
         int CallLimit = -1; // 0 or less: no limit
         bool Paused = false;

@@ -23,7 +23,7 @@ const char* const GoldSound = "GoldCollect_Multiple";
 
 // Within the timer tolerance, so one second of 0.02 s frames ends in frame 50, not 51.
 bool reached(float time, float end) {
-    return time >= end - Core::TimerTolerance;
+    return engine::TimerDue(time, end);
 }
 
 } // namespace
@@ -33,8 +33,10 @@ void ParticleBurst::Awake() {
 }
 
 void ParticleBurst::playSound(const std::string& clip, float volume, float delay) {
-    if (PlaySound) PlaySound(clip, volume, delay);
-    else AudioManager::Play(clip, volume, delay);
+    if (PlaySound)
+        PlaySound(clip, volume, delay);
+    else
+        AudioManager::Play(clip, volume, delay);
 }
 
 void ParticleBurst::ShowMoneyBurst(Vector3 Position, float BurstRadius, int Count) {
