@@ -45,6 +45,17 @@ Quaternion BoneCurve::SampleRotation(float t, uint32_t& hint) const {
     return BlendRotation(rotation[i].value, rotation[i + 1].value, b);
 }
 
+Quaternion BoneCurve::SampleRotationUnnormalised(float t, uint32_t& hint) const {
+    if (rotation.empty()) return {};
+    float w;
+    std::size_t i = findKeyFrom(rotation, t, w, hint);
+    const Quaternion& a = rotation[i].value;
+    if (w <= 0.f || i + 1 >= rotation.size()) return a;
+    Quaternion b = rotation[i + 1].value;
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.f) b = {-b.x, -b.y, -b.z, -b.w};
+    return {a.x + (b.x - a.x) * w, a.y + (b.y - a.y) * w, a.z + (b.z - a.z) * w, a.w + (b.w - a.w) * w};
+}
+
 Vector3 BoneCurve::SamplePosition(float t, uint32_t& hint) const {
     if (position.empty()) return {};
     float b;

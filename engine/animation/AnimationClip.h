@@ -44,6 +44,9 @@ struct BoneCurve {
     // The same, starting the key search at `hint` (the key found last time), which they update:
     // playing forwards, the key is nearly always the same one or the next.
     Quaternion SampleRotation(float t, uint32_t& hint) const;
+    // As SampleRotation with a hint, but not brought back to unit length (for callers that
+    // normalise once at the end, as a transform does when it is written).
+    Quaternion SampleRotationUnnormalised(float t, uint32_t& hint) const;
     Vector3 SamplePosition(float t, uint32_t& hint) const;
 };
 

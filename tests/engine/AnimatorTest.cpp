@@ -104,6 +104,17 @@ TEST(AnimationClipSampling, LoopsWrapAndOneShotsHoldTheirEnds) {
     r.rotation = {{0.f, Quaternion::Euler(0, 0, 0)}, {1.f, Quaternion::Euler(0, 90, 0)}};
     Quaternion mid = r.SampleRotation(0.5f);
     EXPECT_NEAR(Quaternion::Angle(mid, Quaternion::Euler(0, 45, 0)), 0.f, 0.5f);
+
+    // Starting the key search from the last key found gives the same values, forwards, across a
+    // wrap and backwards.
+    BoneCurve k;
+    for (int i = 0; i <= 5; ++i)
+        k.position.push_back({0.2f * i, {static_cast<float>(i * i), 0, 0}});
+    uint32_t hint = 0;
+    for (float t : {0.f, 0.05f, 0.31f, 0.33f, 0.79f, 1.f, 1.2f, 0.1f, 0.5f, 0.45f, -0.2f, 0.99f}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(k.SamplePosition(t, hint).x, k.SamplePosition(t).x);
+    }
 }
 
 TEST(AnimatorTransitions, ConditionsAndExitTimesDecideWhenTheStateChanges) {
