@@ -1,14 +1,21 @@
 #include "Scripts/Controller/BodyMotor.h"
 
 #include "Scripts/Controller/BodyInput.h"
+#include "Scripts/Data/OtherData.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "framework/instance/Instance.h"
 
 using namespace engine;
 
 void BodyMotor::Awake() {
     if (auto* cam = ViewCamera.Get()) baseFov_ = cam->fieldOfView;
+}
+
+void BodyMotor::Start() {
+    if (auto* settings = Instance::Find<Velkor::Data::OtherData>())
+        Sensitivity = SettingSensitivity(*settings);
 }
 
 CharacterController* BodyMotor::controller() const {

@@ -9,6 +9,9 @@
 #include "engine/scene/Component.h"
 
 class BodyInput;
+namespace Velkor::Data {
+class OtherData;
+}
 namespace engine {
 class Camera;
 class CharacterController;
@@ -28,6 +31,8 @@ public:
     bool CanMove = true;
 
     void Awake() override;
+    // Takes the camera sensitivity from the settings record (OtherData) when there is one.
+    void Start() override;
     void Update() override;
 
     // Turns the view by degrees at once (the simulator's look, and tests).
@@ -47,6 +52,8 @@ protected:
     virtual engine::Vector3 MoveDirection(engine::Vector2 move, float dt) = 0;
     virtual bool CanLook() const { return CanMove; }
     virtual float LookScale() const { return 1.f; }
+    // This body's sensitivity setting.
+    virtual float SettingSensitivity(const Velkor::Data::OtherData& settings) const = 0;
 
     float baseFov_ = 60.f;
 

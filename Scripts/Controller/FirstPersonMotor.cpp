@@ -1,11 +1,16 @@
 #include "Scripts/Controller/FirstPersonMotor.h"
 
 #include "Scripts/Controller/BodyInput.h"
+#include "Scripts/Data/OtherData.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace engine;
+
+float FirstPersonMotor::SettingSensitivity(const Velkor::Data::OtherData& settings) const {
+    return settings.FPCamSens;
+}
 
 void FirstPersonMotor::Awake() {
     BodyMotor::Awake();

@@ -30,6 +30,7 @@ public:
     Shake shake() const { return shake_; }
 
 protected:
+    float SettingSensitivity(const Velkor::Data::OtherData& settings) const override;
     void Look(engine::Vector2 degrees) override;
     engine::Vector3 MoveDirection(engine::Vector2 move, float dt) override;
     float LookScale() const override { return RotationSpeed; }

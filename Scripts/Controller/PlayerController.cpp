@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
 
 using namespace engine;
@@ -63,9 +64,19 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
-    if (Application::platform() != RuntimePlatform::Android && Input::GetKeyDown("o")) {
-        Cursor::SetLockState(CursorLockMode::None);
-        Cursor::SetVisible(true);
+    if (Application::platform() != RuntimePlatform::Android) {
+        if (Input::GetKeyDown("o")) {
+            Cursor::SetLockState(CursorLockMode::None);
+            Cursor::SetVisible(true);
+        }
+        // A keyboard's Esc closes a shown screen (the last one the manager lists), as its own close would.
+        if (Input::GetKeyDown("escape"))
+            if (auto* menus = Instance::Find<Velkor::UI::MenuManager>())
+                for (auto it = menus->Menus.rbegin(); it != menus->Menus.rend(); ++it)
+                    if (Velkor::UI::MenuController* screen = it->Get(); screen && screen->Active()) {
+                        screen->Close();
+                        break;
+                    }
     }
     if (Transform* body = Body()) transform()->SetPositionAndRotation(body->position(), body->rotation());
 

@@ -8,6 +8,8 @@
 // controls, children 2 and 3 the other on-foot controls. While riding, the vehicle controls
 // stay up whatever the on-foot controls do; a shown screen hides them until it closes.
 //
+// On a keyboard, O frees the pointer and Esc closes a shown screen.
+//
 // A rig that falls below -400 is put back at its creation pose (the map's spawn point), set
 // on the ground under that point, within 3 s.
 #include "engine/core/Event.h"

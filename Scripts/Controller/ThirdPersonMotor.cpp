@@ -1,6 +1,7 @@
 #include "Scripts/Controller/ThirdPersonMotor.h"
 
 #include "Scripts/Controller/BodyInput.h"
+#include "Scripts/Data/OtherData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -9,6 +10,10 @@
 #include "framework/ui/MenuManager.h"
 
 using namespace engine;
+
+float ThirdPersonMotor::SettingSensitivity(const Velkor::Data::OtherData& settings) const {
+    return settings.TPCamSens;
+}
 
 bool ThirdPersonMotor::CanLook() const {
     auto* menus = Instance::Find<Velkor::UI::MenuManager>();

@@ -35,6 +35,7 @@ public:
     void SetOrbit(engine::Quaternion rotation);
 
 protected:
+    float SettingSensitivity(const Velkor::Data::OtherData& settings) const override;
     void Look(engine::Vector2 degrees) override;
     engine::Vector3 MoveDirection(engine::Vector2 move, float dt) override;
     bool CanLook() const override;

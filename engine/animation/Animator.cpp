@@ -434,7 +434,6 @@ void Animator::Rebind() {
     }
     pose_.resize(slots_.size());
     a_.resize(slots_.size());
-    b_.resize(slots_.size());
     bound_ = true;
 }
 
@@ -563,7 +562,11 @@ void Animator::sampleLayer(int layer, std::vector<BonePose>& into) const {
         sampleState(layer, run.current.state, run.current.time, into);
         return;
     }
-    std::vector<BonePose> src = into, dst = into;
+    // Scratch buffers kept between frames, so a cross-fade allocates nothing.
+    std::vector<BonePose>& src = fadeSource_;
+    std::vector<BonePose>& dst = fadeDestination_;
+    src = into;
+    dst = into;
     if (run.frozenSource) {
         const std::vector<BonePose>& f = frozen_[static_cast<std::size_t>(layer)];
         if (f.size() == src.size()) src = f;

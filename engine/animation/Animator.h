@@ -174,7 +174,8 @@ private:
     std::vector<std::vector<uint8_t>> masks_;                      // [layer][slot]
     std::vector<std::vector<BonePose>> frozen_;                    // [layer]
     std::unordered_map<uint64_t, BonePose> restByBone_;
-    std::vector<BonePose> pose_, a_, b_;
+    std::vector<BonePose> pose_, a_;
+    mutable std::vector<BonePose> fadeSource_, fadeDestination_;
     std::vector<FiredEvent> fired_;
     mutable std::vector<std::string> warned_;
     bool bound_ = false;

@@ -156,8 +156,8 @@ bool readClip(const Json& c, AnimationClip& clip, ClipError& err) {
                 return false;
             }
             if (auto n = e.find("int"); n != e.end()) {
-                if (!n->is_number_integer() || n->get<int64_t>() < INT32_MIN ||
-                    n->get<int64_t>() > INT32_MAX) {
+                // Compared as a double, so a huge unsigned number cannot wrap into range.
+                if (!n->is_number_integer() || n->get<double>() < INT32_MIN || n->get<double>() > INT32_MAX) {
                     err = {field + ".int", "expected a whole number"};
                     return false;
                 }

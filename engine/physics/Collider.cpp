@@ -15,12 +15,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+// The world's collider registry is what the physics world follows; the first member brings
+// the physics world into being.
 void Collider::OnEnable() {
-    PhysicsWorld::Ensure(world()).Register(this);
+    Registered::OnEnable();
+    PhysicsWorld::Ensure(world());
 }
 
 void Collider::OnDisable() {
-    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(this);
+    Registered::OnDisable();
 }
 
 } // namespace engine

@@ -8,7 +8,7 @@
 // collider's layer.
 #include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +20,7 @@ namespace engine {
 class Rigidbody;
 class PhysicsWorld;
 
-class Collider : public Component {
+class Collider : public Registered<Collider> {
     ENGINE_TYPE(Collider)
     friend class PhysicsWorld;
 

@@ -168,6 +168,12 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The world outlives its systems (they go first in its teardown), its registries too.
+    World& w = world();
+    w.registry<Rigidbody>().onAdded = nullptr;
+    w.registry<Rigidbody>().onRemoved = nullptr;
+    w.registry<Collider>().onAdded = nullptr;
+    w.registry<Collider>().onRemoved = nullptr;
     for (auto& b : bodies_)
         if (b->inWorld) bt_->world.removeRigidBody(b->body.get());
     for (auto& c : colliders_)
@@ -181,7 +187,19 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Ensure(World& world) {
     if (auto* s = world.GetSystem<PhysicsWorld>()) return *s;
-    return *world.AddSystem<PhysicsWorld>();
+    PhysicsWorld* s = world.AddSystem<PhysicsWorld>();
+    // Bodies first, so the colliders already there find theirs.
+    auto& bodies = world.registry<Rigidbody>();
+    auto& colliders = world.registry<Collider>();
+    bodies.onAdded = [s](Rigidbody* b) { s->RegisterBody(b); };
+    bodies.onRemoved = [s](Rigidbody* b) { s->UnregisterBody(b); };
+    colliders.onAdded = [s](Collider* c) { s->Register(c); };
+    colliders.onRemoved = [s](Collider* c) { s->Unregister(c); };
+    for (Rigidbody* b : bodies.Live())
+        s->RegisterBody(b);
+    for (Collider* c : colliders.Live())
+        s->Register(c);
+    return *s;
 }
 
 // ---------------------------------------------------------------- registration

@@ -44,11 +44,12 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Ensure(world()).RegisterBody(this);
+    Registered::OnEnable();
+    PhysicsWorld::Ensure(world());
 }
 
 void Rigidbody::OnDisable() {
-    if (auto* w = world().GetSystem<PhysicsWorld>()) w->UnregisterBody(this);
+    Registered::OnDisable();
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 // transform and push others. The physics world writes a dynamic body's pose back to its
 // transform after each step; a transform write in between teleports it.
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ inline RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstrain
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
-class Rigidbody : public Component {
+class Rigidbody : public Registered<Rigidbody> {
     ENGINE_TYPE(Rigidbody)
     friend class PhysicsWorld;
 

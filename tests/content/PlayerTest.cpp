@@ -1,4 +1,5 @@
 #include "Scripts/Controller/BodyInput.h"
+#include "Scripts/Controller/BodyInputReceiver.h"
 #include "Scripts/Controller/FirstPersonMotor.h"
 #include "Scripts/Controller/PlayerAttackController.h"
 #include "Scripts/Controller/PlayerController.h"
@@ -19,12 +20,14 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
 #include "tests/scripts/RecordFixture.h"
 
@@ -52,6 +55,13 @@ public:
         ++uses;
         usedAtFrame = Time::frameCount();
     }
+};
+
+// A screen as the shops will be: opened by code, closed by its own close.
+class TestScreen : public Velkor::UI::MenuController {
+    ENGINE_TYPE(TestScreen)
+public:
+    void Show() { Open(); }
 };
 
 GameObject* usable(const char* name, Vector3 at, const char* label) {
@@ -275,6 +285,19 @@ TEST(Player, ScreensStopMovementAndVehicleControlsStayReachableWhileRiding) {
     EXPECT_FALSE(shown(0) || shown(2) || shown(3));
     p->LeaveBike();
     EXPECT_TRUE(shown(0) && !shown(1) && shown(2) && shown(3));
+
+    // Esc on a keyboard closes a shown screen, and the controls come back with it.
+    TestScreen* screen = nullptr;
+    s.d.Build([&] {
+        screen = GameObject::Create("Screen", s.ui.menus)->AddComponent<TestScreen>();
+        s.menus()->Menus.push_back(screen);
+    });
+    screen->Show();
+    EXPECT_FALSE(p->FPController->CanMove);
+    Input::KeyDown("escape");
+    s.d.Frame();
+    EXPECT_FALSE(screen->Active());
+    EXPECT_TRUE(p->FPController->CanMove);
 }
 
 TEST(Player, SnapRespawnRotateToAndFallOutRecovery) {
@@ -420,4 +443,48 @@ TEST(Player, OnScreenControlsFeedTheActiveBodyAndSprintToggles) {
     }
     Application::Reset();
     Screen::Reset();
+}
+
+TEST(Player, ViewsTakeTheirSensitivityTurnOnlyWhileMovingIsAllowedAndWidenWhileSprinting) {
+    PlayerScene s([] {
+        auto* settings = Instance::Find<Velkor::Data::OtherData>();
+        settings->FPCamSens = 2;
+        settings->TPCamSens = 0.5f;
+    });
+    PlayerController* p = s.player;
+    EXPECT_EQ(p->FPController->Sensitivity, 2);
+    EXPECT_EQ(p->TPController->Sensitivity, 0.5f);
+    // A look input below the dead zone turns nothing; one above turns by input * dt * sens * 60.
+    Transform* body = p->FirstPersonBody.Get();
+    float yaw = body->eulerAngles().y;
+    p->FPController->Sensitivity = 1;
+    p->receiver(true)->SetEnabled(false); // the keyboard would overwrite what the test writes
+    auto look = [&](Vector2 v) {
+        p->FirstPersonInput->LookInput(v);
+        s.d.Frame();
+    };
+    look({0.05f, 0});
+    EXPECT_NEAR(body->eulerAngles().y, yaw, 1e-3f);
+    look({1, 0});
+    EXPECT_NEAR(Mathf::DeltaAngle(yaw, body->eulerAngles().y), 0.02f * 60.f, 1e-2f);
+    // No turn while a screen holds the controls.
+    s.menus()->OnMenuShowed();
+    yaw = body->eulerAngles().y;
+    look({1, 0});
+    EXPECT_NEAR(body->eulerAngles().y, yaw, 1e-3f);
+    s.menus()->OnMenuClosed();
+    // Sprinting with a move input widens the view toward 1.2 times; standing brings it back.
+    p->FirstPersonInput->sprint = true;
+    p->FirstPersonInput->LookInput({});
+    float base = p->FPController->ViewCamera->fieldOfView;
+    for (int i = 0; i < 60; ++i) {
+        p->FirstPersonInput->MoveInput({0, 1});
+        s.d.Frame();
+    }
+    EXPECT_NEAR(p->FPController->ViewCamera->fieldOfView, base * 1.2f, 0.5f);
+    for (int i = 0; i < 60; ++i) {
+        p->FirstPersonInput->MoveInput({});
+        s.d.Frame();
+    }
+    EXPECT_NEAR(p->FPController->ViewCamera->fieldOfView, base, 0.5f);
 }

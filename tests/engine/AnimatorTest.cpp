@@ -388,6 +388,7 @@ TEST(ClipFiles, ParseGoodClipsAndNameTheFieldOfEveryBadOne) {
         {"name": "Short", "length": 0},
         {"name": "Odd", "length": 1, "bones": {"Arm": {"position": [[0, 1, 2]]}}},
         {"name": "NoCall", "length": 1, "events": [{"time": 0.5}]},
+        {"name": "Huge", "length": 1, "events": [{"time": 0.5, "function": "Hit", "int": 18446744073709551615}]},
         7
     ]})";
     ClipFile f = ClipLibrary::Parse(text, "test.json");
@@ -411,7 +412,8 @@ TEST(ClipFiles, ParseGoodClipsAndNameTheFieldOfEveryBadOne) {
         "left "
         "out",
         "test.json: clips[6] ('NoCall').events[0].function: expected a non-empty text; clip left out",
-        "test.json: clips[7]: expected an object; clip left out",
+        "test.json: clips[7] ('Huge').events[0].int: expected a whole number; clip left out",
+        "test.json: clips[8]: expected an object; clip left out",
     };
     EXPECT_EQ(f.errors, expected);
     EXPECT_EQ(ClipLibrary::Parse("{", "x.json").errors, std::vector<std::string>{"x.json: not valid JSON"});
