@@ -35,6 +35,27 @@
 // Routines belong to a component and stop when its object is deactivated or destroyed, not
 // when only the component is disabled; a routine's first step runs inside StartCoroutine.
 //
+// Paired calls. Awake and OnDestroy come in a pair (OnDestroy only if Awake ran), and so do
+// OnEnable and OnDisable, whatever the calls themselves do (LifetimeTest checks each row):
+//   a component added from a disable or destroy call   gets Awake/OnEnable at once and its
+//                                                       OnDisable/OnDestroy in the next pass
+//   a child made under a dying parent                   dies with it, with all four calls
+//   an object made in a destroy call of a scene change  belongs to the dying scene: it gets
+//                                                       all four calls and is freed with it
+//   the same as the world ends                          likewise, before the world is freed
+//   a child that leaves its parent in its destroy call  is freed anyway (its calls are over;
+//                                                       it never gets a per-frame call again)
+//   a component or object enabled again in its own      gets OnDisable once more before its
+//   dying disable call                                  OnDestroy; after OnDestroy, nothing
+// Destroy walks a snapshot of the components; objects and their children leave their parent's
+// list, the scene's roots and the frame lists together, in O(N) for N dying objects. A routine's
+// coroutine frame (its locals) is freed before its owner, at destruction, teardown and shutdown.
+// Destroy of an object of another world is queued in that world.
+//
+// Per-frame lists. Only started components whose class overrides FixedUpdate, Update or
+// LateUpdate are in that call's list; a component waits for Start in a queue it joins at
+// OnEnable, so objects never activated cost nothing per frame.
+//
 // Systems. An engine service that takes part in the frame derives from System and is added with
 // `world.AddSystem<T>(args...)`; it reaches its world through `world()` (never World::Current()),
 // and the components it serves reach it through `component->world().GetSystem<T>()`. Members of

@@ -1,5 +1,6 @@
 #include "engine/platform/AdsClient.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 #include <thread>
@@ -66,11 +67,7 @@ void AdsClient::Update(float) {
         (t.due <= now ? due : keep).push_back(std::move(t));
     timers_ = std::move(keep);
     for (auto& t : due) {
-        try {
-            t.fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("An ads callback failed: ") + e.what());
-        }
+        GuardedCall([&] { t.fn(); }, "An ads callback");
     }
     std::erase_if(live_,
                   [](const std::shared_ptr<RewardedAd>& a) { return a->destroyed_ || a.use_count() == 1; });

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -17,15 +18,7 @@ constexpr double kEps = 1e-6;
 // A failing callback is logged and ends its tween, rather than failing every frame.
 bool call(TweenState& s, const std::function<void()>& fn, const char* what) {
     if (!fn) return true;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("A tween's ") + what + " failed: " + e.what());
-        s.killed = true;
-    } catch (...) {
-        Log::Error(std::string("A tween's ") + what + " failed");
-        s.killed = true;
-    }
+    if (!GuardedCall(fn, [what] { return std::string("A tween's ") + what; })) s.killed = true;
     return !s.killed;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
@@ -141,13 +142,7 @@ UiSystem* UiSystem::Current() {
 }
 
 template <class F> void UiSystem::guard(const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("UI ") + what + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string("UI ") + what + " failed");
-    }
+    GuardedCall(std::forward<F>(fn), [what] { return std::string("UI ") + what; });
 }
 
 // ---------------------------------------------------------------- canvases and layout

@@ -1,5 +1,6 @@
 #include "framework/delay/Delay.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tied.h"
 #include "engine/core/World.h"
@@ -32,13 +33,8 @@ Delay* Delay::Require(const char* operation) {
 
 void Delay::Run(const std::function<void()>& action, const char* operation) {
     if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Delay.") + operation + ": a deferred call failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error(std::string("Delay.") + operation + ": a deferred call failed");
-    }
+    engine::GuardedCall(action,
+                        [operation] { return std::string("Delay.") + operation + ": a deferred call"; });
 }
 
 void Delay::Wait(std::function<void()> action, float delay) {

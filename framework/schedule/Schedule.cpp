@@ -1,5 +1,6 @@
 #include "framework/schedule/Schedule.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/core/TimerTolerance.h"
@@ -15,15 +16,7 @@ engine::Handle<Schedule>& instanceHandle() {
 }
 
 template <class F> bool guarded(const char* what, F&& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Schedule: ") + what + " failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error(std::string("Schedule: ") + what + " failed");
-    }
-    return false;
+    return engine::GuardedCall(std::forward<F>(fn), [what] { return std::string("Schedule: ") + what; });
 }
 } // namespace
 

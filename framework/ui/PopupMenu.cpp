@@ -3,6 +3,7 @@
 #include "engine/core/Transcript.h"
 #include "framework/ui/PopupInspector.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/instance/Instance.h"
@@ -73,13 +74,7 @@ void PopupMenu::click(const std::function<void()>& action, bool close) {
     std::function<void()> run = action;
     engine::Handle<PopupMenu> self(this);
     if (auto* manager = Instance::Find<MenuManager>()) manager->OnMenuClosed();
-    try {
-        if (run) run();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Popup action failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error("Popup action failed");
-    }
+    if (run) engine::GuardedCall(run, "Popup action");
     // The popup goes even when its action failed: a dead popup would hold the screen.
     if (self) engine::Destroy(self->gameObject());
 }

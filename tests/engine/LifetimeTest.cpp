@@ -281,7 +281,9 @@ TEST(Lifetime, AnImmediateLoadInsideTheFrameWaitsForItsEnd) {
         w.RegisterScene(1, "B", [&] { ++loadsOfB; });
         w.LoadSceneNow(0);
         EXPECT_EQ(w.activeScene()->name(), "A");
-        if (mode == 2) EXPECT_EQ(w.activeScene()->rootCount(), 2);
+        if (mode == 2) {
+            EXPECT_EQ(w.activeScene()->rootCount(), 2); // the builder ran to its end
+        }
         d.Frames(3);
         EXPECT_EQ(w.activeScene()->name(), "B");
         EXPECT_EQ(loadsOfB, 1);
@@ -291,18 +293,11 @@ TEST(Lifetime, AnImmediateLoadInsideTheFrameWaitsForItsEnd) {
 TEST(Lifetime, TheCurrentWorldNeverPointsAtAFreedOne) {
     auto a = std::make_unique<World>();
     auto b = std::make_unique<World>();
-    GameObject* inA = nullptr;
-    {
-        // Made while `a` is current: Create uses the current world.
-        World* saved = World::CurrentOrNull();
-        ASSERT_EQ(saved, b.get());
-    }
     EXPECT_EQ(World::CurrentOrNull(), b.get());
-    a.reset();
+    a.reset(); // the older one dies first
     EXPECT_EQ(World::CurrentOrNull(), b.get());
     b.reset();
     EXPECT_EQ(World::CurrentOrNull(), nullptr);
-    (void)inA;
 }
 
 TEST(Lifetime, DestroyOfAnotherWorldsObjectIsQueuedInThatWorld) {
