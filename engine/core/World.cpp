@@ -224,7 +224,8 @@ void World::EndBuild() {
 
 void World::FrameList::Join(Component* c, int slot) {
     const uint64_t order = c->creationOrder_;
-    if (!items.empty() && items.back() && items.back()->creationOrder_ > order) unsorted = true;
+    if (order < lastOrder) unsorted = true;
+    lastOrder = std::max(lastOrder, order);
     c->frameIndex_[slot] = static_cast<int32_t>(items.size());
     items.push_back(c);
 }

@@ -246,6 +246,7 @@ private:
         std::vector<Component*> items; // null once left, until tidied
         bool unsorted = false;
         bool holes = false;
+        uint64_t lastOrder = 0; // the newest creation order joined
         void Join(Component* c, int slot);
         void Leave(Component* c, int slot);
         void Tidy(int slot);

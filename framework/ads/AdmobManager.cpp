@@ -139,7 +139,10 @@ engine::Routine AdmobManager::IShowRewardedAd(std::shared_ptr<AdShowInfo> info) 
 }
 
 void AdmobManager::Update() {
-    for (auto& [info, reward] : handOver->Take()) {
+    // Not a structured binding: clang 14 cannot capture those in the lambda below.
+    for (auto& entry : handOver->Take()) {
+        auto& info = entry.info;
+        auto& reward = entry.reward;
         if (!info || !info->OnRewardedCallback || info->ownerGone()) continue;
         engine::GuardedCall([&] { info->OnRewardedCallback(reward); }, "AdmobManager: a reward callback");
     }

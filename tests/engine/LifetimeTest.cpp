@@ -405,3 +405,23 @@ TEST(Lifetime, PerFrameListsHoldOnlyWhatHasWork) {
     d.Frame();
     EXPECT_EQ(w.perFrameCount(FramePhase::Update), 51u);
 }
+
+TEST(Lifetime, PerFrameCallsStayInCreationOrderWhateverOrderThingsStartIn) {
+    CallLog log;
+    HeadlessDriver d;
+    Recorder* first = MakeRecorder(d.world(), log, "first");
+    Recorder* second = MakeRecorder(d.world(), log, "second");
+    first->gameObject()->SetActive(false);
+    d.Frame();
+    Recorder* third = MakeRecorder(d.world(), log, "third");
+    second->gameObject()->SetActive(false);
+    d.Frame();
+    first->gameObject()->SetActive(true); // starts last, runs first
+    second->gameObject()->SetActive(true);
+    d.Frame();
+    log.Clear();
+    d.Frame();
+    EXPECT_EQ(log.Joined(), "first.fixed second.fixed third.fixed first.update second.update third.update "
+                            "first.late second.late third.late");
+    (void)third;
+}
