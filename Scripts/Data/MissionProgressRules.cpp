@@ -6,6 +6,7 @@
 #include "Scripts/Storage/Inventory.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
+#include "framework/missions/MissionTag.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,29 +18,6 @@ namespace {
 
 using Velkor::Data::FishTankData;
 
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find('_', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-bool readInt(const std::string& text, int& out) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
-        --e;
-    if (b < e && text[b] == '+') ++b;
-    if (b == e) return false;
-    auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, out);
-    return ec == std::errc() && ptr == text.data() + e;
-}
-
 // The tag without its first part (and its number part, when it has one).
 struct Subject {
     std::string name;
@@ -47,9 +25,9 @@ struct Subject {
     int number = 0;
 };
 Subject subjectOf(const std::string& tag) {
-    auto parts = split(tag);
+    auto parts = Velkor::Gameplay::Missions::Tag::Split(tag);
     Subject s;
-    s.hasNumber = readInt(parts.back(), s.number);
+    s.hasNumber = Velkor::Gameplay::Missions::Tag::ReadInt(parts.back(), s.number);
     const std::size_t end = parts.size() - (s.hasNumber ? 1 : 0);
     for (std::size_t i = 1; i < end; ++i)
         s.name += (i > 1 ? "_" : "") + parts[i];

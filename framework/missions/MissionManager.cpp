@@ -1,4 +1,5 @@
 #include "framework/missions/MissionManager.h"
+#include "framework/missions/MissionTag.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
@@ -18,30 +19,6 @@ using Velkor::Data::MissionDataInfo;
 
 namespace {
 
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find('_', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-// The standard integer text form: blanks around, an optional sign, digits, within 32 bits.
-bool readInt(const std::string& text, int& out) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
-        --e;
-    if (b < e && text[b] == '+') ++b;
-    if (b == e) return false;
-    auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, out);
-    return ec == std::errc() && ptr == text.data() + e;
-}
-
 std::string lower(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -51,15 +28,15 @@ std::string lower(std::string s) {
 } // namespace
 
 bool MissionManager::TagMatches(const std::string& tag, const std::string& eventKey) {
-    auto parts = split(tag);
+    auto parts = Tag::Split(tag);
     int n = 0;
-    if (readInt(parts.back(), n)) {
+    if (Tag::ReadInt(parts.back(), n)) {
         parts.pop_back();
         std::string text;
         for (std::size_t i = 0; i < parts.size(); ++i)
             text += (i ? "_" : "") + parts[i];
         int m = 0;
-        if (!readInt(split(eventKey).back(), m)) return false;
+        if (!Tag::ReadInt(Tag::Split(eventKey).back(), m)) return false;
         return m >= n && lower(eventKey).find(lower(text)) != std::string::npos;
     }
     return lower(eventKey).find(lower(tag)) != std::string::npos;
