@@ -8,12 +8,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
@@ -56,6 +59,15 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
+    using Velkor::Gameplay::Dialogue::DialogueManager;
+    // Scenes without a dialogue panel (tests, the showcase) have none registered.
+    if (Instance::Has<DialogueManager>())
+        Instance::Get<DialogueManager>([this](DialogueManager* dialogue) {
+            if (!dialogue) return;
+            dialogue->OnPlayerAnimation.Clear();
+            dialogue->OnPlayerAnimation.Add(this,
+                                            [this](const std::string& anim) { OnDialogueAnimation(anim); });
+        });
     if (auto* menus = Instance::Find<Velkor::UI::MenuManager>()) {
         menus->OnMenuClosedCallback.Add(this, [this] { ToggleControl(true, false, false); });
         menus->OnMenuShowedCallback.Add(this, [this] { ToggleControl(false, false, false); });
@@ -130,9 +142,13 @@ void PlayerController::setChild(int index, bool active) {
     menu->transform()->GetChild(index)->gameObject()->SetActive(active);
 }
 
-void PlayerController::setThirdPersonSpeed(float speed) {
+Animator* PlayerController::thirdPersonAnimator() const {
     Transform* body = ThirdPersonBody.Get();
-    auto* animator = body ? body->gameObject()->GetComponentInChildren<Animator>(true) : nullptr;
+    return body ? body->gameObject()->GetComponentInChildren<Animator>(true) : nullptr;
+}
+
+void PlayerController::setThirdPersonSpeed(float speed) {
+    Animator* animator = thirdPersonAnimator();
     if (animator && animator->HasParameter("Speed")) animator->SetFloat("Speed", speed);
 }
 
@@ -241,8 +257,7 @@ void PlayerController::LeaveBike() {
     for (BodyInput* in : {FirstPersonInput.Get(), ThirdPersonInput.Get()})
         if (in) in->SetEnabled(true);
     if (!IsFirstPerson) {
-        Transform* body = ThirdPersonBody.Get();
-        auto* animator = body ? body->gameObject()->GetComponentInChildren<Animator>(true) : nullptr;
+        Animator* animator = thirdPersonAnimator();
         if (animator && animator->layerCount() > 2 && animator->HasState(2, "Idle"))
             animator->Play("Idle", 2);
     }
@@ -258,6 +273,25 @@ void PlayerController::LeaveBike() {
         SetThirdPerson();
     ToggleInput(true);
     setControllers(true);
+}
+
+void PlayerController::OnDialogueAnimation(const std::string& anim) {
+    if (IsFirstPerson) return;
+    Animator* animator = thirdPersonAnimator();
+    if (!animator) return;
+    constexpr int Layer = 1;
+    const std::string state = anim.empty() ? "Idle" : anim;
+    const auto& controller = animator->runtimeAnimatorController();
+    const AnimatorState* target =
+        controller && animator->layerCount() > Layer ? controller->layers[Layer].FindState(state) : nullptr;
+    if (!target) {
+        if (missingDialogueStates_.insert(state).second)
+            Log::Warning("PlayerController: no dialogue animation '" + state + "' on layer 1");
+        return;
+    }
+    const float fade = anim == "Idle" ? 0.6f : 0.3f;
+    // The offset is in seconds; the animator takes a fraction of the state's length.
+    animator->CrossFade(state, fade, Layer, Random::Range(0.f, 1.f) / target->length());
 }
 
 void PlayerController::Snap(Vector3 position, Quaternion rotation) {

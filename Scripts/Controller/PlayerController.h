@@ -12,10 +12,16 @@
 //
 // A rig that falls below -400 is put back at its creation pose (the map's spawn point), set
 // on the ground under that point, within 3 s.
+//
+// During a conversation the dialogue panel names gestures for the player; the third-person
+// figure plays them on its upper-body layer (layer 1). A name that layer lacks is logged once.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+
+#include <set>
+#include <string>
 
 class BodyInput;
 class BodyInputReceiver;
@@ -23,8 +29,9 @@ class MobileInputs;
 class FirstPersonMotor;
 class ThirdPersonMotor;
 namespace engine {
+class Animator;
 class CharacterController;
-}
+} // namespace engine
 
 class PlayerController : public engine::Component {
     ENGINE_TYPE(PlayerController)
@@ -73,6 +80,8 @@ public:
     void Disable();
     void RotateTo(engine::Vector3 position, float pitch);
     void Kick() {}
+    // The dialogue panel's animation for the player: a layer-1 state name, empty for "Idle".
+    void OnDialogueAnimation(const std::string& anim);
 
     // The pose fall-out recovery puts the player at: the creation pose, on the ground.
     engine::Vector3 RecoveryPosition() const;
@@ -86,4 +95,7 @@ private:
     void setColliders(bool enabled);
     void setChild(int index, bool active);
     void setThirdPersonSpeed(float speed);
+    engine::Animator* thirdPersonAnimator() const;
+
+    std::set<std::string> missingDialogueStates_; // logged already
 };

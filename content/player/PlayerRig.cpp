@@ -15,6 +15,7 @@
 #include "Scripts/Controller/PlayerInteractionController.h"
 #include "Scripts/Controller/ThirdPersonMotor.h"
 #include "Scripts/Controller/ThrowedRock.h"
+#include "Scripts/Gameplay/DialogueMenu.h"
 #include "Scripts/Gameplay/PlayerSpawnPosition.h"
 #include "Scripts/Manager/InteractionManager.h"
 #include "engine/animation/Animator.h"
@@ -207,6 +208,12 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     manager->InteractButton = button;
     manager->MobileInput = true;
     button->onClick.AddPersistentListener(manager, [manager] { manager->OnInteract(); });
+    // The map's dialogue panel hides the whole panel (not the button, which the manager shows
+    // and hides by its offers) while a node shows.
+    if (auto* dialogue =
+            ui.menus ? ui.menus->gameObject()->GetComponentInChildren<Rivadan::Gameplay::DialogueMenu>(true)
+                     : nullptr)
+        dialogue->InteractionMenu = hud->gameObject();
 
     // The two bodies.
     auto* fpObject = GameObject::Create("PlayerFirstPerson");

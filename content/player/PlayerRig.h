@@ -10,7 +10,8 @@
 //       TPBody                  CharacterController, BodyInput, BodyInputReceiver, ThirdPersonMotor
 //         Character             the figure; CameraTarget; ThrowPoint
 //       TPCamera                the orbit camera (MainCamera)
-// and on the scene's canvas: "Hud/InteractButton" (child 0 the icon, child 1 the label) and, under
+// and on the scene's canvas: "Hud/InteractButton" (child 0 the icon, child 1 the label; "Hud" is
+// the `InteractionMenu` of the scene's dialogue panel, when one is built first) and, under
 // MobileControls, "ControlMenu" with 0 Movement (joystick, look area), 1 Vehicle, 2 Actions
 // (jump, sprint), 3 Extras (throw, view switch).
 #include "content/ui/SceneUi.h"

@@ -1,13 +1,18 @@
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "content/scenes/Scenes.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Selectable.h"
+#include "framework/dialogue/Conversation.h"
 #include "framework/dialogue/DialogueCondition.h"
 #include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
@@ -76,6 +81,58 @@ TEST_F(DialogueStartup, ItemConditionsCountTheStorageOfTheCurrentMap) {
     EXPECT_TRUE(DialogueCondition::IsTrue("PlayerHas_IkanLele_" + std::to_string(before + 3), {}));
     EXPECT_FALSE(DialogueCondition::IsTrue("!PlayerHas_IkanLele", {}));
     EXPECT_FALSE(DialogueCondition::IsTrue("PlayerHas_IkanLele_" + std::to_string(before + 4), {}));
+}
+
+// On every map the panel hides the rig's interaction panel while a node shows and shows it
+// again once the conversation is over; the player's figure plays the gesture its piece names.
+TEST_F(DialogueStartup, EveryMapsPanelHidesTheInteractionPanelAndMovesThePlayer) {
+    using Velkor::Gameplay::Dialogue::Conversation;
+    using Velkor::Gameplay::Dialogue::Dialogue;
+    ASSERT_TRUE(d->Until([&] { return on("Lumbo"); }, 2000));
+    for (int map : {content::LumboSceneIndex, content::KampungSceneIndex, content::KotaSceneIndex}) {
+        SCOPED_TRACE(map);
+        if (map != content::LumboSceneIndex) d->world().LoadSceneNow(map);
+        d->Frames(2);
+        auto* dm = Instance::Find<DialogueManager>();
+        auto* player = Instance::Find<PlayerController>();
+        auto* interaction = Instance::Find<Rivadan::Interaction::InteractionManager>();
+        ASSERT_TRUE(dm && player && interaction);
+        engine::GameObject* panel = interaction->InteractButton->transform()->parent()->gameObject();
+        ASSERT_EQ(dm->InteractionMenu.Get(), panel);
+        ASSERT_TRUE(panel->activeSelf());
+
+        player->SetThirdPerson();
+        d->Frames(2);
+        auto conversation = std::make_shared<Conversation>();
+        conversation->Name = "Wiring";
+        conversation->Talkers = {"Budi"};
+        Dialogue node;
+        node.ID = "0";
+        node.Text = "[NPC] Halo[player]{Talk} Iya";
+        conversation->Dialogues.push_back(node);
+        engine::GameObject* key = engine::GameObject::Create("Caller");
+        dm->Show(key, conversation);
+        ASSERT_TRUE(d->Until([&] { return dm->HasConversation(); }, 10));
+        EXPECT_FALSE(panel->activeSelf());
+        // Skip through the first piece until the player's gesture starts.
+        Animator* figure = player->ThirdPersonBody->gameObject()->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(d->Until(
+            [&] {
+                dm->DoSkip();
+                return figure->GetNextAnimatorStateInfo(1).IsName("Talk") ||
+                       figure->GetCurrentAnimatorStateInfo(1).IsName("Talk");
+            },
+            2000));
+        EXPECT_FALSE(panel->activeSelf());
+        ASSERT_TRUE(d->Until(
+            [&] {
+                dm->DoSkip();
+                return !dm->HasConversation();
+            },
+            4000));
+        EXPECT_TRUE(panel->activeSelf());
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../support/LogCapture.h"
 #include "Scripts/Controller/BodyInput.h"
 #include "Scripts/Controller/BodyInputReceiver.h"
 #include "Scripts/Controller/FirstPersonMotor.h"
@@ -11,6 +12,8 @@
 #include "Scripts/Manager/InteractionManager.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/DialoguePanel.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transcript.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogue/DialogueManager.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
@@ -80,11 +84,13 @@ struct PlayerScene {
     PlayerController* player = nullptr;
     std::unique_ptr<Velkor::Data::GameData> records;
 
-    explicit PlayerScene(const std::function<void()>& extra = {}) {
+    // `dialogue`: the map's dialogue panel too, built before the rig as the maps do.
+    explicit PlayerScene(const std::function<void()>& extra = {}, bool dialogue = false) {
         records = scriptstest::MakeRecordSet();
         content::NameLayers(d.world());
         d.Build([&] {
             ui = content::BuildSceneUi();
+            if (dialogue) content::BuildDialoguePanel(ui);
             auto* ground = GameObject::Create("Ground");
             ground->transform()->SetPosition({0, -0.5f, 0});
             ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
@@ -487,4 +493,100 @@ TEST(Player, ViewsTakeTheirSensitivityTurnOnlyWhileMovingIsAllowedAndWidenWhileS
         s.d.Frame();
     }
     EXPECT_NEAR(p->FPController->ViewCamera->fieldOfView, base, 0.5f);
+}
+
+namespace {
+
+struct DialogueAnimation : ::testing::Test {
+    testing_support::LogCapture log;
+    PlayerScene s{{}, true};
+    Velkor::Gameplay::Dialogue::DialogueManager* dm =
+        Instance::Find<Velkor::Gameplay::Dialogue::DialogueManager>();
+    Animator* figure = s.player->ThirdPersonBody->gameObject()->GetComponentInChildren<Animator>(true);
+};
+
+} // namespace
+
+// The conversation's name (empty: "Idle") is cross-faded on the upper-body layer, over 0.6 s
+// for "Idle" and 0.3 s otherwise, starting the state within its first second.
+TEST_F(DialogueAnimation, CrossFadesTheThirdPersonFigureOnLayerOne) {
+    ASSERT_TRUE(dm && figure);
+    ASSERT_TRUE(figure->HasState(1, "Talk"));
+    ASSERT_TRUE(figure->HasState(1, "Idle"));
+    s.player->SetThirdPerson();
+    s.d.Frames(2);
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        float fade;
+    } cases[] = {{"Talk", "Idle", "Talk", 0.3f}, {"", "Talk", "Idle", 0.3f}, {"Idle", "Talk", "Idle", 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 20; ++i) {
+            figure->Play(c.from, 1);
+            dm->OnPlayerAnimation.Invoke(c.name);
+            ASSERT_TRUE(figure->IsInTransition(1));
+            AnimatorStateInfo next = figure->GetNextAnimatorStateInfo(1);
+            ASSERT_EQ(next.name, c.to);
+            EXPECT_GE(next.normalizedTime * next.length, 0.f);
+            EXPECT_LE(next.normalizedTime * next.length, 1.f + 1e-4f);
+        }
+        figure->Advance(c.fade - 0.05f);
+        EXPECT_TRUE(figure->IsInTransition(1));
+        figure->Advance(0.1f);
+        EXPECT_FALSE(figure->IsInTransition(1));
+        EXPECT_TRUE(figure->GetCurrentAnimatorStateInfo(1).IsName(c.to));
+    }
+}
+
+// Nothing plays in first person, a name the layer lacks is logged once, and the listener that
+// was there before the player started is gone.
+TEST_F(DialogueAnimation, OnlyTheThirdPersonFigurePlaysAndUnknownNamesAreLoggedOnce) {
+    ASSERT_TRUE(dm && figure);
+    ASSERT_TRUE(s.player->IsFirstPerson);
+    EXPECT_EQ(dm->OnPlayerAnimation.Count(), 1u);
+    dm->OnPlayerAnimation.Invoke("Talk");
+    EXPECT_FALSE(figure->IsInTransition(1));
+
+    s.player->SetThirdPerson();
+    s.d.Frames(2);
+    std::vector<std::string> warnings;
+    int id = Log::AddListener([&](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(message);
+    });
+    dm->OnPlayerAnimation.Invoke("Nod");
+    dm->OnPlayerAnimation.Invoke("Nod");
+    Log::RemoveListener(id);
+    EXPECT_FALSE(figure->IsInTransition(1));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Nod"), std::string::npos);
+}
+
+// A listener added before the player started is replaced, and the player's own one ends with
+// the player.
+TEST(DialogueAnimationListener, ReplacesEarlierListenersAndEndsWithThePlayer) {
+    testing_support::LogCapture log;
+    int stray = 0;
+    PlayerScene s(
+        [&] {
+            auto* dm = World::Current().FindObjectOfType<Velkor::Gameplay::Dialogue::DialogueManager>(true);
+            ASSERT_NE(dm, nullptr);
+            dm->OnPlayerAnimation.Add([&](const std::string&) { ++stray; });
+        },
+        true);
+    auto* dm = Instance::Find<Velkor::Gameplay::Dialogue::DialogueManager>();
+    ASSERT_NE(dm, nullptr);
+    dm->OnPlayerAnimation.Invoke("Talk");
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(dm->OnPlayerAnimation.Count(), 1u);
+
+    s.player->SetThirdPerson();
+    s.d.Frames(2);
+    Animator* figure = s.player->ThirdPersonBody->gameObject()->GetComponentInChildren<Animator>(true);
+    Destroy(s.player->gameObject());
+    s.d.Frames(2);
+    EXPECT_EQ(dm->OnPlayerAnimation.Count(), 0u);
+    dm->OnPlayerAnimation.Invoke("Talk");
+    EXPECT_FALSE(figure->IsInTransition(1));
 }
