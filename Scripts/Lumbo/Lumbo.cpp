@@ -8,6 +8,7 @@
 #include "Scripts/ScriptableObjects/ChairSkinItem.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
+#include "Scripts/UI/LumboMenu.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -468,8 +469,13 @@ bool Lumbo::Interactable() const {
 }
 
 void Lumbo::Interact() {
-    // The pond screen opens here once it exists.
-    Log::Info("Lumbo: pond " + std::to_string(LumboIdx) + " was used");
+    auto* screen = Instance::Find<Rivadan::UI::LumboMenu>();
+    if (!screen) {
+        Log::Warning("Lumbo: pond " + std::to_string(LumboIdx) + " was used, but the map has no pond screen");
+        return;
+    }
+    if (screen->Locked) return; // a mission holds the screen shut for now
+    screen->Show(this);
 }
 
 void Lumbo::save() {

@@ -2,12 +2,16 @@
 // (east). From the entrance a path runs to a row of three business sites, each a pond grid
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/Lumbo/Loket.h"
+#include "Scripts/UI/LumboMenu.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/PondScreen.h"
 #include "content/ui/SceneParts.h"
+#include "content/ui/SceneUi.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -275,6 +279,7 @@ void trees() {
 
 void BuildLumboScene() {
     SceneUi ui = BuildMapBasics();
+    ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
