@@ -13,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -64,6 +66,10 @@ void Lumbo::Awake() {
     Col1 = gameObject()->AddComponent<BoxCollider>();
     Col2 = gameObject()->AddComponent<BoxCollider>();
     Col2->SetEnabled(false);
+    Block1 = gameObject()->AddComponent<NavMeshBlockVolume>();
+    Block2 = gameObject()->AddComponent<NavMeshBlockVolume>();
+    Block1->SetEnabled(false);
+    Block2->SetEnabled(false);
     OnFishUpdated.Add(this, [this] { resampleSwimmers(); });
     if (auto* area = SwimmerFish.Get()) {
         area->SpawnFish = [h = Handle<Lumbo>(this)](Transform* holder, int i) {
@@ -320,6 +326,11 @@ void Lumbo::SyncMesh() {
         Col1->center = {cx, COLLIDER_HEIGHT / 2, cz};
         Col1->size = {W + 0.5f, COLLIDER_HEIGHT, D + 0.5f};
     }
+    if (Block1) {
+        Block1->SetEnabled(true);
+        Block1->center = {cx, COLLIDER_HEIGHT / 2, cz};
+        Block1->size = {W + 0.5f, COLLIDER_HEIGHT, D + 0.5f};
+    }
     if (auto* area = SwimmerFish.Get()) {
         area->transform()->SetLocalPosition(Vector3{cx, WATER_DEPTH, cz} - Vector3{0, 2, 0});
         area->transform()->SetLocalRotation({});
@@ -335,6 +346,11 @@ void Lumbo::SyncMesh() {
             Col2->SetEnabled(true);
             Col2->center = {c2.x, COLLIDER_HEIGHT / 2, c2.z};
             Col2->size = {w2 + 0.5f, COLLIDER_HEIGHT, 4.5f};
+        }
+        if (Block2) {
+            Block2->SetEnabled(true);
+            Block2->center = {c2.x, COLLIDER_HEIGHT / 2, c2.z};
+            Block2->size = {w2 + 0.5f, COLLIDER_HEIGHT, 4.5f};
         }
         {
             // The copy is made from the water's own template, without its sounds.
