@@ -39,7 +39,9 @@ void show(Transform* t, bool shown) {
 
 LumboMenu::~LumboMenu() = default;
 
-Lumbo* LumboMenu::CurrentLumbo() const { return currentLumbo.Get(); }
+Lumbo* LumboMenu::CurrentLumbo() const {
+    return currentLumbo.Get();
+}
 
 void LumboMenu::Awake() {
     Instance::Set(this);
@@ -78,6 +80,8 @@ void LumboMenu::unlisten() {
 }
 
 void LumboMenu::Close() {
+    if (Lumbo* lumbo = currentLumbo.Get())
+        Transcript::Write("screen pond " + std::to_string(lumbo->LumboIdx) + " closed");
     if (currentLumbo) {
         unlisten();
         currentLumbo.Reset();

@@ -148,7 +148,7 @@ Rivadan::UI::LumboMenu* BuildPondScreen(engine::Transform* menus) {
         b->GetComponent<Image>()->color = Tab;
         screen->ToolbarButtons.emplace_back(b);
     }
-    screen->SetToolbarColors(Color::white(), Color(0.6f, 0.6f, 0.6f, 1),
+    screen->SetToolbarColors(Color(0.3f, 0.62f, 0.36f, 1), Color(0.6f, 0.6f, 0.6f, 1),
                              Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
 
     RectTransform* panels = CreateNode("Panels", window, {860, 500});
