@@ -282,7 +282,15 @@ void Lumbo::SyncMesh() {
     // Seat records survive the rebuild by spot; SyncChairs takes them back.
     std::vector<std::shared_ptr<LumboSitPoints>> previous;
     previous.swap(SitPoints);
-    const auto finish = [&] { OnRebuilt.Invoke(WorldArea()); };
+    const auto finish = [&] {
+        // The walkers' mesh follows the new outline: only the tiles under the pond are rebaked.
+        const Bounds area = WorldArea();
+        if (auto* nav = NavigationSystem::Find(world()); nav && nav->hasNavMesh())
+            LastNavTiles = nav->RebuildArea(area);
+        OnRebuilt.Invoke(area);
+    };
+    if (Block1) Block1->SetEnabled(false);
+    if (Block2) Block2->SetEnabled(false);
     if (UnlockedCount == 0 || GridSize.x <= 0) {
         if (Col2) Col2->SetEnabled(false);
         finish();
