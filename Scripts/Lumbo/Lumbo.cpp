@@ -284,10 +284,16 @@ void Lumbo::SyncMesh() {
     previous.swap(SitPoints);
     const auto finish = [&] {
         // The walkers' mesh follows the new outline: only the tiles under the pond are rebaked.
-        const Bounds area = WorldArea();
+        // The blocks never leave the grid grown by their margin, so that box holds the old and
+        // the new outline.
+        const float w = GridSize.x * GRID_SIZE, d = GridSize.y * GRID_SIZE;
+        const Bounds grid = Bounds{
+            {w / 2, COLLIDER_HEIGHT / 2, d / 2},
+            {w / 2 + 0.5f, COLLIDER_HEIGHT / 2,
+             d / 2 + 0.5f}}.Transformed(transform()->localToWorldMatrix());
         if (auto* nav = NavigationSystem::Find(world()); nav && nav->hasNavMesh())
-            LastNavTiles = nav->RebuildArea(area);
-        OnRebuilt.Invoke(area);
+            LastNavTiles = nav->RebuildArea(grid);
+        OnRebuilt.Invoke(WorldArea());
     };
     if (Block1) Block1->SetEnabled(false);
     if (Block2) Block2->SetEnabled(false);
