@@ -2,6 +2,7 @@
 #include "../support/LogCapture.h"
 #include "tests/scripts/RecordFixture.h"
 
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -80,5 +81,14 @@ TEST(LumboPondMap, TheFirstPondIsDugFurnishedAndTheOtherSitesWait) {
     EXPECT_FALSE(m.onMesh(cell));
     m.d.Frames(2);
     EXPECT_EQ(pond->ChairVisualParent->childCount(), 8);
+
+    // The player standing where the next cell would be dug: refused, nothing changes.
+    auto* player = Instance::Find<PlayerController>();
+    ASSERT_NE(player, nullptr);
+    player->transform()->SetPosition(pond->transform()->TransformPoint({2, 0, 10}));
+    const int saves = static_cast<int>(m.store.writes.size());
+    EXPECT_FALSE(pond->Expand());
+    EXPECT_EQ(pond->UnlockedCount, 8);
+    EXPECT_EQ(static_cast<int>(m.store.writes.size()), saves);
     EXPECT_EQ(pond->SwimmerFish->Fishs.size(), 0u) << "no stock, no swimmers";
 }
