@@ -283,7 +283,21 @@ void Lumbo::SyncMesh() {
     // Seat records survive the rebuild by spot; SyncChairs takes them back.
     std::vector<std::shared_ptr<LumboSitPoints>> previous;
     previous.swap(SitPoints);
-    const auto finish = [&] { OnRebuilt.Invoke(WorldArea()); };
+    const auto finish = [&] {
+        // The walkers' mesh follows the new outline: only the tiles under the pond are rebaked.
+        // The blocks never leave the grid grown by their margin, so that box holds the old and
+        // the new outline.
+        const float w = GridSize.x * GRID_SIZE, d = GridSize.y * GRID_SIZE;
+        const Bounds grid = Bounds{
+            {w / 2, COLLIDER_HEIGHT / 2, d / 2},
+            {w / 2 + 0.5f, COLLIDER_HEIGHT / 2,
+             d / 2 + 0.5f}}.Transformed(transform()->localToWorldMatrix());
+        if (auto* nav = NavigationSystem::Find(world()); nav && nav->hasNavMesh())
+            LastNavTiles = nav->RebuildArea(grid);
+        OnRebuilt.Invoke(WorldArea());
+    };
+    if (Block1) Block1->SetEnabled(false);
+    if (Block2) Block2->SetEnabled(false);
     if (UnlockedCount == 0 || GridSize.x <= 0) {
         if (Col2) Col2->SetEnabled(false);
         finish();
