@@ -116,6 +116,7 @@ TEST_F(PondScreen, TheStockTabShowsEntriesAndTakesFishFromStorageUpToTheRoom) {
     EXPECT_EQ(pond->TotalFish(), 15);
     EXPECT_EQ(inv->GetItemCountID("IkanPatin"), 7);
     EXPECT_TRUE(inv->Active()); // stays open for more
+    EXPECT_TRUE(PopupInspector::List().empty()); // the click went to the storage only
     EXPECT_TRUE(ui->IsVisible(fishSlot(3) + "/Icon"));
 
     ASSERT_TRUE(ui->Click(storageCell(1))); // full now
