@@ -2,6 +2,7 @@
 
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
+#include "PondCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -130,6 +131,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
     RegisterPlayerCommands(script, *world_);
+    RegisterPondCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -145,6 +147,7 @@ std::string GameHost::StateHashHex() {
     }
     h.AddScenes(*world_);
     HashStorageAndMissions(h);
+    HashPonds(h);
     return h.Hex();
 }
 

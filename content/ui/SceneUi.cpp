@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/InGameNotif.h"
 #include "content/ui/DarkBackground.h"
 #include "content/ui/DialoguePanel.h"
+#include "content/ui/PondScreen.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/ToastBar.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,7 @@ std::vector<std::string> ValidateUiTemplates() {
     check(DarkBackgroundIndexMap(), DarkBackgroundTemplate());
     check(ToastBarIndexMap(), ToastBarTemplate());
     check(DialoguePanelIndexMap(), DialoguePanelTemplate());
+    check(PondSkinSlotIndexMap(), PondSkinSlotTemplate());
     return errors;
 }
 
