@@ -139,6 +139,11 @@ void LumboManager::SyncLumbo(int idx, LumboData& data) {
     });
 }
 
+bool LumboManager::synced(int site) const {
+    return site >= 0 && site < static_cast<int>(unapplied_.size()) &&
+           unapplied_[static_cast<size_t>(site)].synced;
+}
+
 void LumboManager::writePond(int site) {
     LumboData* record = data();
     Lumbo* pond = Lumbos[static_cast<size_t>(site)].Lumbo.Get();
@@ -187,7 +192,8 @@ void LumboManager::Save(const Lumbo* pond) {
         Log::Error("LumboManager: pond " + std::to_string(site) + " has no record entry; nothing saved");
         return;
     }
-    if (!unapplied_.empty() && site < static_cast<int>(unapplied_.size()) && !unapplied_[site].synced) {
+    if (!synced(site)) {
+        // Writing a pond the record was never applied to would replace the saved pond.
         Log::Error("LumboManager: pond " + std::to_string(site) +
                    " saved before it was synced; nothing saved");
         return;
@@ -199,7 +205,7 @@ void LumboManager::Save(const Lumbo* pond) {
 void LumboManager::SaveAll() {
     for (size_t i = 0; i < Lumbos.size(); ++i) {
         if (!IsUnlocked(static_cast<int>(i)) || !Lumbos[i].Lumbo) continue;
-        if (i < unapplied_.size() && !unapplied_[i].synced) continue;
+        if (!synced(static_cast<int>(i))) continue;
         writePond(static_cast<int>(i));
         data()->Save();
     }

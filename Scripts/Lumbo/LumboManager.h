@@ -76,5 +76,6 @@ private:
     std::vector<Unapplied> unapplied_;
 
     Velkor::Data::LumboData* data() const;
+    bool synced(int site) const;
     void writePond(int site);
 };

@@ -24,14 +24,15 @@ void InstallLumboModels() {
     Rivadan::Ponds::LumboModels::Lookup = [](const std::string& name) { return ItemModel(name); };
 }
 
-// The ground cannot be cut, so the water's surface plane sits just above the grass inside the
-// border walls (the object itself stays at the water height the pond sets: 0.56 m lower, at a
-// y scale of 0.1), and the carver shows as a muddy rim just under it.
+// The ground cannot be cut, so the water's surface plane sits a little above the grass inside
+// the border walls (the object itself stays at the water height the pond sets: 0.82 m lower, at a
+// y scale of 0.1), see-through so the fish show, and the carver shows as a muddy floor under it.
 Template PondWaterTemplate() {
     return {"PondWater", [](Transform* parent) {
                 GameObject* w = GameObject::Create("WaterMesh", parent);
-                Piece(P::Plane, "Surface", w->transform(), {0, 5.6f, 0}, {1, 1, 1}, palette::Water, Nav::None,
-                      false);
+                Color water = palette::Water;
+                water.a = 0.7f;
+                Piece(P::Plane, "Surface", w->transform(), {0, 8.2f, 0}, {1, 1, 1}, water, Nav::None, false);
                 return w;
             }};
 }
@@ -64,9 +65,12 @@ Lumbo* BuildPond(Transform* site, Vector3 localPosition, int columns, int rows, 
     // Nothing dug yet: no water to show until the pond is built.
     lumbo->WaterMesh->SetLocalScale({0, 0.1f, 0});
     lumbo->GroundCarver->SetLocalScale({0, 0.1f, 0});
-    GameObject* fish = Group("SwimmerFish", t);
+    // The swimmers' box is placed by the pond under the water height; lifted with the surface
+    // drawn above the grass, so they swim just under it where they can be seen.
+    Transform* lift = Group("FishLift", t, {0, 0.67f, 0})->transform();
+    GameObject* fish = Group("SwimmerFish", lift);
     lumbo->SwimmerFish = fish->AddComponent<SwimmingFishArea>();
-    lumbo->SwimmerFish->SurfaceThreshold = 1.5f;
+    lumbo->SwimmerFish->SurfaceThreshold = 0.1f;
 
     const AssetDatabase& db = Catalogue();
     lumbo->Skin = db.Find<LumboSkinItem>("Lumbo_Skin_Biasa");

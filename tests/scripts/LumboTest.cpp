@@ -367,3 +367,19 @@ TEST_F(PondScene, ASwimmerLegOfFifteenMetresLastsFiveSeconds) {
     }
     EXPECT_NEAR(frames * 0.02f, 5.f, 0.03f);
 }
+
+TEST_F(PondScene, APondSavedBeforeItsRecordWasAppliedWritesNothing) {
+    Start();
+    LumboManager* early = nullptr;
+    driver.Build([&] {
+        early = engine::GameObject::Create("EarlyManager")->AddComponent<LumboManager>();
+        early->Lumbos = manager->Lumbos;
+    });
+    // Not started yet: the record has not been applied through this registry.
+    ponds[0]->UnlockedCount = 1;
+    const int saves = Saves();
+    early->Save(ponds[0]);
+    early->SaveAll();
+    EXPECT_EQ(Record().LumboInfos[0].UnlockedSpot, 7) << "the saved pond is not replaced";
+    EXPECT_EQ(Saves(), saves + 1) << "only SaveAll's closing save of the unchanged record";
+}
