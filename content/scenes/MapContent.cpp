@@ -5,7 +5,9 @@
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
+#include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -62,6 +64,15 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("StorageButton", sceneButtons(ui.menus), "Penyimpanan", {180, 56});
     open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     open->onClick.AddPersistentListener([] { Inventory::Show(); });
+
+    SettingsMenu* settings = BuildSettingsScreen(ui.menus);
+    ui.menuManager->Menus.push_back(settings);
+    engine::Handle<SettingsMenu> settingsHandle(settings);
+    engine::ui::Button* openSettings =
+        engine::ui::CreateButton("SettingsButton", sceneButtons(ui.menus), "Pengaturan", {180, 56});
+    openSettings->onClick.AddPersistentListener([settingsHandle] {
+        if (settingsHandle) settingsHandle->Show();
+    });
     world.EndBuild();
 }
 
