@@ -5,8 +5,10 @@
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
+#include "content/ui/MarketScreen.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "engine/core/Log.h"
@@ -64,6 +66,15 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("StorageButton", sceneButtons(ui.menus), "Penyimpanan", {180, 56});
     open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     open->onClick.AddPersistentListener([] { Inventory::Show(); });
+
+    MarketMenu* market = BuildMarketScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(market);
+    engine::Handle<MarketMenu> marketHandle(market);
+    engine::ui::Button* openMarket =
+        engine::ui::CreateButton("MarketButton", sceneButtons(ui.menus), "Pasar", {180, 56});
+    openMarket->onClick.AddPersistentListener([marketHandle] {
+        if (marketHandle) marketHandle->Show();
+    });
 
     SettingsMenu* settings = BuildSettingsScreen(ui.menus);
     ui.menuManager->Menus.push_back(settings);
