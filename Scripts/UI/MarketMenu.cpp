@@ -3,9 +3,10 @@
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "Scripts/ScriptableObjects/PlayerSkin.h"
+#include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/Transcript.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -50,6 +51,7 @@ std::string errorText(GameProduct::PurchaseError e) {
 
 void MarketMenu::Awake() {
     Instance::Set<MarketMenu>(this);
+    Rivadan::UI::ScreenShell::RegisterTabScreen<MarketMenu>();
 }
 
 int MarketMenu::PanelOf(int tab) {
@@ -64,9 +66,7 @@ int MarketMenu::PanelOf(int tab) {
 }
 
 void MarketMenu::Topup() {
-    if (auto* market = Instance::Find<MarketMenu>())
-        market->Show(ExchangeTab);
-    else
+    if (!Rivadan::UI::ScreenShell::TopUp())
         engine::Log::Error("MarketMenu: no market in this scene for the top-up");
 }
 

@@ -6,6 +6,7 @@
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
 #include "content/ui/MarketScreen.h"
@@ -51,6 +52,7 @@ void BuildMapContent(SceneUi& ui) {
     const engine::AssetDatabase& db = Catalogue();
     Inventory* inventory = BuildStorageScreen(ui.menus, db.All<InventoryItem>());
     ui.menuManager->Menus.push_back(inventory);
+    ui.menuManager->gameObject()->AddComponent<OfflinePopup>(); // warns while the cloud copy cannot keep up
 
     auto* missions = engine::GameObject::Create("Missions")->AddComponent<GameMissionManager>();
     for (const GameMissionInfo* m : db.All<GameMissionInfo>())

@@ -7,6 +7,7 @@
 #include "Scripts/Data/UserData.h"
 #include "Scripts/ScriptableObjects/PlayerSkin.h"
 #include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/ScreenShell.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
@@ -173,4 +174,14 @@ TEST_F(MarketOnMap, ABoughtOutfitIsOwnedAndSaved) {
     auto* user = Instance::Find<Velkor::Data::UserData>();
     EXPECT_NE(std::find(user->OwnedSkins.begin(), user->OwnedSkins.end(), "Petani"), user->OwnedSkins.end());
     EXPECT_TRUE(d->world().transcript().Contains("Market: bought outfit Baju Petani"));
+}
+
+TEST_F(MarketOnMap, EveryShortagePopupsTopUpLandsOnTheExchangeTab) {
+    Rivadan::UI::ScreenShell::ShortagePopup("Uang Tidak Cukup", "Uangmu Tidak Cukup!");
+    d->Frame();
+    ASSERT_TRUE(PopupInspector::Press("Topup Yuk"));
+    d->Frame();
+    EXPECT_TRUE(market->Active());
+    EXPECT_TRUE(shownPanel("MoneyPanel"));
+    EXPECT_EQ(slots("MoneyPanel/MoneySlotList").size(), 3u);
 }
