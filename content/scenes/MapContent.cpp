@@ -6,10 +6,12 @@
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
 #include "content/ui/MarketScreen.h"
+#include "content/ui/MissionScreen.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "engine/core/Log.h"
@@ -32,7 +34,7 @@ namespace {
 engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     if (auto* existing = menus->Find("SceneButtons"))
         return engine::ui::RectTransform::Of(existing->gameObject());
-    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {700, 64});
+    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {1400, 64});
     row->transform()->SetAsFirstSibling();
     row->SetAnchors({0, 0}, {0, 0});
     row->SetPivot({0, 0});
@@ -76,6 +78,15 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("MarketButton", sceneButtons(ui.menus), "Pasar", {180, 56});
     openMarket->onClick.AddPersistentListener([marketHandle] {
         if (marketHandle) marketHandle->Show();
+    });
+
+    MissionMenu* missionMenu = BuildMissionScreen(ui.menus);
+    ui.menuManager->Menus.push_back(missionMenu);
+    engine::Handle<MissionMenu> missionHandle(missionMenu);
+    engine::ui::Button* openMissions =
+        engine::ui::CreateButton("MissionButton", sceneButtons(ui.menus), "Misi", {180, 56});
+    openMissions->onClick.AddPersistentListener([missionHandle] {
+        if (missionHandle) missionHandle->Show();
     });
 
     SettingsMenu* settings = BuildSettingsScreen(ui.menus);
