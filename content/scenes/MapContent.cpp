@@ -5,11 +5,13 @@
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/FishShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
+#include "content/ui/FishShopScreen.h"
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
 #include "content/ui/SettingsScreen.h"
@@ -87,6 +89,15 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("MissionButton", sceneButtons(ui.menus), "Misi", {180, 56});
     openMissions->onClick.AddPersistentListener([missionHandle] {
         if (missionHandle) missionHandle->Show();
+    });
+
+    FishShopMenu* fishShop = BuildFishShopScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(fishShop);
+    engine::Handle<FishShopMenu> fishShopHandle(fishShop);
+    engine::ui::Button* openFishShop =
+        engine::ui::CreateButton("FishShopButton", sceneButtons(ui.menus), "Toko Ikan", {180, 56});
+    openFishShop->onClick.AddPersistentListener([fishShopHandle] {
+        if (fishShopHandle) fishShopHandle->Show();
     });
 
     SettingsMenu* settings = BuildSettingsScreen(ui.menus);
