@@ -2,6 +2,7 @@
 
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
+#include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -130,6 +131,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
     RegisterPlayerCommands(script, *world_);
+    RegisterShopCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;

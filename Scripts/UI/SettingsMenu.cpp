@@ -127,7 +127,8 @@ void SettingsMenu::Start() {
     if (FPSensSlider) FPSensSlider->SetValueWithoutNotify(data->FPCamSens);
     if (TPSensSlider) TPSensSlider->SetValueWithoutNotify(data->TPCamSens);
     if (NickNameInput) {
-        NickNameInput->SetCharacterLimit(static_cast<int>(MaxNicknameLength));
+        NickNameInput->SetCharacterLimit(static_cast<int>(MaxNicknameLength) *
+                                         3); // room for what cleaning drops
         NickNameInput->SetTextWithoutNotify(user->PlayerName);
     }
     if (RainToggle) RainToggle->SetIsOnWithoutNotify(data->Rain);
