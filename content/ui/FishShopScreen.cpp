@@ -131,6 +131,7 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     });
     for (Button* tab : Toolbar(window, {"Bibit Ikan", "Pelet"}, 220))
         shop->ToolbarButtons.emplace_back(tab);
+    shop->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {840, 460});
         p->SetAnchoredPosition({0, -60});

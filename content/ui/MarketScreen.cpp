@@ -119,6 +119,7 @@ MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatab
     });
     for (Button* tab : Toolbar(window, {"Baju", "Tukar Uang", "Motor"}, 220))
         market->ToolbarButtons.emplace_back(tab);
+    market->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
 
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {840, 460});

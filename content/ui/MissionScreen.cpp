@@ -72,6 +72,7 @@ MissionMenu* BuildMissionScreen(engine::Transform* menus) {
     });
     for (Button* tab : Toolbar(window, {"Semua", "Utama", "Sampingan"}, 220))
         missions->ToolbarButtons.emplace_back(tab);
+    missions->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
 
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {840, 460});

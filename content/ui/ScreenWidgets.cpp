@@ -71,6 +71,7 @@ Slider* SliderRow(const char* name, engine::Component* parent, const std::string
     Image* fill = CreateImage("Fill", track, {380, 24}, Go);
     fill->raycastTarget = false;
     fill->rectTransform()->SetPivot({0, 0.5f});
+    fill->rectTransform()->SetSizeDelta({0, 0}); // its anchors follow the value
     Image* handle = CreateImage("Handle", track, {24, 40}, Ink);
     handle->raycastTarget = false;
     slider->fillRect = fill->rectTransform();

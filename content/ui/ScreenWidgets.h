@@ -23,6 +23,7 @@ inline const engine::Color Ink(0.2f, 0.15f, 0.1f, 1);
 inline const engine::Color Cell(0.82f, 0.74f, 0.6f, 1);
 inline const engine::Color CloseRed(0.85f, 0.35f, 0.3f, 1);
 inline const engine::Color Go(0.35f, 0.65f, 0.35f, 1);
+inline const engine::Color TabIdle(0.6f, 0.55f, 0.5f, 1);
 
 engine::ui::Text* Label(const char* name, engine::Component* parent, const std::string& text, int size,
                         engine::Vector2 box, engine::Vector2 at);

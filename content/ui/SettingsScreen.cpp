@@ -52,6 +52,7 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
     });
     for (Button* tab : Toolbar(window, {"Suara", "Kamera", "Lainnya"}, 200))
         settings->ToolbarButtons.emplace_back(tab);
+    settings->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
 
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {840, 420});
