@@ -173,3 +173,19 @@ TEST(SettingsNickname, HostileEntriesAreCleaned) {
     for (const auto& c : cases)
         EXPECT_EQ(SettingsMenu::CleanNickname(c.entered, "Old"), c.expected) << c.entered;
 }
+
+TEST_F(SettingsOnMap, TheCloudLoginAsksThenChoosesBetweenDeviceAndCloudData) {
+    open(2);
+    EXPECT_TRUE(ui->IsVisible(Panel + "OtherPanel/Login")); // not a mobile device: always offered
+    ASSERT_TRUE(ui->Click(Panel + "OtherPanel/Login"));
+    EXPECT_EQ(PopupInspector::Top().title, "Login");
+    ASSERT_TRUE(PopupInspector::Press("Login"));
+    d->Frame();
+    EXPECT_EQ(PopupInspector::Top().title, "Pilih Data");
+    ASSERT_TRUE(PopupInspector::Press("Data Lokal"));
+    d->Frame();
+    EXPECT_EQ(PopupInspector::Top().text, "Gunakan Data Lokal Dan Simpan Data Lokal ke Google Play?");
+    ASSERT_TRUE(PopupInspector::Press("Ya"));
+    d->Frames(2);
+    EXPECT_TRUE(d->world().transcript().Contains("Settings: cloud login, device data"));
+}
