@@ -13,12 +13,11 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     apptest::SimRun run =
         apptest::lumbo("sim --seed 3 --seconds 19 --data-dir " + dir.Path().string() + " --script " + script);
     ASSERT_EQ(run.status, 0) << run.out;
-    for (const char* line :
-         {"FishShop: bought 5 BibitLele for 5000 money", "storage-add BibitLele 5 total 5",
-          "FishShop: bought 10 Pelet for 5000 money", "storage-add Pelet 10 total 10",
-          "Market: exchanged 5 diamonds for 50000 money", "Settings: nickname \"iBudi/i Santoso\"",
-          "Settings: auto-save period 45.5 s", "Settings: saved all records",
-          "mission-claimed Main_PerluasKolam reward 5000"})
+    for (const char* line : {"FishShop: bought 5 BibitLele for 5000 money", "storage-add BibitLele 5 total 5",
+                             "FishShop: bought 10 Pelet for 5000 money", "storage-add Pelet 10 total 10",
+                             "Market: exchanged 5 diamonds for 50000 money",
+                             "Settings: nickname \"iBudi/i Santoso\"", "Settings: auto-save period 45.5 s",
+                             "Settings: saved all records", "mission-claimed Main_PerluasKolam reward 5000"})
         EXPECT_TRUE(run.has(line)) << line << "\n" << run.out.substr(0, 4000);
     EXPECT_FALSE(run.has("script line")) << run.out; // every step found its control
 
@@ -33,7 +32,8 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     EXPECT_FLOAT_EQ(other["DataSaveTime"].get<float>(), 45.5f);
     auto storage = nlohmann::json::parse(prefs.GetString("InventoryData"));
     std::map<std::string, int> held;
-    for (const auto& slot : storage["Items"]) held[slot["Key"].get<std::string>()] += slot["Count"].get<int>();
+    for (const auto& slot : storage["Items"])
+        held[slot["Key"].get<std::string>()] += slot["Count"].get<int>();
     EXPECT_EQ(held["BibitLele"], 5);
     EXPECT_EQ(held["Pelet"], 10);
     auto missions = nlohmann::json::parse(prefs.GetString("MissionData"));
