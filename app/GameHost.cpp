@@ -3,6 +3,7 @@
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
+#include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -132,6 +133,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterStorageCommands(script);
     RegisterPlayerCommands(script, *world_);
     RegisterPondCommands(script);
+    RegisterShopCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;

@@ -28,4 +28,10 @@ public:
     void PurchaseImmediate() const;
 
     ENGINE_FIELD_RANGES({"MoneyPrice", 0, 2147483647.0}, {"DiamondPrice", 0, 2147483647.0})
+
+    // A bundle that sells nothing is a data fault, caught at load rather than at a click.
+    void Validate(engine::AssetCheck& check) const override {
+        if (Products.empty() && SpecialProducts.empty())
+            check.Problem("Products", "a bundle must sell something");
+    }
 };

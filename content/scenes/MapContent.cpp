@@ -5,8 +5,16 @@
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
+#include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
+#include "content/ui/FishShopScreen.h"
+#include "content/ui/MarketScreen.h"
+#include "content/ui/MissionScreen.h"
+#include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -28,7 +36,7 @@ namespace {
 engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     if (auto* existing = menus->Find("SceneButtons"))
         return engine::ui::RectTransform::Of(existing->gameObject());
-    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {700, 64});
+    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {1400, 64});
     row->transform()->SetAsFirstSibling();
     row->SetAnchors({0, 0}, {0, 0});
     row->SetPivot({0, 0});
@@ -64,6 +72,42 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("StorageButton", sceneButtons(ui.menus), "Penyimpanan", {180, 56});
     open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     open->onClick.AddPersistentListener([] { Inventory::Show(); });
+
+    MarketMenu* market = BuildMarketScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(market);
+    engine::Handle<MarketMenu> marketHandle(market);
+    engine::ui::Button* openMarket =
+        engine::ui::CreateButton("MarketButton", sceneButtons(ui.menus), "Pasar", {180, 56});
+    openMarket->onClick.AddPersistentListener([marketHandle] {
+        if (marketHandle) marketHandle->Show();
+    });
+
+    MissionMenu* missionMenu = BuildMissionScreen(ui.menus);
+    ui.menuManager->Menus.push_back(missionMenu);
+    engine::Handle<MissionMenu> missionHandle(missionMenu);
+    engine::ui::Button* openMissions =
+        engine::ui::CreateButton("MissionButton", sceneButtons(ui.menus), "Misi", {180, 56});
+    openMissions->onClick.AddPersistentListener([missionHandle] {
+        if (missionHandle) missionHandle->Show();
+    });
+
+    FishShopMenu* fishShop = BuildFishShopScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(fishShop);
+    engine::Handle<FishShopMenu> fishShopHandle(fishShop);
+    engine::ui::Button* openFishShop =
+        engine::ui::CreateButton("FishShopButton", sceneButtons(ui.menus), "Toko Ikan", {180, 56});
+    openFishShop->onClick.AddPersistentListener([fishShopHandle] {
+        if (fishShopHandle) fishShopHandle->Show();
+    });
+
+    SettingsMenu* settings = BuildSettingsScreen(ui.menus);
+    ui.menuManager->Menus.push_back(settings);
+    engine::Handle<SettingsMenu> settingsHandle(settings);
+    engine::ui::Button* openSettings =
+        engine::ui::CreateButton("SettingsButton", sceneButtons(ui.menus), "Pengaturan", {180, 56});
+    openSettings->onClick.AddPersistentListener([settingsHandle] {
+        if (settingsHandle) settingsHandle->Show();
+    });
     world.EndBuild();
 }
 

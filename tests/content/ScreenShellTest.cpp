@@ -163,6 +163,8 @@ TEST_F(OnMapShell, AUseWhoseUnitIsGoneChangesNothing) {
 }
 
 TEST_F(OnMapShell, TheShortagePopupOffersOnlyTheTopUpWhichLogsUntilAMarketIsThere) {
+    // The map has its market; without one registered the top-up only logs.
+    ScreenShell::UnregisterTabScreen(ScreenShell::MarketName);
     std::vector<std::string> lines;
     int listener =
         Log::AddListener([&](const std::string& m, const std::string&, LogType) { lines.push_back(m); });

@@ -1,0 +1,109 @@
+#include "content/ui/ScreenWidgets.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiFactory.h"
+
+namespace content::widgets {
+
+using namespace engine::ui;
+using engine::Color;
+using engine::Vector2;
+
+Text* Label(const char* name, engine::Component* parent, const std::string& text, int size, Vector2 box,
+            Vector2 at) {
+    Text* t = CreateText(name, parent, text, size, box);
+    t->rectTransform()->SetAnchoredPosition(at);
+    t->color = Ink;
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* PlainButton(const char* name, engine::Component* parent, const std::string& label, Vector2 size,
+                    Vector2 at, Color color) {
+    Button* b = CreateButton(name, parent, label, size);
+    b->rectTransform()->SetAnchoredPosition(at);
+    b->GetComponent<Image>()->color = color;
+    return b;
+}
+
+Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size, Button** close) {
+    Image* window = CreateImage("Window", menuRoot, size, Paper);
+    Text* t = Label("Title", window, title, 30, {600, 50}, {0, size.y / 2 - 38});
+    t->alignment = TextAnchor::MiddleCenter;
+    Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
+    if (close) *close = x;
+    return window;
+}
+
+std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::string>& labels, float y) {
+    RectTransform* bar = CreateNode("Toolbar", window, {820, 52});
+    bar->SetAnchoredPosition({0, y});
+    auto* layout = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    std::vector<Button*> out;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string name = "Tab" + std::to_string(i);
+        Button* b = CreateButton(name, bar, labels[i], {180, 48});
+        b->GetComponent<Image>()->color = Color::white();
+        out.push_back(b);
+    }
+    return out;
+}
+
+namespace {
+RectTransform* row(const char* name, engine::Component* parent, const std::string& label, float y) {
+    RectTransform* r = CreateNode(name, parent, {760, 56});
+    r->SetAnchoredPosition({0, y});
+    Text* t = Label("Label", r, label, 22, {300, 40}, {-220, 0});
+    t->alignment = TextAnchor::MiddleLeft;
+    return r;
+}
+} // namespace
+
+Slider* SliderRow(const char* name, engine::Component* parent, const std::string& label, float y, float min,
+                  float max) {
+    RectTransform* r = row(name, parent, label, y);
+    Image* track = CreateImage("Slider", r, {380, 24}, Cell);
+    track->rectTransform()->SetAnchoredPosition({160, 0});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    Image* fill = CreateImage("Fill", track, {380, 24}, Go);
+    fill->raycastTarget = false;
+    fill->rectTransform()->SetPivot({0, 0.5f});
+    fill->rectTransform()->SetSizeDelta({0, 0}); // its anchors follow the value
+    Image* handle = CreateImage("Handle", track, {24, 40}, Ink);
+    handle->raycastTarget = false;
+    slider->fillRect = fill->rectTransform();
+    slider->handleRect = handle->rectTransform();
+    slider->targetGraphic = track;
+    slider->SetMinValue(min);
+    slider->SetMaxValue(max);
+    return slider;
+}
+
+Toggle* ToggleRow(const char* name, engine::Component* parent, const std::string& label, float y) {
+    RectTransform* r = row(name, parent, label, y);
+    Image* box = CreateImage("Toggle", r, {44, 44}, Cell);
+    box->rectTransform()->SetAnchoredPosition({0, 0});
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    Image* check = CreateImage("Check", box, {30, 30}, Go);
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    toggle->targetGraphic = box;
+    return toggle;
+}
+
+InputField* InputRow(const char* name, engine::Component* parent, const std::string& label, float y) {
+    RectTransform* r = row(name, parent, label, y);
+    Image* box = CreateImage("Input", r, {380, 44}, Color(1, 1, 1, 1));
+    box->rectTransform()->SetAnchoredPosition({160, 0});
+    auto* input = box->gameObject()->AddComponent<InputField>();
+    Text* t = Label("Text", box, "", 22, {360, 40}, {0, 0});
+    t->alignment = TextAnchor::MiddleLeft;
+    input->textComponent = t;
+    input->targetGraphic = box;
+    return input;
+}
+
+} // namespace content::widgets

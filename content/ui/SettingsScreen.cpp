@@ -1,0 +1,120 @@
+#include "content/ui/SettingsScreen.h"
+
+#include "Scripts/UI/SettingsMenu.h"
+#include "content/ui/DarkBackground.h"
+#include "content/ui/ScreenWidgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/ui/Menu.h"
+
+namespace content {
+
+using namespace engine::ui;
+using namespace content::widgets;
+
+IndexMap SettingsScreenIndexMap() {
+    IndexMap map{"Settings", {}};
+    map.Add<SettingsMenu>("", "Settings")
+        .Add<Velkor::UI::Menu>("0", "SettingsMenu")
+        .Add<Image>("0/0", "Window")
+        .Add<Text>("0/0/0", "Title")
+        .Add<Button>("0/0/1", "Close")
+        .Add<Button>("0/0/2/0", "Tab0")
+        .Add<Button>("0/0/2/2", "Tab2")
+        .Add<Slider>("0/0/3/0/1", "Slider")
+        .Add<Slider>("0/0/3/1/1", "Slider")
+        .Add<Slider>("0/0/4/0/1", "Slider")
+        .Add<Slider>("0/0/4/1/1", "Slider")
+        .Add<InputField>("0/0/5/0/1", "Input")
+        .Add<Toggle>("0/0/5/1/1", "Toggle")
+        .Add<Toggle>("0/0/5/2/1", "Toggle")
+        .Add<Slider>("0/0/5/3/1", "Slider")
+        .Add<Text>("0/0/5/3/2", "Value")
+        .Add<Button>("0/0/5/4", "SaveNow")
+        .Add<Button>("0/0/5/5", "Login");
+    return map;
+}
+
+SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
+    RectTransform* root = CreateNode("Settings", menus);
+    root->Stretch();
+    auto* settings = root->gameObject()->AddComponent<SettingsMenu>();
+    engine::Handle<SettingsMenu> self(settings);
+
+    RectTransform* menuRoot = CreateNode("SettingsMenu", root);
+    menuRoot->Stretch();
+    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
+    Button* close = nullptr;
+    Image* window = Window(menuRoot, "Pengaturan", {880, 600}, &close);
+    close->onClick.AddPersistentListener(settings, [self] {
+        if (self) self->Close();
+    });
+    for (Button* tab : Toolbar(window, {"Suara", "Kamera", "Lainnya"}, 200))
+        settings->ToolbarButtons.emplace_back(tab);
+    settings->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+
+    auto panel = [&](const char* name) {
+        RectTransform* p = CreateNode(name, window, {840, 420});
+        p->SetAnchoredPosition({0, -60});
+        settings->Panels.emplace_back(p->gameObject());
+        return p;
+    };
+    RectTransform* sound = panel("SoundPanel");
+    settings->SoundSlider = SliderRow("SoundVolume", sound, "Suara", 120, 0, 1);
+    settings->MusicSlider = SliderRow("MusicVolume", sound, "Musik", 40, 0, 1);
+    settings->SoundSlider->onValueChanged.AddPersistentListener(settings, [self](float v) {
+        if (self) self->SetSoundVolume(v);
+    });
+    settings->MusicSlider->onValueChanged.AddPersistentListener(settings, [self](float v) {
+        if (self) self->SetMusicVolume(v);
+    });
+
+    RectTransform* camera = panel("CameraPanel");
+    settings->FPSensSlider = SliderRow("FPSens", camera, "Sensitivitas Orang Pertama", 120, 0.1f, 5);
+    settings->TPSensSlider = SliderRow("TPSens", camera, "Sensitivitas Orang Ketiga", 40, 0.1f, 5);
+    settings->FPSensSlider->onValueChanged.AddPersistentListener(settings, [self](float v) {
+        if (self) self->SetFPSens(v);
+    });
+    settings->TPSensSlider->onValueChanged.AddPersistentListener(settings, [self](float v) {
+        if (self) self->SetTPSens(v);
+    });
+
+    RectTransform* other = panel("OtherPanel");
+    settings->NickNameInput = InputRow("NickName", other, "Nama Panggilan", 170);
+    settings->NickNameInput->onEndEdit.AddPersistentListener(settings, [self](const std::string& name) {
+        if (self) self->SetPlayerNickname(name);
+    });
+    settings->RainToggle = ToggleRow("Rain", other, "Hujan", 105);
+    settings->RainToggle->onValueChanged.AddPersistentListener(settings, [self](bool on) {
+        if (self) self->SetRain(on);
+    });
+    settings->DailyFireworksToggle = ToggleRow("DailyFireworks", other, "Kembang Api Harian", 40);
+    settings->DailyFireworksToggle->onValueChanged.AddPersistentListener(settings, [self](bool on) {
+        if (self) self->SetDailyFireworks(on);
+    });
+    settings->AutoSaveRateSlider = SliderRow("AutoSave", other, "Simpan Otomatis", -25, 1, 300);
+    settings->AutoSaveRateSlider->onValueChanged.AddPersistentListener(settings, [self](float v) {
+        if (self) self->SetSaveRate(v);
+    });
+    engine::Component* autoSaveRow = settings->AutoSaveRateSlider->transform()->parent();
+    Text* value = Label("Value", autoSaveRow, "10s", 22, {80, 40}, {390, 0});
+    settings->AutoSaveRateText = value;
+    Button* save = PlainButton("SaveNow", other, "Simpan Sekarang", {240, 52}, {-140, -120}, Go);
+    save->onClick.AddPersistentListener(settings, [self] {
+        if (self) self->SaveAllData();
+    });
+    Button* login = PlainButton("Login", other, "Login Google Play", {240, 52}, {140, -120}, Cell);
+    login->onClick.AddPersistentListener(settings, [self] {
+        if (self) self->LoginGooglePlay();
+    });
+    settings->GooglePlayLoginBtn = login->gameObject();
+    for (auto& p : settings->Panels)
+        p->SetActive(false);
+
+    menuRoot->gameObject()->SetActive(false);
+    settings->Menu = menuRoot->gameObject();
+    return settings;
+}
+
+} // namespace content

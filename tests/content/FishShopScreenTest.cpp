@@ -1,0 +1,196 @@
+// The fish shop on the pond map, driven with the pointer through the headless UI driver.
+#include "content/ui/FishShopScreen.h"
+#include "../support/LogCapture.h"
+#include "../support/TempDir.h"
+#include "Scripts/Data/CurrencyData.h"
+#include "Scripts/ScriptableObjects/ItemBundle.h"
+#include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/ShopPurse.h"
+#include "content/data/Catalogue.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/data/PrefStore.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/testing/UiDriver.h"
+#include "framework/core/InGameCurrencyExtension.h"
+#include "framework/instance/Instance.h"
+#include "framework/ui/PopupInspector.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Velkor::UI::PopupInspector;
+
+namespace {
+
+const std::string Root = "UI/Menus/FishShop/FishShopMenu/";
+const std::string Window = Root + "Window/";
+const std::string Panel = Root + "FishPurchasePanel/Body/";
+
+struct FishShopOnMap : ::testing::Test {
+    testing_support::TempDir dir;
+    testing_support::LogCapture quiet;
+    std::unique_ptr<HeadlessDriver> d;
+    std::unique_ptr<UiDriver> ui;
+    FishShopMenu* shop = nullptr;
+
+    void SetUp() override {
+        Application::Reset();
+        Application::dataPath() = dir.Path().string();
+        PrefStore::Main().OpenInMemory();
+        d = std::make_unique<HeadlessDriver>(0.05f);
+        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
+        content::RegisterScenes(d->world());
+        d->Load(content::BootSceneIndex);
+        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
+        d->Frames(2);
+        shop = Instance::Find<FishShopMenu>();
+        ASSERT_NE(shop, nullptr);
+        ui = std::make_unique<UiDriver>(*d);
+    }
+    void TearDown() override {
+        ui.reset();
+        d.reset();
+        PrefStore::Main().Close();
+    }
+    int64_t& money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
+    int count(const std::string& key) { return Instance::Find<Inventory>()->GetItemCountID(key); }
+    std::vector<std::string> slots(const std::string& list) {
+        std::vector<std::string> live;
+        GameObject* g = ui->Find(list);
+        for (int i = 0; i < g->transform()->childCount(); ++i)
+            if (g->transform()->GetChild(i)->gameObject()->activeSelf())
+                live.push_back(list + "/" + std::to_string(i));
+        return live;
+    }
+    void open() {
+        ASSERT_TRUE(ui->Click("UI/Menus/SceneButtons/FishShopButton"));
+        d->Frame();
+        ASSERT_TRUE(shop->Active());
+    }
+    // Opens the purchase panel of the bundle slot i and sets the count.
+    void pick(int i, int wanted) {
+        auto bundles = slots(Window + "FishPanel/BundleList");
+        ASSERT_GT(bundles.size(), static_cast<std::size_t>(i));
+        ASSERT_TRUE(ui->Click(bundles[i] + "/3"));
+        for (int n = 1; n < wanted; ++n)
+            ASSERT_TRUE(ui->Click(Panel + "Area/CountRow/Plus"));
+    }
+};
+
+} // namespace
+
+TEST_F(FishShopOnMap, TwentyFryOfOneBundleGoIntoStorageAndThePriceIsTakenAfter) {
+    open();
+    auto bundles = slots(Window + "FishPanel/BundleList");
+    ASSERT_EQ(bundles.size(), 5u);
+    EXPECT_TRUE(content::FishBundleSlotIndexMap().Check(ui->Find(bundles[0])).empty());
+    EXPECT_TRUE(content::FishPurchasePanelIndexMap().Check(ui->Find(Root + "FishPurchasePanel")).empty());
+    EXPECT_EQ(ui->TextOf(bundles[2] + "/1"), "Bibit Campur Murah");
+    EXPECT_EQ(slots(bundles[2] + "/2").size(), 2u); // the grown fish of both kinds
+
+    pick(2, 25); // the plus button stops at 20
+    EXPECT_EQ(ui->TextOf(Panel + "Area/CountRow/Count"), "20");
+    EXPECT_FALSE(ui->IsVisible(Panel + "Area/Buttons/DiamondButton")); // money only
+    ASSERT_TRUE(ui->Click(Panel + "Area/CountRow/Minus"));
+    ASSERT_TRUE(ui->Click(Panel + "Area/CountRow/Plus"));
+    money() = 100000;
+    ASSERT_TRUE(ui->Click(Panel + "Area/Buttons/MoneyButton"));
+    EXPECT_EQ(PopupInspector::Top().text,
+              "Beli 20 Bibit Campur Murah Seharga " +
+                  Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(18000)) +
+                  " ??");
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli 20 Bibit Campur Murah!!");
+    EXPECT_EQ(count("BibitMujair") + count("BibitPatin"), 20);
+    EXPECT_TRUE(count("BibitMujair") == 0 || count("BibitPatin") == 0); // one kind per purchase
+    EXPECT_EQ(money(), 100000 - 18000);
+
+    PopupInspector::Press("Close");
+    d->Frame();
+    // Reopening the fry tab resets the count.
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab0"));
+    EXPECT_EQ(shop->BuyFishCount, 1);
+    EXPECT_FALSE(ui->IsVisible(Root + "FishPurchasePanel"));
+}
+
+TEST_F(FishShopOnMap, AFullStorageKeepsTheMoneyAndSaysSo) {
+    // Every slot full of pellets.
+    ASSERT_TRUE(Inventory::Add(Inventory::Ref("Pelet"),
+                               Inventory::MAX_SLOT_COUNT * Inventory::Ref("Pelet")->StackLimit()));
+    open();
+    pick(0, 3);
+    money() = 50000;
+    ASSERT_TRUE(ui->Click(Panel + "Area/Buttons/MoneyButton"));
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(money(), 50000);
+    EXPECT_EQ(count("BibitLele"), 0);
+    EXPECT_EQ(PopupInspector::Top().text,
+              "Gagal Membeli 3 Bibit Lele, Penyimpananmu Penuh! Uangmu Tidak Dipotong.");
+    PopupInspector::Press("Close");
+    d->Frame();
+
+    // The feed pack no longer reports success when storage refuses it.
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
+    ASSERT_TRUE(ui->Click(Window + "FoodPanel/FoodSlots/0/2"));
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(money(), 50000);
+    EXPECT_EQ(PopupInspector::Top().title, "Gagal");
+}
+
+TEST_F(FishShopOnMap, TotalsDoNotWrapAndAShortageTopsUpOnTheMarketsExchangeTab) {
+    EXPECT_EQ(ShopPurse::Total(2147483647, 20), 42949672940LL);
+    EXPECT_EQ(ShopPurse::Total(-5, 3), 0);
+    ItemBundle dear;
+    dear.Name = "Bibit Emas";
+    dear.MoneyPrice = 2147483647;
+    dear.DiamondPrice = 2147483647;
+    dear.Products.emplace_back(content::Catalogue().Find<InventoryItem>("BibitLele"));
+    shop->FishBundles.insert(shop->FishBundles.begin(), &dear);
+    open();
+    pick(0, 20); // 20 x the 32-bit limit: a 32-bit total would wrap to -20
+    money() = 1000;
+    ASSERT_TRUE(ui->Click(Panel + "Area/Buttons/MoneyButton"));
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(money(), 1000);
+    EXPECT_EQ(count("BibitLele"), 0);
+    EXPECT_EQ(PopupInspector::Top().text, "Gagal Membeli 20 Bibit Emas, Uangmu Tidak Cukup!");
+    ASSERT_TRUE(PopupInspector::Press("Topup Yuk"));
+    d->Frame();
+    EXPECT_FALSE(shop->Active());
+    auto* market = Instance::Find<MarketMenu>();
+    EXPECT_TRUE(market->Active());
+    EXPECT_TRUE(ui->IsVisible("UI/Menus/Market/MarketMenu/Window/MoneyPanel"));
+    market->Close();
+    shop->FishBundles.erase(shop->FishBundles.begin());
+}
+
+TEST_F(FishShopOnMap, AFeedPackAddsItsPelletsOnceAndTheSlotsAreReused) {
+    open();
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab0"));
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
+    auto packs = slots(Window + "FoodPanel/FoodSlots");
+    ASSERT_EQ(packs.size(), shop->Foods.size());
+    EXPECT_TRUE(content::FishFoodSlotIndexMap().Check(ui->Find(packs[0])).empty());
+    EXPECT_EQ(ui->TextOf(packs[0] + "/0/1"), "10 Pelet");
+    EXPECT_EQ(ui->TextOf(packs[0] + "/3/0"),
+              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(5000)));
+    money() = 12000;
+    const int before = count("Pelet");
+    ASSERT_TRUE(ui->Click(packs[0] + "/2"));
+    EXPECT_EQ(PopupInspector::Top().text, "Beli Pelet Kecil seharga 5000?");
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli Pelet Kecil, Periksa Di Penyimpanan!");
+    EXPECT_EQ(count("Pelet"), before + 10);
+    EXPECT_EQ(money(), 7000);
+    EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 5000 money"));
+}
