@@ -11,6 +11,7 @@
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/LumboMenu.h"
+#include "Scripts/UI/MarketMenu.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
@@ -115,7 +116,7 @@ TEST_F(PondScreen, TheStockTabShowsEntriesAndTakesFishFromStorageUpToTheRoom) {
     d->Frame();
     EXPECT_EQ(pond->TotalFish(), 15);
     EXPECT_EQ(inv->GetItemCountID("IkanPatin"), 7);
-    EXPECT_TRUE(inv->Active()); // stays open for more
+    EXPECT_TRUE(inv->Active());                  // stays open for more
     EXPECT_TRUE(PopupInspector::List().empty()); // the click went to the storage only
     EXPECT_TRUE(ui->IsVisible(fishSlot(3) + "/Icon"));
 
@@ -211,9 +212,15 @@ TEST_F(PondScreen, ExpansionPricesTheNextCellAndAFullGridOffersNothing) {
     EXPECT_FALSE(shortage.HasButton("Batal"));
     EXPECT_EQ(pond->UnlockedCount, 8);
     EXPECT_EQ(money(), 1000);
-    PopupInspector::Press("Topup Yuk"); // no market here: the screen closes and the top-up logs
+    PopupInspector::Press("Topup Yuk"); // the pond screen closes and the market opens on its exchange
     d->Frames(2);
     EXPECT_FALSE(screen->Active());
+    auto* market = Instance::Find<MarketMenu>();
+    ASSERT_TRUE(market && market->Active());
+    const auto& exchange = market->Panels.at(MarketMenu::PanelOf(MarketMenu::ExchangeTab));
+    EXPECT_TRUE(exchange && exchange->activeInHierarchy());
+    market->Close();
+    d->Frame();
 
     // A full grid: no cell is offered and asking anyway charges nothing.
     pond->UnlockedCount = 12;
