@@ -350,16 +350,22 @@ const std::shared_ptr<Mesh>& Mesh::SharedPrimitive(PrimitiveType type) {
     return slot;
 }
 
-const Mesh* Mesh::LowDetailOf(const Mesh* mesh) {
+const Mesh* Mesh::LowDetailOf(const Mesh* mesh, int level) {
     // A sixth to a tenth of the triangles: alike while the shape covers a few dozen pixels.
-    static const std::array<std::pair<PrimitiveType, std::shared_ptr<Mesh>>, 3> low = {{
-        {PrimitiveType::Sphere, sphere(8, 6)},
-        {PrimitiveType::Capsule, capsule(8, 6)},
-        {PrimitiveType::Cylinder, cylinder(8)},
+    // The coarsest, for a shape a dozen pixels across, is a hexagon around: its mesh box is a
+    // little narrower on one side (culling keeps using the full mesh's box).
+    struct Coarse {
+        PrimitiveType type;
+        std::shared_ptr<Mesh> low, lowest;
+    };
+    static const std::array<Coarse, 3> copies = {{
+        {PrimitiveType::Sphere, sphere(8, 6), sphere(6, 4)},
+        {PrimitiveType::Capsule, capsule(8, 6), capsule(6, 4)},
+        {PrimitiveType::Cylinder, cylinder(8), cylinder(6)},
     }};
-    if (!mesh) return nullptr;
-    for (const auto& [type, coarse] : low)
-        if (mesh == SharedPrimitive(type).get()) return coarse.get();
+    if (!mesh || level < 1) return nullptr;
+    for (const Coarse& c : copies)
+        if (mesh == SharedPrimitive(c.type).get()) return level == 1 ? c.low.get() : c.lowest.get();
     return nullptr;
 }
 

@@ -90,7 +90,8 @@ public:
     static const std::shared_ptr<Mesh>& SharedPrimitive(PrimitiveType type);
     // A coarser mesh of the same shape for a shared round primitive (sphere, capsule,
     // cylinder), which a renderer may draw when the shape is small on screen; null otherwise.
-    static const Mesh* LowDetailOf(const Mesh* mesh);
+    // Level 1 is coarse, 2 (and above) coarser still, for shapes a few pixels across.
+    static const Mesh* LowDetailOf(const Mesh* mesh, int level = 1);
 
 private:
     void touch() { ++version_; }

@@ -58,6 +58,15 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 }
 } // namespace
 
+void StreamBuffer(GLenum target, GLsizeiptr& capacity, const void* data, GLsizeiptr size) {
+    if (size > capacity) {
+        // Headroom so a list that grows a little each frame does not reallocate each time.
+        capacity = size + size / 2;
+        BufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+    }
+    if (size > 0) BufferSubData(target, 0, size, data);
+}
+
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return 0;

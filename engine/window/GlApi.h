@@ -93,6 +93,11 @@ bool Load(std::string& error);
 // A linked program from vertex and fragment source, or 0 with the compiler's message.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
 
+// Writes `size` bytes into the buffer bound to `target`, reusing its storage while it is big
+// enough: a fresh BufferData every frame makes a software driver allocate and fault in new
+// pages each time. `capacity` is the storage's size in bytes, kept by the caller.
+void StreamBuffer(GLenum target, GLsizeiptr& capacity, const void* data, GLsizeiptr size);
+
 // The display and GL libraries keep some of what they allocate for the life of the process
 // (a software driver compiles shader variants at draw time and caches them). While one of
 // these is alive on a thread, a sanitizer build's leak checker does not count that thread's

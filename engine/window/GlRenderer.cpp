@@ -346,7 +346,7 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
     }
 }
 
-bool GlRenderer::smallOnScreen(const MeshDraw& d, const FrameInfo& info) const {
+int GlRenderer::detailOnScreen(const MeshDraw& d, const FrameInfo& info) const {
     const RenderView& v = *info.view;
     const Matrix4x4& m = d.localToWorld;
     float scale = 0.f;
@@ -363,7 +363,7 @@ bool GlRenderer::smallOnScreen(const MeshDraw& d, const FrameInfo& info) const {
         const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
         pixels = depth > 0.f && tanHalf > 0.f ? radius / (depth * tanHalf) * halfHeight : 1e9f;
     }
-    return pixels < LowDetailPixels;
+    return pixels < LowestDetailPixels ? 2 : pixels < LowDetailPixels ? 1 : 0;
 }
 
 void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder) {
@@ -372,42 +372,43 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     gl::ActiveTexture(GL_TEXTURE0);
 
     // Runs of the same mesh, texture and facing (the list is sorted so) share one draw call.
-    // Round primitives small on screen draw their low-detail copy: a run's small ones go in a
-    // call of their own, or, where the order counts (blended surfaces), the run splits where
-    // the detail changes.
+    // Round primitives small on screen draw a low-detail copy: a run's draws of each detail
+    // level go in a call of their own, or, where the order counts (blended surfaces), the run
+    // splits where the detail changes.
     groups_.clear();
     order_.clear();
     for (std::size_t i = 0; i < draws.size();) {
         std::size_t end = i + 1;
         while (end < draws.size() && sameBatch(draws[i], draws[end]))
             ++end;
-        const Mesh* low = Mesh::LowDetailOf(draws[i].mesh);
-        if (!low) {
+        const Mesh* meshAt[3] = {draws[i].mesh, Mesh::LowDetailOf(draws[i].mesh, 1),
+                                 Mesh::LowDetailOf(draws[i].mesh, 2)};
+        if (!meshAt[1]) {
             groups_.push_back({draws[i].mesh, order_.size(), end - i, i});
             for (std::size_t k = i; k < end; ++k)
                 order_.push_back(k);
         } else if (keepOrder) {
             for (std::size_t k = i; k < end; ++k) {
-                const Mesh* mesh = smallOnScreen(draws[k], info) ? low : draws[k].mesh;
+                const Mesh* mesh = meshAt[detailOnScreen(draws[k], info)];
                 if (groups_.empty() || groups_.back().run != i || groups_.back().mesh != mesh)
                     groups_.push_back({mesh, order_.size(), 0, i});
                 ++groups_.back().count;
                 order_.push_back(k);
             }
         } else {
-            smallScratch_.assign(end - i, 0);
+            detailScratch_.assign(end - i, 0);
             for (std::size_t k = i; k < end; ++k)
-                smallScratch_[k - i] = smallOnScreen(draws[k], info) ? 1 : 0;
-            for (char wantSmall : {0, 1}) {
+                detailScratch_[k - i] = static_cast<char>(detailOnScreen(draws[k], info));
+            for (char level : {0, 1, 2}) {
                 const std::size_t first = order_.size();
                 for (std::size_t k = i; k < end; ++k)
-                    if (smallScratch_[k - i] == wantSmall) order_.push_back(k);
+                    if (detailScratch_[k - i] == level) order_.push_back(k);
                 // Near first: the depth test then spares the shading of what lies behind.
                 std::sort(
                     order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end(),
                     [&](std::size_t a, std::size_t b) { return draws[a].viewDepth < draws[b].viewDepth; });
                 if (order_.size() > first)
-                    groups_.push_back({wantSmall ? low : draws[i].mesh, first, order_.size() - first, i});
+                    groups_.push_back({meshAt[static_cast<int>(level)], first, order_.size() - first, i});
             }
         }
         i = end;
@@ -423,8 +424,8 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         instanceScratch_.insert(instanceScratch_.end(), {c.r, c.g, c.b, c.a});
     }
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)),
-                   instanceScratch_.data(), GL_STREAM_DRAW);
+    gl::StreamBuffer(GL_ARRAY_BUFFER, instanceBytes_, instanceScratch_.data(),
+                     static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)));
 
     GLuint boundTex = 0;
     GLenum face = 0;
@@ -497,8 +498,8 @@ void GlRenderer::drawLines(const FrameInfo& info) {
     gl::Disable(GL_CULL_FACE);
     gl::BindVertexArray(lineVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineScratch_.size() * sizeof(float)),
-                   lineScratch_.data(), GL_STREAM_DRAW);
+    gl::StreamBuffer(GL_ARRAY_BUFFER, lineBytes_, lineScratch_.data(),
+                     static_cast<GLsizeiptr>(lineScratch_.size() * sizeof(float)));
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (!ranges[i].second) continue;
         Color c = v.lines[i].color;

@@ -94,9 +94,12 @@ private:
     GpuMesh& meshFor(const Mesh& mesh);
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
-    // Under LowDetailPixels of radius on screen: a round primitive draws its coarse copy.
-    bool smallOnScreen(const MeshDraw& d, const FrameInfo& info) const;
+    // The detail level a round primitive draws at: 0 (its own mesh), 1 under LowDetailPixels
+    // of radius on screen, 2 under LowestDetailPixels. Both keep the silhouette within about a
+    // pixel of the full mesh's.
+    int detailOnScreen(const MeshDraw& d, const FrameInfo& info) const;
     static constexpr float LowDetailPixels = 16.f;
+    static constexpr float LowestDetailPixels = 8.f;
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
@@ -117,6 +120,7 @@ private:
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;
+    GLsizeiptr lineBytes_ = 0, instanceBytes_ = 0; // storage sizes of the streamed buffers
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::map<std::string, GLuint, std::less<>> textures_;
     uint64_t textureRevision_ = 0;
@@ -140,7 +144,7 @@ private:
     };
     std::vector<Group> groups_;
     std::vector<std::size_t> order_;
-    std::vector<char> smallScratch_;
+    std::vector<char> detailScratch_;
 };
 
 } // namespace engine

@@ -125,8 +125,8 @@ void ParticleDrawer::draw(const FrameInfo& info) {
     gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, info.viewProjection.m);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                   vertices_.data(), GL_STREAM_DRAW);
+    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, vertices_.data(),
+                     static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)));
     gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / FloatsPerVertex));
     gl::BindVertexArray(0);
     gl::DepthMask(GL_TRUE);

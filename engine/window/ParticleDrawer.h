@@ -31,6 +31,7 @@ private:
     int drawerId_ = 0;
     bool ready_ = false;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLsizeiptr vboBytes_ = 0;
     GLint uViewProj_ = -1;
     int drawn_ = 0;
     std::vector<float> vertices_;

@@ -598,8 +598,8 @@ void UiDrawer::draw(const FrameInfo& info) {
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
+    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, vertices_.data(),
+                     static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)));
     GLuint bound = 0;
     bool scissor = false;
     for (const Batch& b : batches_) {

@@ -127,6 +127,7 @@ private:
     bool fontOk_ = false;
     bool ready_ = false;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLsizeiptr vboBytes_ = 0;
     GLint uScreen_ = -1, uTex_ = -1;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<PieceKey, PieceTexture, std::less<>> pieces_;
