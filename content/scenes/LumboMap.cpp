@@ -2,7 +2,13 @@
 // (east). From the entrance a path runs to a row of three business sites, each a pond grid
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/FishTankManager.h"
+#include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Loket.h"
+#include "Scripts/Lumbo/SkinModels.h"
+#include "Scripts/Lumbo/Warung.h"
+#include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/MapPieces.h"
@@ -14,6 +20,7 @@
 #include "engine/render/Renderer.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -98,7 +105,7 @@ void booth(Transform* site, Vector3 at, Vector3 gateAt) {
 
 // The food stall: a yellow counter under a striped orange and white awning, a back shelf,
 // and a table with two benches in front for the fishers.
-void stall(Transform* site, Vector3 at) {
+void stall(Transform* site, Vector3 at, int idx) {
     GameObject* warung = Group("Warung", site, at - site->position());
     Transform* t = warung->transform();
     auto* col = warung->AddComponent<BoxCollider>();
@@ -134,6 +141,10 @@ void stall(Transform* site, Vector3 at) {
     for (float z : {-0.65f, 0.65f})
         Piece(P::Cube, "Bench", seats, {0, 0.4f, z}, {1.8f, 0.08f, 0.3f}, palette::DarkWood, Nav::None,
               false);
+    auto* w = warung->AddComponent<Warung>();
+    w->WarungIdx = idx;
+    w->Torn = torn->gameObject();
+    w->VCam = t->Find("VCam")->gameObject();
 }
 
 // One rearing tank: a blue tarpaulin basin on a wooden frame with water in it.
@@ -156,6 +167,8 @@ void tankModel(Transform* holder) {
 
 void tankArea(Transform* root) {
     Transform* area = Group(TanksRoot, root ? root : nullptr, {-26.5f, 0, 28})->transform();
+    std::vector<Handle<FishTank>> tanks;
+    std::vector<Handle<FishTankUnlock>> unlocks;
     Strip("TankYard", area, {0, 0, 0}, {38, 10}, palette::Dirt, 0.015f);
     for (int i = 0; i < TankCount; ++i) {
         const Vector3 at{-13.5f + 9.f * i, 0, 0};
@@ -167,6 +180,7 @@ void tankArea(Transform* root) {
         block->center = col->center;
         block->size = col->size;
         tankModel(Group("Model", tank->transform())->transform());
+        tanks.emplace_back(tank->AddComponent<FishTank>());
         // A fresh game owns the first tank; the next one is offered for sale.
         tank->SetActive(i == 0);
         GameObject* unlock = Group("TankUnlock" + std::to_string(i), area, at);
@@ -184,8 +198,17 @@ void tankArea(Transform* root) {
               Nav::None, false);
         Piece(P::Cube, "SignPlus", u, {1.2f, 1.2f, -1.84f}, {0.12f, 0.5f, 0.04f}, palette::BoothBlue,
               Nav::None, false);
+        auto* unlockCol = unlock->AddComponent<BoxCollider>();
+        unlockCol->center = {0, 0.6f, 0};
+        unlockCol->size = {5.2f, 1.2f, 5.2f};
+        auto* seller = unlock->AddComponent<FishTankUnlock>();
+        seller->Tank = tanks.back();
+        unlocks.emplace_back(seller);
         unlock->SetActive(i == 1);
     }
+    auto* manager = area->gameObject()->AddComponent<FishTankManager>();
+    manager->FishTanks = tanks;
+    manager->Unlocks = unlocks;
 }
 
 void roads() {
@@ -274,6 +297,7 @@ void trees() {
 } // namespace
 
 void BuildLumboScene() {
+    Rivadan::Lumbo::SkinModels::Lookup = [](const std::string& name) { return ItemModel(name); };
     SceneUi ui = BuildMapBasics();
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
@@ -290,7 +314,7 @@ void BuildLumboScene() {
         Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
         pondFrame(site, s);
         booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
-        stall(site, {cx + 3.f, 0, 13.f});
+        stall(site, {cx + 3.f, 0, 13.f}, i);
     }
     tankArea(nullptr);
     trees();
