@@ -7,6 +7,7 @@
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
+#include "TankCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
+    RegisterTankCommands(script);
     RegisterPlayerCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
@@ -145,6 +147,7 @@ std::string GameHost::StateHashHex() {
     }
     h.AddScenes(*world_);
     HashStorageAndMissions(h);
+    HashTanksAndStalls(h);
     return h.Hex();
 }
 

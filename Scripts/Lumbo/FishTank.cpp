@@ -5,6 +5,7 @@
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/ScriptableObjects/TerpalItem.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
@@ -163,6 +164,27 @@ bool FishTank::TakeAllBigFish() {
     if (BigFishs.empty()) return false;
     OnFishUpdated.Invoke();
     return true;
+}
+
+int FishTank::MoveBigFishToStorage() {
+    if (!TakeAllBigFish()) return 0;
+    std::vector<const BigFishItem*> kept;
+    int moved = 0;
+    for (const auto* b : BigFishs) {
+        if (b && Inventory::Add(b, 1))
+            ++moved;
+        else if (b)
+            kept.push_back(b);
+    }
+    if (!kept.empty())
+        engine::Log::Warning("FishTank: storage is full; " + std::to_string(kept.size()) +
+                             " grown fish stay in " + tankName(this));
+    BigFishs = std::move(kept);
+    OnFishUpdated.Invoke();
+    engine::Transcript::Write("tank-take-all " + tankName(this) + " moved " + std::to_string(moved) +
+                              " left " + std::to_string(BigFishs.size()));
+    Save();
+    return moved;
 }
 
 void FishTank::SetSkin(const TerpalItem* skin, bool save) {

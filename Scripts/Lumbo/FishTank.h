@@ -53,6 +53,9 @@ public:
     void AddPelet(int Count, std::function<void(int)> OnSuccess = {}, std::function<void()> OnFailed = {});
     bool TakeBigFish(int bigFishIdx);
     bool TakeAllBigFish();
+    // "Take all": each grown fish into storage, one unit each in list order. A fish the storage
+    // cannot take stays in the tank. Returns how many moved.
+    int MoveBigFishToStorage();
     void SetSkin(const TerpalItem* skin, bool save);
     void Save();
     void Init();
