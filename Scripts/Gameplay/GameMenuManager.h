@@ -1,8 +1,12 @@
 #pragma once
 // The scene's menu manager as the game's scenes carry it; found as "MenuManager" as well.
-// Screen locking on the missions' "menu_disable_" / "menu_enable_" actions joins with the
-// mission manager.
+//
+// Missions lock and unlock screens: 0.5 s after a mission action, "menu_disable_" + a screen's
+// class name (any case) sets Locked on every listed screen of that class, and "menu_enable_" +
+// the name clears it. An action carrying the disable word is never read as an enable.
 #include "framework/ui/MenuManager.h"
+
+#include <string>
 
 namespace Rivadan::Gameplay {
 
@@ -10,7 +14,12 @@ class GameMenuManager : public Velkor::UI::MenuManager {
     ENGINE_TYPE(GameMenuManager)
 
 public:
+    static constexpr float LockDelay = 0.5f;
+
     void Awake() override;
+    void OnMissionAction(const std::string& action);
+    // The lock step itself, run LockDelay after the action.
+    void ApplyMissionAction(const std::string& action);
 };
 
 } // namespace Rivadan::Gameplay

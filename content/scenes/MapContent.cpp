@@ -5,6 +5,7 @@
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/OfflinePopup.h"
 #include "content/data/Catalogue.h"
 #include "content/ui/StorageScreen.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ void BuildMapContent(SceneUi& ui) {
     const engine::AssetDatabase& db = Catalogue();
     Inventory* inventory = BuildStorageScreen(ui.menus, db.All<InventoryItem>());
     ui.menuManager->Menus.push_back(inventory);
+    ui.menuManager->gameObject()->AddComponent<OfflinePopup>(); // warns while the cloud copy cannot keep up
 
     auto* missions = engine::GameObject::Create("Missions")->AddComponent<GameMissionManager>();
     for (const GameMissionInfo* m : db.All<GameMissionInfo>())

@@ -1,10 +1,17 @@
 #include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/Gameplay/InGameNotif.h"
 #include "Scripts/Gameplay/TweenRestart.h"
+#include "Scripts/UI/Billboard.h"
+#include "Scripts/UI/CustomToggle.h"
 #include "engine/input/Cursor.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Selectable.h"
+#include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
+#include "framework/missions/MissionManager.h"
+#include "framework/ui/MenuController.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +61,101 @@ TEST(MenuShell, TweenRestartPlaysThePanelsTweensFromTheStartAtEachShowing) {
     EXPECT_FALSE(hidden->tween().IsActive());
     driver.Frames(20);
     EXPECT_EQ(child->transform()->localScale(), Vector3::one());
+}
+
+namespace {
+class ProbeMenu : public Velkor::UI::MenuController {
+    ENGINE_TYPE(ProbeMenu)
+    ~ProbeMenu() override = default;
+};
+class OtherMenu : public Velkor::UI::MenuController {
+    ENGINE_TYPE(OtherMenu)
+    ~OtherMenu() override = default;
+};
+} // namespace
+
+TEST(MenuShell, MissionActionsLockAndUnlockScreensByClassNameHalfASecondLater) {
+    HeadlessDriver driver(0.1f);
+    ProbeMenu* probe = nullptr;
+    OtherMenu* other = nullptr;
+    driver.Build([&] {
+        GameObject::Create("Delay")->AddComponent<Delay>();
+        auto* manager = GameObject::Create("UI")->AddComponent<Rivadan::Gameplay::GameMenuManager>();
+        probe = GameObject::Create("Probe")->AddComponent<ProbeMenu>();
+        other = GameObject::Create("Other")->AddComponent<OtherMenu>();
+        manager->Menus = {probe, other};
+    });
+    using Velkor::Gameplay::Missions::MissionManager;
+    MissionManager::OnMissionAction.Invoke("MENU_DISABLE_PROBEMENU");
+    driver.Frames(3);
+    EXPECT_FALSE(probe->Locked); // still inside the half second
+    driver.Frames(3);
+    EXPECT_TRUE(probe->Locked);
+    EXPECT_FALSE(other->Locked);
+
+    struct Case {
+        const char* action;
+        bool probeLocked;
+    };
+    const Case cases[] = {
+        {"menu_enable_ProbeMenu", false},
+        {"Menu_Disable_probemenu", true},
+        {"menu_enable_probemenu_now", true}, // more text after the name: no match
+        {"menu_enable_probemenu", false},
+        {"menu_disable_probemenu_x", false},
+        {"menu_enable_probemenu menu_disable_probemenu", false}, // the disable word wins, nothing matches
+        {"menu_disable_menu_enable_probemenu", false},
+        {"menu_disable_nothing", false},
+    };
+    for (const Case& c : cases) {
+        MissionManager::OnMissionAction.Invoke(c.action);
+        driver.Frames(6);
+        EXPECT_EQ(probe->Locked, c.probeLocked) << c.action;
+        EXPECT_FALSE(other->Locked) << c.action;
+    }
+    Cursor::Reset();
+}
+
+TEST(MenuShell, ABillboardTurnsOnItsFirstFrameThenEveryThirdFrame) {
+    HeadlessDriver driver(0.1f);
+    Billboard* label = nullptr;
+    driver.Build([&] {
+        auto* camObj = GameObject::Create("Cam");
+        auto* cam = camObj->AddComponent<Camera>();
+        camObj->transform()->SetPosition({0, 0, 10});
+        label = GameObject::Create("Label")->AddComponent<Billboard>();
+        label->Cam = cam;
+        label->SetEnabled(false);
+    });
+    std::vector<int> turned;
+    for (int frame = 1; frame <= 9; ++frame) {
+        label->transform()->SetRotation(Quaternion::Euler({0, 90, 0}));
+        label->Update();
+        if (Vector3::Distance(label->transform()->forward(), Vector3(0, 0, 1)) < 1e-3f)
+            turned.push_back(frame);
+    }
+    EXPECT_EQ(turned, (std::vector<int>{1, 4, 7}));
+}
+
+TEST(MenuShell, ACustomToggleShowsTheOnOrOffPictureWithItsToggle) {
+    HeadlessDriver driver;
+    ui::Toggle* toggle = nullptr;
+    GameObject *on = nullptr, *off = nullptr;
+    CustomToggle* custom = nullptr;
+    driver.Build([&] {
+        auto* g = GameObject::Create("Switch");
+        toggle = g->AddComponent<ui::Toggle>();
+        toggle->SetIsOnWithoutNotify(true);
+        on = GameObject::Create("On", g->transform());
+        off = GameObject::Create("Off", g->transform());
+        custom = g->AddComponent<CustomToggle>();
+        custom->OnObj = on;
+        custom->OffObj = off;
+    });
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+    toggle->onValueChanged.AddListener([custom](bool v) { custom->Toggle(v); });
+    toggle->Press();
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
 }

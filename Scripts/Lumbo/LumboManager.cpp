@@ -1,0 +1,207 @@
+#include "Scripts/Lumbo/LumboManager.h"
+
+#include "Scripts/Data/LumboData.h"
+#include "Scripts/Lumbo/Loket.h"
+#include "Scripts/Lumbo/Lumbo.h"
+#include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/ChairSkinItem.h"
+#include "Scripts/ScriptableObjects/LumboSkinItem.h"
+#include "Scripts/ScriptableObjects/RoofSkinItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "framework/delay/Delay.h"
+#include "framework/instance/Instance.h"
+
+using namespace engine;
+using Velkor::Data::LumboData;
+
+namespace {
+
+void showSiteObjects(const LumboManager::LumboInfo& site, bool shown) {
+    if (Loket* l = site.Loket.Get()) l->gameObject()->SetActive(shown);
+    if (GameObject* w = site.Warung.Get()) w->SetActive(shown);
+}
+
+} // namespace
+
+void LumboManager::Awake() {
+    Instance::Set(this);
+}
+
+LumboData* LumboManager::data() const {
+    return Instance::Find<LumboData>();
+}
+
+void LumboManager::Start() {
+    unapplied_.assign(Lumbos.size(), {});
+    LumboData* record = data();
+    const size_t entries = record ? record->LumboInfos.size() : 0;
+    if (!record) Log::Error("LumboManager: no pond record; every site stays locked");
+    if (entries > Lumbos.size())
+        Log::Warning("LumboManager: the pond record has " + std::to_string(entries) +
+                     " ponds but the map only " + std::to_string(Lumbos.size()) +
+                     " sites; the extra entries are kept as saved");
+    for (size_t i = 0; i < Lumbos.size(); ++i)
+        if (i >= entries) showSiteObjects(Lumbos[i], false);
+    for (size_t i = 0; i < entries && i < Lumbos.size(); ++i)
+        SyncLumbo(static_cast<int>(i), *record);
+}
+
+bool LumboManager::IsUnlocked(int idx) const {
+    const LumboData* record = data();
+    return record && idx >= 0 && idx < static_cast<int>(Lumbos.size()) &&
+           idx < static_cast<int>(record->LumboInfos.size());
+}
+
+int LumboManager::SiteOf(const Lumbo* pond) const {
+    for (size_t i = 0; i < Lumbos.size(); ++i)
+        if (pond && Lumbos[i].Lumbo.Get() == pond) return static_cast<int>(i);
+    return -1;
+}
+
+void LumboManager::SyncLumbo(int idx, LumboData& data) {
+    if (idx < 0 || idx >= static_cast<int>(Lumbos.size()) ||
+        idx >= static_cast<int>(data.LumboInfos.size())) {
+        Log::Error("LumboManager: no site or record entry " + std::to_string(idx) + " to sync");
+        return;
+    }
+    if (unapplied_.size() < Lumbos.size()) unapplied_.resize(Lumbos.size());
+    Lumbo* pond = Lumbos[static_cast<size_t>(idx)].Lumbo.Get();
+    if (!pond) {
+        Log::Error("LumboManager: site " + std::to_string(idx) + " has no pond");
+        return;
+    }
+    const LumboData::LumboInfo& entry = data.LumboInfos[static_cast<size_t>(idx)];
+    Unapplied& left = unapplied_[static_cast<size_t>(idx)];
+    left = {};
+    left.synced = true;
+    const std::string where = "LumboManager: pond " + std::to_string(idx) + ": ";
+    pond->UnlockedCount = entry.UnlockedSpot;
+
+    if (const auto* skin = Inventory::Ref<LumboSkinItem>(entry.LumboSkin)) {
+        pond->Skin = skin;
+    } else {
+        Log::Warning(where + "unknown pond skin '" + entry.LumboSkin + "'; the default is shown");
+        left.skinKey = entry.LumboSkin;
+        left.skinAtSync = pond->Skin;
+    }
+
+    pond->Chair_Roofs.clear();
+    for (size_t k = 0; k < entry.ChairRoofs.size(); ++k) {
+        const auto& cr = entry.ChairRoofs[k];
+        if (pond->Chair_Roofs.count(cr.Pos)) {
+            Log::Warning(where + "seat (" + std::to_string(cr.Pos.x) + "," + std::to_string(cr.Pos.y) +
+                         ") is saved twice; the first is used");
+            left.duplicates.emplace_back(cr.Pos.x, cr.Pos.y, cr.Chair, cr.Roof);
+            continue;
+        }
+        Lumbo::LumboCRInfo info;
+        info.Chair_Item = Inventory::Ref<ChairSkinItem>(cr.Chair);
+        info.Roof_Item = Inventory::Ref<RoofSkinItem>(cr.Roof);
+        Unapplied::Spot spot{cr.Pos.x, cr.Pos.y, {}, {}, nullptr, nullptr};
+        if (!info.Chair_Item) {
+            Log::Warning(where + "unknown chair '" + cr.Chair + "'; the default is shown");
+            info.Chair_Item = pond->DefaultChair;
+            spot.chairKey = cr.Chair;
+            spot.chairAtSync = info.Chair_Item;
+        }
+        if (!info.Roof_Item) {
+            Log::Warning(where + "unknown roof '" + cr.Roof + "'; the default is shown");
+            info.Roof_Item = pond->DefaultRoof;
+            spot.roofKey = cr.Roof;
+            spot.roofAtSync = info.Roof_Item;
+        }
+        if (!spot.chairKey.empty() || !spot.roofKey.empty()) left.spots.push_back(spot);
+        pond->Chair_Roofs.emplace(cr.Pos, info);
+    }
+
+    pond->Fishs.clear();
+    for (size_t k = 0; k < entry.Fishs.size(); ++k) {
+        const auto& f = entry.Fishs[k];
+        const auto* fish = Inventory::Ref<BigFishItem>(f.Key);
+        if (!fish || f.Count <= 0) {
+            Log::Warning(where + "stock entry '" + f.Key + "' x" + std::to_string(f.Count) +
+                         " is not a known fish; kept in the record, not in the pond");
+            left.fish.emplace_back(f.Key, f.Count);
+            continue;
+        }
+        pond->Fishs.push_back(std::make_shared<Lumbo::FishInfo>(Lumbo::FishInfo{fish, f.Count}));
+    }
+
+    const LumboInfo site = Lumbos[static_cast<size_t>(idx)];
+    Delay::NextFrame(this, [site] {
+        if (Lumbo* p = site.Lumbo.Get()) {
+            p->SyncMesh();
+            p->Init();
+        }
+        showSiteObjects(site, true);
+    });
+}
+
+void LumboManager::writePond(int site) {
+    LumboData* record = data();
+    Lumbo* pond = Lumbos[static_cast<size_t>(site)].Lumbo.Get();
+    auto& entry = record->LumboInfos[static_cast<size_t>(site)];
+    if (unapplied_.size() < Lumbos.size()) unapplied_.resize(Lumbos.size());
+    const Unapplied& left = unapplied_[static_cast<size_t>(site)];
+
+    if (!left.skinKey.empty() && pond->Skin == left.skinAtSync)
+        entry.LumboSkin = left.skinKey; // never applied: written back as saved
+    else if (pond->Skin)
+        entry.LumboSkin = pond->Skin->Key;
+
+    entry.Fishs.clear();
+    for (const auto& f : pond->Fishs)
+        if (f && f->Fish) entry.Fishs.push_back({f->Fish->Key, f->Count});
+    for (const auto& [key, count] : left.fish)
+        entry.Fishs.push_back({key, count});
+
+    entry.ChairRoofs.clear();
+    for (const auto& [pos, info] : pond->Chair_Roofs) {
+        LumboData::LumboChairRoofInfo out;
+        out.Pos = pos;
+        out.Chair = info.Chair_Item ? info.Chair_Item->Key : std::string();
+        out.Roof = info.Roof_Item ? info.Roof_Item->Key : std::string();
+        for (const auto& s : left.spots) {
+            if (s.x != pos.x || s.y != pos.y) continue;
+            if (!s.chairKey.empty() && info.Chair_Item == s.chairAtSync) out.Chair = s.chairKey;
+            if (!s.roofKey.empty() && info.Roof_Item == s.roofAtSync) out.Roof = s.roofKey;
+        }
+        entry.ChairRoofs.push_back(std::move(out));
+    }
+    for (const auto& [x, y, chair, roof] : left.duplicates)
+        entry.ChairRoofs.push_back({{x, y}, roof, chair});
+
+    entry.UnlockedSpot = pond->UnlockedCount;
+}
+
+void LumboManager::Save(const Lumbo* pond) {
+    const int site = SiteOf(pond);
+    if (site < 0) {
+        Log::Error("LumboManager: Save for a pond that is no site of this map");
+        return;
+    }
+    if (!IsUnlocked(site)) {
+        // The record never grows by a save: a locked site has nothing to write into.
+        Log::Error("LumboManager: pond " + std::to_string(site) + " has no record entry; nothing saved");
+        return;
+    }
+    if (!unapplied_.empty() && site < static_cast<int>(unapplied_.size()) && !unapplied_[site].synced) {
+        Log::Error("LumboManager: pond " + std::to_string(site) +
+                   " saved before it was synced; nothing saved");
+        return;
+    }
+    writePond(site);
+    data()->Save();
+}
+
+void LumboManager::SaveAll() {
+    for (size_t i = 0; i < Lumbos.size(); ++i) {
+        if (!IsUnlocked(static_cast<int>(i)) || !Lumbos[i].Lumbo) continue;
+        if (i < unapplied_.size() && !unapplied_[i].synced) continue;
+        writePond(static_cast<int>(i));
+        data()->Save();
+    }
+    if (LumboData* record = data()) record->Save();
+}
