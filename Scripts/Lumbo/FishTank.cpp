@@ -200,7 +200,7 @@ void FishTank::SetSkin(const TerpalItem* skin, bool save) {
             made->transform()->SetLocalRotation(engine::Quaternion::identity());
             made->transform()->SetLocalScale({1, 1, 1});
         }
-    } else if (skin && !skin->TerpalObject.empty() && Rivadan::Lumbo::SkinModels::Lookup && !model) {
+    } else if (skin && !skin->TerpalObject.empty() && Rivadan::Ponds::LumboModels::Lookup && !model) {
         engine::Log::Warning("FishTank: no model " + skin->TerpalObject.name + "; the tank keeps its look");
     }
     if (save) Save();

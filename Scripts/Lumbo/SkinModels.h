@@ -1,18 +1,16 @@
 #pragma once
-// The models that skin items name are built by the content layer; it installs the lookup here so
-// the pond objects can swap their looks. Without a lookup (or for an unknown name) the object
-// keeps the model it was built with.
-#include "engine/scene/Template.h"
+// The skin models of the tanks and stalls come through the ponds' model lookup. Find answers
+// before anything is built, so an object keeps the model it has when the new one is missing.
+#include "Scripts/Lumbo/LumboModels.h"
 
-#include <functional>
 #include <string>
 
 namespace Rivadan::Lumbo {
 
 struct SkinModels {
-    static inline std::function<engine::Template(const std::string&)> Lookup;
     static engine::Template Find(const std::string& name) {
-        return Lookup && !name.empty() ? Lookup(name) : engine::Template{};
+        const auto& lookup = Rivadan::Ponds::LumboModels::Lookup;
+        return lookup && !name.empty() ? lookup(name) : engine::Template{};
     }
 };
 

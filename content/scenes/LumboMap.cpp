@@ -6,7 +6,7 @@
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Loket.h"
-#include "Scripts/Lumbo/SkinModels.h"
+#include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
@@ -297,7 +297,7 @@ void trees() {
 } // namespace
 
 void BuildLumboScene() {
-    Rivadan::Lumbo::SkinModels::Lookup = [](const std::string& name) { return ItemModel(name); };
+    Rivadan::Ponds::LumboModels::Lookup = [](const std::string& name) { return ItemModel(name); };
     SceneUi ui = BuildMapBasics();
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
