@@ -8,6 +8,7 @@
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/ScriptableObjects/TerpalItem.h"
 #include "Scripts/ScriptableObjects/WarungSkinItem.h"
+#include "Scripts/UI/FishTankMenu.h"
 #include "StorageFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -349,4 +350,60 @@ TEST_F(TankScene, SavedTanksLoadWithTheirFishAndUnknownKeysAreKept) {
     EXPECT_EQ(entry.BigFishs, (std::vector<std::string>{"IkanMas", "IkanHilang"}));
     ASSERT_EQ(entry.SmallFishs.size(), 2u);
     EXPECT_EQ(entry.SmallFishs[1].Key, "BibitHilang");
+}
+
+TEST(FishTankMenuText, CountersNeverShowANegativeTimeAndFillsStayWithinZeroAndOne) {
+    using Rivadan::UI::FishTankMenu;
+    const std::pair<int, const char*> counters[] = {{0, "0d"},      {59, "59d"}, {60, "1m 0d"},
+                                                    {125, "2m 5d"}, {-1, "0d"},  {-3600, "0d"}};
+    for (auto [s, text] : counters)
+        EXPECT_EQ(FishTankMenu::Counter(s), text) << s;
+    FishTank::FishInfo fry;
+    fry.TargetGrowTime = 60;
+    for (auto [grow, fill] :
+         std::vector<std::pair<float, float>>{{0, 0}, {30, 0.5f}, {60, 1}, {400, 1}, {-5, 0}}) {
+        fry.GrowTime = grow;
+        EXPECT_FLOAT_EQ(FishTankMenu::GrowthFill(fry), fill) << grow;
+    }
+    fry.TargetGrowTime = 0; // a broken item
+    fry.GrowTime = 3;
+    EXPECT_FLOAT_EQ(FishTankMenu::GrowthFill(fry), 1.f);
+}
+
+TEST_F(TankScene, ABoostWithAdsOffChainsOnTheInertRecordAndChangesNothing) {
+    StartPond();
+    Rivadan::UI::FishTankMenu* menu = nullptr;
+    driver.Build([&] {
+        menu = engine::GameObject::Create("FishTankMenu")->AddComponent<Rivadan::UI::FishTankMenu>();
+    });
+    tanks[0]->AddFish(&bibit);
+    menu->Show(tanks[0]);
+    menu->SelectedSmallFish = 0;
+    const float before = tanks[0]->SmallFishs[0].GrowTime;
+    menu->BoostSelectedSmallFish(); // no ad service at all
+    driver.Frame();
+    EXPECT_NEAR(tanks[0]->SmallFishs[0].GrowTime, before, 0.1f);
+    const auto& lines = driver.transcript();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("tank-boost-no-ad") != std::string::npos; }));
+}
+
+TEST_F(TankScene, TheCapacityUpgradeIsPaidPerPointAndReported) {
+    StartPond();
+    Rivadan::UI::FishTankMenu* menu = nullptr;
+    driver.Build([&] {
+        menu = engine::GameObject::Create("FishTankMenu")->AddComponent<Rivadan::UI::FishTankMenu>();
+    });
+    menu->Show(tanks[0]);
+    for (int i = 0; i < 30; ++i)
+        menu->AddUpgradeCapacity();
+    EXPECT_EQ(menu->TargetUpgradeCount, 15); // up to 20
+    for (int i = 0; i < 12; ++i)
+        menu->MinUpgradeCapacity();
+    const int64_t money = MoneyNow();
+    events.clear();
+    EXPECT_TRUE(menu->ConfirmUpdate());
+    EXPECT_EQ(MoneyNow(), money - 30000);
+    EXPECT_EQ(tankRecord().FishTanks[0].Capacity, 8);
+    EXPECT_NE(std::find(events.begin(), events.end(), "FishTank_Upgrade_8"), events.end());
 }
