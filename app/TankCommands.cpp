@@ -1,5 +1,6 @@
 #include "TankCommands.h"
 
+#include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
@@ -153,6 +154,33 @@ void RegisterTankCommands(SimScript& script) {
         error = "not enough money to cook " + args[1];
         return false;
     });
+    script.Register("aquarium-set", 3, [](const std::vector<std::string>& args, std::string& error) {
+        engine::Transcript::Write("aquarium-set-cmd " + args[0] + " " + args[1] + " " + args[2]);
+        Aquarium* aquarium = nullptr;
+        for (Aquarium* a : engine::World::Current().FindObjectsOfType<Aquarium>())
+            if (a->Key == args[0]) aquarium = a;
+        int slot = 0;
+        if (!aquarium || !aquarium->Loaded()) {
+            error = "no aquarium '" + args[0] + "' in this scene";
+            return false;
+        }
+        if (!number(args[1], slot, error, 0)) return false;
+        auto* inv = Instance::Find<Inventory>();
+        int storageSlot = -1;
+        if (inv)
+            for (size_t i = 0; i < inv->Items().size(); ++i)
+                if (inv->Items()[i].Key == args[2] && inv->Items()[i].Count > 0) {
+                    storageSlot = static_cast<int>(i);
+                    break;
+                }
+        if (storageSlot < 0) {
+            error = "no " + args[2] + " in storage";
+            return false;
+        }
+        if (aquarium->PutFromStorage(slot, storageSlot)) return true;
+        error = "cannot show " + args[2] + " in slot " + args[1];
+        return false;
+    });
     script.Register("warung-collect", 2, [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("warung-collect-cmd " + args[0] + " " + args[1]);
         Warung* w = stallAt(args[0], error);
@@ -183,6 +211,12 @@ void HashTanksAndStalls(StateHash& hash) {
                 line += " grown " + (b ? b->Key : std::string("?"));
             hash.Add(line);
         }
+    for (const Aquarium* a : engine::World::Current().FindObjectsOfType<Aquarium>()) {
+        std::string line = "aquarium " + a->Key + " cap " + std::to_string(a->Capacity);
+        for (const auto* f : a->Fishs)
+            line += " " + (f ? f->Key : std::string("-"));
+        hash.Add(line);
+    }
     for (const Warung* w : engine::World::Current().FindObjectsOfType<Warung>()) {
         std::string line = "warung " + std::to_string(w->WarungIdx);
         for (const auto& c : w->Cooks)

@@ -6,13 +6,14 @@
 //   tank-unlock SITE           buys tank site SITE (it must be the one for sale)
 //   warung-cook SITE FOODKEY   pays and starts a cook at the stall of pond site SITE
 //   warung-collect SITE FOODKEY  collects a ready dish into storage
+//   aquarium-set KEY SLOT FISHKEY  shows one FISHKEY from storage in display slot SLOT
 #include "SimScript.h"
 #include "StateHash.h"
 
 namespace app {
 
 void RegisterTankCommands(SimScript& script);
-// The live tanks and stalls of the current scene.
+// The live tanks, stalls and aquariums of the current scene.
 void HashTanksAndStalls(StateHash& hash);
 
 } // namespace app

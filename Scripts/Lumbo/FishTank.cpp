@@ -2,11 +2,13 @@
 
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/SkinModels.h"
+#include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/ScriptableObjects/TerpalItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -35,8 +37,37 @@ int FishTank::Index() const {
     return m ? m->IndexOf(this) : -1;
 }
 
+void FishTank::resampleSwimmers(int lo, int hi) {
+    if (auto* area = SwimmingFishs.Get())
+        area->UpdateFish(std::min(engine::Random::Range(lo, hi + 1), FishCount()));
+}
+
+void FishTank::dressSwimmer(engine::Transform* swimmer, int i) {
+    engine::TemplateName visual;
+    const int fry = static_cast<int>(SmallFishs.size());
+    if (i < fry) {
+        if (SmallFishs[i].Fish) visual = SmallFishs[i].Fish->Visual;
+    } else if (i - fry < static_cast<int>(BigFishs.size()) && BigFishs[i - fry]) {
+        visual = BigFishs[i - fry]->Visual;
+    }
+    if (engine::GameObject* model = Rivadan::Ponds::LumboModels::Instantiate(visual, swimmer)) {
+        model->transform()->SetLocalPosition({0, 0, 0});
+        model->transform()->SetLocalRotation(engine::Quaternion::identity());
+        model->transform()->SetLocalScale(engine::Vector3::one() * 1.3f);
+    }
+}
+
 void FishTank::Init() {
+    if (!swimmersHooked) {
+        swimmersHooked = true;
+        OnFishUpdated.Add(this, [this] { resampleSwimmers(10, 14); });
+        if (auto* area = SwimmingFishs.Get())
+            area->SpawnFish = [h = engine::Handle<FishTank>(this)](engine::Transform* swimmer, int i) {
+                if (FishTank* self = h.Get()) self->dressSwimmer(swimmer, i);
+            };
+    }
     SetSkin(Skin, true);
+    resampleSwimmers(5, 14);
     for (auto& f : SmallFishs)
         if (f.Fish) f.TargetGrowTime = std::max(f.Fish->GrowTime, 0.001f);
     initialized = true;

@@ -16,6 +16,7 @@ class BigFishItem;
 class TerpalItem;
 class InventoryItem;
 class FishTankManager;
+class SwimmingFishArea;
 
 class FishTank : public engine::Component, public Rivadan::Interaction::IInteractable {
     ENGINE_TYPE(FishTank)
@@ -39,6 +40,7 @@ public:
     int Capacity = 5;
     engine::Event<> OnFishUpdated;
     engine::Event<int> OnPeletUpdated;
+    engine::Handle<SwimmingFishArea> SwimmingFishs;
     float CrossMapLastTime = 0;
     // Saved fish whose keys no item names any more: kept as saved and written back, never lost.
     std::vector<std::pair<std::string, float>> UnknownSmallFishs;
@@ -79,6 +81,9 @@ private:
     void eatPelet();
     void reportMissions(const InventoryItem* item);
     FishTankManager* findManager() const;
+    void resampleSwimmers(int lo, int hi);
+    void dressSwimmer(engine::Transform* swimmer, int i);
+    bool swimmersHooked = false;
 
     bool initialized = false;
     bool catchUpPending = false;

@@ -2,11 +2,13 @@
 // (east). From the entrance a path runs to a row of three business sites, each a pond grid
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/LumboModels.h"
+#include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
@@ -180,7 +182,13 @@ void tankArea(Transform* root) {
         block->center = col->center;
         block->size = col->size;
         tankModel(Group("Model", tank->transform())->transform());
-        tanks.emplace_back(tank->AddComponent<FishTank>());
+        GameObject* swim = Group("SwimmingFishs", tank->transform(), {0, 0.4f, 0});
+        auto* swimmers = swim->AddComponent<SwimmingFishArea>();
+        swimmers->Size = {4.2f, 0.35f, 4.2f};
+        swimmers->SurfaceThreshold = 0.35f;
+        auto* fishTank = tank->AddComponent<FishTank>();
+        fishTank->SwimmingFishs = swimmers;
+        tanks.emplace_back(fishTank);
         // A fresh game owns the first tank; the next one is offered for sale.
         tank->SetActive(i == 0);
         GameObject* unlock = Group("TankUnlock" + std::to_string(i), area, at);
@@ -209,6 +217,47 @@ void tankArea(Transform* root) {
     auto* manager = area->gameObject()->AddComponent<FishTankManager>();
     manager->FishTanks = tanks;
     manager->Unlocks = unlocks;
+}
+
+// The display aquarium beside the tank yard: a wooden cabinet with a glass tank on top. Four
+// looks: cracked and dry (broken), then a small, a medium and a large tank of water.
+void aquarium() {
+    GameObject* g = Group("Aquarium", nullptr, {-4.f, 0, 28.f});
+    Transform* t = g->transform();
+    auto* col = g->AddComponent<BoxCollider>();
+    col->center = {0, 1.0f, 0};
+    col->size = {3.2f, 2.0f, 1.4f};
+    auto* block = g->AddComponent<NavMeshBlockVolume>();
+    block->center = col->center;
+    block->size = col->size;
+    Piece(P::Cube, "Cabinet", t, {0, 0.4f, 0}, {3.0f, 0.8f, 1.2f}, palette::DarkWood, Nav::None, false);
+    const Color glass{0.75f, 0.9f, 0.95f, 1};
+    auto tankLook = [&](const char* name, float w, float h, bool water) {
+        Transform* v = Group(name, t)->transform();
+        Piece(P::Cube, "Base", v, {0, 0.83f, 0}, {w, 0.06f, 1.1f}, palette::Wood, Nav::None, false);
+        for (float side : {-1.f, 1.f})
+            Piece(P::Cube, "Glass", v, {side * w / 2, 0.86f + h / 2, 0}, {0.04f, h, 1.1f}, glass, Nav::None,
+                  false);
+        Piece(P::Cube, "Back", v, {0, 0.86f + h / 2, 0.53f}, {w, h, 0.04f}, glass, Nav::None, false);
+        if (water)
+            Piece(P::Cube, "Water", v, {0, 0.86f + h * 0.45f, 0}, {w - 0.06f, h * 0.9f, 1.0f}, palette::Water,
+                  Nav::None, false);
+        Piece(P::Cube, "Lid", v, {0, 0.88f + h, 0}, {w + 0.05f, 0.05f, 1.15f}, palette::DarkWood, Nav::None,
+              false);
+        return v->gameObject();
+    };
+    auto* aq = g->AddComponent<Aquarium>();
+    aq->Key = "Aquarium_Lumbo";
+    GameObject* broken = tankLook("Broken", 1.4f, 0.5f, false);
+    Piece(P::Cube, "Crack", broken->transform(), {0.2f, 1.1f, -0.56f}, {0.6f, 0.03f, 0.02f}, palette::Window,
+          Nav::None, false);
+    for (GameObject* v : {broken, tankLook("Small", 1.4f, 0.58f, true), tankLook("Medium", 2.0f, 1.0f, true),
+                          tankLook("Large", 2.9f, 1.5f, true)})
+        aq->Visuals.emplace_back(v);
+    GameObject* swim = Group("SwimmingFishs", t, {0, 0.9f, 0});
+    auto* area = swim->AddComponent<SwimmingFishArea>();
+    area->Size = {1.2f, 0.58f, 0.8f};
+    aq->SwimmingFishs = area;
 }
 
 void roads() {
@@ -317,6 +366,7 @@ void BuildLumboScene() {
         stall(site, {cx + 3.f, 0, 13.f}, i);
     }
     tankArea(nullptr);
+    aquarium();
     trees();
 
     Transform* points = Group(Points, nullptr)->transform();

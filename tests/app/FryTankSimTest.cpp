@@ -16,7 +16,8 @@ TEST(FryTankSim, ATankOfFryGrowsUpAndADishIsCookedAndCollected) {
     for (const char* line :
          {"tank-add tank0 BibitMujair fry 3", "tank-feed tank0 +20 pelet 20", "tank 0 has no grown fish",
           "warung-cook 0 NasiGoreng 5s", "NasiGoreng is not ready", "warung-ready 0 NasiGoreng",
-          "warung-collect 0 NasiGoreng", "tank-grown tank0 IkanMujair", "tank-take-all tank0 moved 3 left 0"})
+          "warung-collect 0 NasiGoreng", "tank-grown tank0 IkanMujair", "tank-take-all tank0 moved 3 left 0",
+          "aquarium-set Aquarium_Lumbo 0 IkanMujair", "cannot show IkanMujair in slot 1"})
         EXPECT_TRUE(run.has(line)) << line;
     EXPECT_LT(run.at("warung-ready 0 NasiGoreng"), run.at("warung-collect 0 NasiGoreng"));
 
@@ -29,7 +30,10 @@ TEST(FryTankSim, ATankOfFryGrowsUpAndADishIsCookedAndCollected) {
     EXPECT_EQ(tanks["FishTanks"][0]["FoodCount"], 2); // 20 pellets, six eaten by each fry
     auto pond = nlohmann::json::parse(prefs.GetString("LumboData"));
     EXPECT_TRUE(pond["LumboInfos"][0]["Cooks"].empty());
+    auto other = nlohmann::json::parse(prefs.GetString("OtherData"));
+    EXPECT_EQ(other["Aquariums"],
+              nlohmann::json::parse(R"([{"Key":"Aquarium_Lumbo","Fishs":["IkanMujair"],"Capacity":1}])"));
     auto storage = nlohmann::json::parse(prefs.GetString("InventoryData"));
     EXPECT_EQ(storage["Items"],
-              nlohmann::json::parse(R"([{"Key":"NasiGoreng","Count":1},{"Key":"IkanMujair","Count":3}])"));
+              nlohmann::json::parse(R"([{"Key":"NasiGoreng","Count":1},{"Key":"IkanMujair","Count":2}])"));
 }
