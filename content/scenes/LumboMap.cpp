@@ -182,10 +182,11 @@ void tankArea(Transform* root) {
         block->center = col->center;
         block->size = col->size;
         tankModel(Group("Model", tank->transform())->transform());
-        GameObject* swim = Group("SwimmingFishs", tank->transform(), {0, 0.4f, 0});
+        // Just under the water line, so the fry show through it.
+        GameObject* swim = Group("SwimmingFishs", tank->transform(), {0, 0.56f, 0});
         auto* swimmers = swim->AddComponent<SwimmingFishArea>();
-        swimmers->Size = {4.2f, 0.35f, 4.2f};
-        swimmers->SurfaceThreshold = 0.35f;
+        swimmers->Size = {4.2f, 0.12f, 4.2f};
+        swimmers->SurfaceThreshold = 0.12f;
         auto* fishTank = tank->AddComponent<FishTank>();
         fishTank->SwimmingFishs = swimmers;
         tanks.emplace_back(fishTank);
