@@ -2,6 +2,7 @@
 
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
+#include "PondCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -132,6 +133,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterStorageCommands(script);
     RegisterTankCommands(script);
     RegisterPlayerCommands(script, *world_);
+    RegisterPondCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -148,6 +150,7 @@ std::string GameHost::StateHashHex() {
     h.AddScenes(*world_);
     HashStorageAndMissions(h);
     HashTanksAndStalls(h);
+    HashPonds(h);
     return h.Hex();
 }
 

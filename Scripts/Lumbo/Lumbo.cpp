@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshBlockVolume.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -63,6 +65,10 @@ void Lumbo::Awake() {
     Col1 = gameObject()->AddComponent<BoxCollider>();
     Col2 = gameObject()->AddComponent<BoxCollider>();
     Col2->SetEnabled(false);
+    Block1 = gameObject()->AddComponent<NavMeshBlockVolume>();
+    Block2 = gameObject()->AddComponent<NavMeshBlockVolume>();
+    Block1->SetEnabled(false);
+    Block2->SetEnabled(false);
     OnFishUpdated.Add(this, [this] { resampleSwimmers(); });
     if (auto* area = SwimmerFish.Get()) {
         area->SpawnFish = [h = Handle<Lumbo>(this)](Transform* holder, int i) {
@@ -276,7 +282,21 @@ void Lumbo::SyncMesh() {
     // Seat records survive the rebuild by spot; SyncChairs takes them back.
     std::vector<std::shared_ptr<LumboSitPoints>> previous;
     previous.swap(SitPoints);
-    const auto finish = [&] { OnRebuilt.Invoke(WorldArea()); };
+    const auto finish = [&] {
+        // The walkers' mesh follows the new outline: only the tiles under the pond are rebaked.
+        // The blocks never leave the grid grown by their margin, so that box holds the old and
+        // the new outline.
+        const float w = GridSize.x * GRID_SIZE, d = GridSize.y * GRID_SIZE;
+        const Bounds grid = Bounds{
+            {w / 2, COLLIDER_HEIGHT / 2, d / 2},
+            {w / 2 + 0.5f, COLLIDER_HEIGHT / 2,
+             d / 2 + 0.5f}}.Transformed(transform()->localToWorldMatrix());
+        if (auto* nav = NavigationSystem::Find(world()); nav && nav->hasNavMesh())
+            LastNavTiles = nav->RebuildArea(grid);
+        OnRebuilt.Invoke(WorldArea());
+    };
+    if (Block1) Block1->SetEnabled(false);
+    if (Block2) Block2->SetEnabled(false);
     if (UnlockedCount == 0 || GridSize.x <= 0) {
         if (Col2) Col2->SetEnabled(false);
         finish();
@@ -319,6 +339,11 @@ void Lumbo::SyncMesh() {
         Col1->center = {cx, COLLIDER_HEIGHT / 2, cz};
         Col1->size = {W + 0.5f, COLLIDER_HEIGHT, D + 0.5f};
     }
+    if (Block1) {
+        Block1->SetEnabled(true);
+        Block1->center = {cx, COLLIDER_HEIGHT / 2, cz};
+        Block1->size = {W + 0.5f, COLLIDER_HEIGHT, D + 0.5f};
+    }
     if (auto* area = SwimmerFish.Get()) {
         area->transform()->SetLocalPosition(Vector3{cx, WATER_DEPTH, cz} - Vector3{0, 2, 0});
         area->transform()->SetLocalRotation({});
@@ -334,6 +359,11 @@ void Lumbo::SyncMesh() {
             Col2->SetEnabled(true);
             Col2->center = {c2.x, COLLIDER_HEIGHT / 2, c2.z};
             Col2->size = {w2 + 0.5f, COLLIDER_HEIGHT, 4.5f};
+        }
+        if (Block2) {
+            Block2->SetEnabled(true);
+            Block2->center = {c2.x, COLLIDER_HEIGHT / 2, c2.z};
+            Block2->size = {w2 + 0.5f, COLLIDER_HEIGHT, 4.5f};
         }
         {
             // The copy is made from the water's own template, without its sounds.

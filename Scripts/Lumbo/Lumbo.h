@@ -27,6 +27,7 @@
 
 namespace engine {
 class BoxCollider;
+class NavMeshBlockVolume;
 class Transform;
 } // namespace engine
 
@@ -102,6 +103,11 @@ public:
     int LumboIdx = 0;
     engine::Handle<engine::BoxCollider> Col1;
     engine::Handle<engine::BoxCollider> Col2;
+    // The walkers' mesh leaves out what the two colliders cover; rebaked after each rebuild.
+    engine::Handle<engine::NavMeshBlockVolume> Block1;
+    engine::Handle<engine::NavMeshBlockVolume> Block2;
+    // Tiles rebaked by the last rebuild (0 when the world has no navigation mesh).
+    int LastNavTiles = 0;
     engine::Event<> OnFishUpdated;
     engine::Event<int> OnFishCatched;
     ChairRoofMap Chair_Roofs;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <map>
 
 namespace content {
@@ -31,12 +32,19 @@ Model fish(Color body, Color tail, float size = 1) {
     return {{{PrimitiveType::Sphere, {0, 0, 0}, {0.3f * size, 0.22f * size, 0.7f * size}, body},
              {PrimitiveType::Cube, {0, 0, -0.42f * size}, {0.04f * size, 0.2f * size, 0.18f * size}, tail}}};
 }
-// A pond border: a corner post or a side plank.
+// A pond border piece, authored for the back-right quarter of a 4 m cell with its origin at
+// the cell centre 1.95 m below the ground: a wall on the right edge (side), or on the back and
+// right edges (corner), rising 0.35 m above the ground, with a lighter coping on top.
 Model border(Color c, bool corner) {
-    return {{{PrimitiveType::Cube,
-              {0, 0.15f, 0},
-              corner ? Vector3{0.5f, 0.3f, 0.5f} : Vector3{1, 0.25f, 0.4f},
-              c}}};
+    const float h = 2.3f;
+    Color top{std::min(1.f, c.r + 0.15f), std::min(1.f, c.g + 0.15f), std::min(1.f, c.b + 0.15f), 1};
+    Model m{{{PrimitiveType::Cube, {1.85f, h / 2, -1}, {0.3f, h, 2}, c},
+             {PrimitiveType::Cube, {1.85f, h + 0.04f, -1}, {0.4f, 0.08f, 2}, top}}};
+    if (corner) {
+        m.pieces.push_back({PrimitiveType::Cube, {1, h / 2, -1.85f}, {2, h, 0.3f}, c});
+        m.pieces.push_back({PrimitiveType::Cube, {1, h + 0.04f, -1.85f}, {2, 0.08f, 0.4f}, top});
+    }
+    return m;
 }
 Model chair(Color c) {
     return {{{PrimitiveType::Cube, {0, 0.4f, 0}, {0.5f, 0.08f, 0.5f}, c},

@@ -5,7 +5,7 @@
 // Every site is `PondSites/Site<i>` with three children:
 //   `Lumbo`  the pond's frame: its origin is the grid's corner, cells of 4 m run along +x
 //            (columns) and +z (rows); children `LumboVisual`, `RoofVisual`, `ChairVisual`,
-//            `WaterMesh`, `GroundCarver`, `SwimmerFish`; the whole grid is cut out of the
+//            `WaterMesh`, `GroundCarver`, `FishLift/SwimmerFish`; the whole grid is cut out of the
 //            navigation mesh (`GridBlock`).
 //   `Loket`  the ticket booth: first child `Model`; `QueueLine` (the front place of the queue,
 //            facing the booth: the line runs back along -forward), `Gate` (the gate holder),

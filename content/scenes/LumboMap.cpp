@@ -7,15 +7,18 @@
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Loket.h"
+#include "Scripts/Lumbo/Lumbo.h"
+#include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
-#include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
+#include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
+#include "engine/core/World.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -42,21 +45,16 @@ void viewCamera(Transform* parent, Vector3 position, Vector3 euler, const char* 
     g->SetActive(false);
 }
 
-// The pond's frame: an empty grid for now, staked out with rope over bare earth so the
-// player sees where the pond will be dug. The whole grid is left out of the walkers' mesh.
-void pondFrame(Transform* site, const SiteLayout& s) {
-    GameObject* pond = Group("Lumbo", site, s.gridOrigin - site->position());
-    Transform* t = pond->transform();
+// The pond: dug cell by cell over a grid staked out with rope over bare earth, so the player
+// sees how far it can grow. The whole grid is left out of the walkers' mesh (the pond's own
+// blocks cover its dug cells and border as it grows).
+Lumbo* pondFrame(Transform* site, const SiteLayout& s, int idx) {
+    Lumbo* lumbo = BuildPond(site, s.gridOrigin - site->position(), s.columns, s.rows, idx);
+    Transform* t = lumbo->transform();
     const float w = s.columns * CellSize, d = s.rows * CellSize;
-    auto* grid = pond->AddComponent<NavMeshBlockVolume>();
+    auto* grid = lumbo->gameObject()->AddComponent<NavMeshBlockVolume>();
     grid->center = {w / 2, 1.5f, d / 2};
     grid->size = {w, 4.f, d};
-    for (const char* part : {"LumboVisual", "RoofVisual", "ChairVisual", "GroundCarver", "SwimmerFish"})
-        Group(part, t);
-    // The water surface, 10 m across at scale 1, sized by the pond when it is dug.
-    GameObject* water = Piece(P::Plane, "WaterMesh", t, {w / 2, -0.52f, d / 2}, {w / 10, 0.1f, d / 10},
-                              palette::Water, Nav::None, false);
-    (void)water;
     GameObject* frame = Group("GridFrame", t);
     Transform* f = frame->transform();
     Piece(P::Cube, "DigArea", f, {w / 2, 0.005f, d / 2}, {w, 0.01f, d}, palette::BareEarth, Nav::None, false);
@@ -72,11 +70,12 @@ void pondFrame(Transform* site, const SiteLayout& s) {
         Piece(P::Cube, "Rope", f, {w / 2, 0.6f, z}, {w, 0.04f, 0.04f}, palette::Rope, Nav::None, false);
     for (float x : {0.f, w})
         Piece(P::Cube, "Rope", f, {x, 0.6f, d / 2}, {0.04f, 0.04f, d}, palette::Rope, Nav::None, false);
+    return lumbo;
 }
 
 // The ticket booth: a blue kiosk with a counter window facing the path, a red roof and a
 // striped sign; the queue lines up in front of the window, and the gate spans the way in.
-void booth(Transform* site, Vector3 at, Vector3 gateAt) {
+Loket* booth(Transform* site, Vector3 at, Vector3 gateAt) {
     GameObject* loket = Group("Loket", site, at - site->position());
     loket->AddComponent<Loket>();
     Transform* t = loket->transform();
@@ -103,11 +102,12 @@ void booth(Transform* site, Vector3 at, Vector3 gateAt) {
         Piece(P::Cube, "GatePost", g, {x, 1.4f, 0}, {0.3f, 2.8f, 0.3f}, palette::DarkWood, Nav::Block);
     Piece(P::Cube, "GateBeam", g, {0, 2.9f, 0}, {4.4f, 0.35f, 0.35f}, palette::Wood, Nav::None, false);
     Piece(P::Cube, "GateSign", g, {0, 3.35f, 0}, {2.4f, 0.55f, 0.1f}, palette::BoothBlue, Nav::None, false);
+    return loket->GetComponent<Loket>();
 }
 
 // The food stall: a yellow counter under a striped orange and white awning, a back shelf,
 // and a table with two benches in front for the fishers.
-void stall(Transform* site, Vector3 at, int idx) {
+GameObject* stall(Transform* site, Vector3 at, int idx) {
     GameObject* warung = Group("Warung", site, at - site->position());
     Transform* t = warung->transform();
     auto* col = warung->AddComponent<BoxCollider>();
@@ -147,6 +147,7 @@ void stall(Transform* site, Vector3 at, int idx) {
     w->WarungIdx = idx;
     w->Torn = torn->gameObject();
     w->VCam = t->Find("VCam")->gameObject();
+    return warung;
 }
 
 // One rearing tank: a blue tarpaulin basin on a wooden frame with water in it.
@@ -347,7 +348,6 @@ void trees() {
 } // namespace
 
 void BuildLumboScene() {
-    Rivadan::Ponds::LumboModels::Lookup = [](const std::string& name) { return ItemModel(name); };
     SceneUi ui = BuildMapBasics();
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
@@ -358,14 +358,18 @@ void BuildLumboScene() {
     fences();
 
     Transform* sites = Group(SitesRoot, nullptr)->transform();
+    World::Current().BeginBuild();
+    auto* registry = Group("LumboManager", nullptr)->AddComponent<LumboManager>();
     for (int i = 0; i < SiteCount; ++i) {
         const SiteLayout& s = Sites[i];
         const float cx = s.gridOrigin.x + s.columns * CellSize / 2;
         Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
-        pondFrame(site, s);
-        booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
-        stall(site, {cx + 3.f, 0, 13.f}, i);
+        Lumbo* pond = pondFrame(site, s, i);
+        Loket* loket = booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
+        GameObject* warung = stall(site, {cx + 3.f, 0, 13.f}, i);
+        registry->Lumbos.push_back({pond, loket, warung});
     }
+    World::Current().EndBuild();
     tankArea(nullptr);
     aquarium();
     trees();

@@ -35,7 +35,7 @@ TEST(PlayerCommands, WalkingFromTheSpawnToTheBoothOffersLoketAndThePressUsesIt) 
     const std::string script = std::string(LUMBO_SOURCE_DIR) + "/docs/scripts/walk-to-booth.txt";
     apptest::SimRun r = apptest::lumbo("sim --seconds 20 --data-dir " + a + " --script " + script);
     ASSERT_EQ(r.status, 0) << r.out;
-    auto walk = r.at("walk 0 1 4.0");
+    auto walk = r.at("walk -1 0.485 5.0");
     auto offer = r.out.find("interact-offer Loket", walk);
     auto press = r.out.find("interact-press Loket", offer);
     ASSERT_NE(walk, std::string::npos) << r.out;

@@ -84,8 +84,8 @@ TEST(MapLayout, ThePondGroundsHoldTheSitesTanksAndPoints) {
         ASSERT_NE(pond, nullptr);
         EXPECT_LT(Vector3::Distance(pond->transform()->position(), s.gridOrigin), 1e-4f)
             << "the frame is the grid corner";
-        for (const char* part :
-             {"LumboVisual", "RoofVisual", "ChairVisual", "WaterMesh", "GroundCarver", "SwimmerFish"})
+        for (const char* part : {"LumboVisual", "RoofVisual", "ChairVisual", "WaterMesh", "GroundCarver",
+                                 "FishLift/SwimmerFish"})
             m.find(site + "/Lumbo/" + part);
         EXPECT_EQ(m.find(site + "/Loket")->transform()->GetChild(0)->gameObject()->name(), "Model");
         EXPECT_EQ(m.find(site + "/Warung")->transform()->GetChild(0)->gameObject()->name(), "Model");

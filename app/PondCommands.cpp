@@ -1,0 +1,163 @@
+#include "PondCommands.h"
+
+#include "Scripts/InGameCurrency/Economy.h"
+#include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Lumbo/Lumbo.h"
+#include "Scripts/Lumbo/LumboManager.h"
+#include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/ChairSkinItem.h"
+#include "Scripts/ScriptableObjects/LumboSkinItem.h"
+#include "Scripts/ScriptableObjects/RoofSkinItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "engine/core/Transcript.h"
+#include "framework/instance/Instance.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool number(const std::string& text, int& out, std::string& error) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec == std::errc() && ptr == text.data() + text.size() && out >= 0) return true;
+    error = "'" + text + "' is not a number";
+    return false;
+}
+
+// The pond of an unlocked site, as the pond screen would be opened for it.
+Lumbo* pondOf(const std::string& site, std::string& error) {
+    int idx = 0;
+    if (!number(site, idx, error)) return nullptr;
+    auto* manager = Instance::Find<LumboManager>();
+    if (!manager) {
+        error = "no ponds in this scene";
+        return nullptr;
+    }
+    if (!manager->IsUnlocked(idx)) {
+        error = "pond " + site + " is not unlocked";
+        return nullptr;
+    }
+    Lumbo* pond = manager->Lumbos[static_cast<size_t>(idx)].Lumbo.Get();
+    if (!pond) error = "site " + site + " has no pond";
+    return pond;
+}
+
+std::string describe(const Lumbo& p) {
+    std::string s = "pond " + std::to_string(p.LumboIdx) + ": " + std::to_string(p.UnlockedCount) +
+                    " cells, skin " + (p.Skin ? p.Skin->Key : std::string("-")) + ", fish";
+    if (p.Fishs.empty()) s += " none";
+    for (const auto& f : p.Fishs)
+        s += " " + (f->Fish ? f->Fish->Key : std::string("?")) + "x" + std::to_string(f->Count);
+    s += ", seats";
+    for (const auto& [pos, cr] : p.Chair_Roofs)
+        s += " (" + std::to_string(pos.x) + "," + std::to_string(pos.y) + ")" +
+             (cr.Chair_Item ? cr.Chair_Item->Key : std::string("-")) + "/" +
+             (cr.Roof_Item ? cr.Roof_Item->Key : std::string("-"));
+    return s;
+}
+
+template <class Item, class Change>
+bool swapSeat(const std::vector<std::string>& a, std::string& error, Change change) {
+    Lumbo* pond = pondOf(a[0], error);
+    if (!pond) return false;
+    int side = 0, row = 0;
+    if (!number(a[1], side, error) || !number(a[2], row, error)) return false;
+    const auto* item = Inventory::Ref<Item>(a[3]);
+    if (!item) {
+        error = "'" + a[3] + "' is not an item of that kind";
+        return false;
+    }
+    auto* inv = Instance::Find<Inventory>();
+    if (!inv || inv->GetItemCountID(a[3]) <= 0) {
+        error = "the storage holds no " + a[3];
+        return false;
+    }
+    bool ok = change(*pond, engine::Vector2Int{side, row}, item, [&](const Item* old) {
+        Inventory::Take(a[3], 1);
+        if (old) Inventory::Add(old, 1);
+    });
+    if (!ok) error = "pond " + a[0] + " has no seat (" + a[1] + "," + a[2] + ")";
+    return ok;
+}
+
+} // namespace
+
+void RegisterPondCommands(SimScript& script) {
+    script.Register("pond-stock", 3, [](const std::vector<std::string>& a, std::string& error) {
+        Lumbo* pond = pondOf(a[0], error);
+        if (!pond) return false;
+        int n = 0;
+        if (!number(a[2], n, error)) return false;
+        const auto* fish = Inventory::Ref<BigFishItem>(a[1]);
+        if (!fish) {
+            error = "'" + a[1] + "' is not a grown fish";
+            return false;
+        }
+        auto* inv = Instance::Find<Inventory>();
+        if (!inv || inv->GetItemCountID(a[1]) < n || n == 0) {
+            error = "the storage holds fewer than " + a[2] + " " + a[1];
+            return false;
+        }
+        bool ok = false;
+        pond->AddFish(
+            fish, n,
+            [&](int taken) {
+                Inventory::Take(a[1], taken);
+                ok = true;
+            },
+            [&] { error = "Kapasitas Lumbo Sudah Penuh!!"; });
+        return ok;
+    });
+    script.Register("pond-expand", 1, [](const std::vector<std::string>& a, std::string& error) {
+        Lumbo* pond = pondOf(a[0], error);
+        if (!pond) return false;
+        if (!pond->CanExpand()) {
+            error = "pond " + a[0] + " is fully dug";
+            return false;
+        }
+        const int price =
+            Economy::LUMBO_UNLOCK_PRICE + Economy::LUMBO_UNLOCK_PRICE_INCREMENT * pond->UnlockedCount;
+        if (!Money::Main || *Money::Main < price) {
+            error = "Tidak bisa melakukan penggalian lumbo, uangmu tidak cukup!!";
+            return false;
+        }
+        if (!pond->Expand()) {
+            error = "Tidak bisa melakukan penggalian lumbo, geser dulu ya!!";
+            return false;
+        }
+        *Money::Main - price;
+        return true;
+    });
+    script.Register("pond-chair", 4, [](const std::vector<std::string>& a, std::string& error) {
+        return swapSeat<ChairSkinItem>(a, error,
+                                       [](Lumbo& p, engine::Vector2Int pos, const ChairSkinItem* c,
+                                          auto done) { return p.ChangeChair(pos, c, done); });
+    });
+    script.Register("pond-roof", 4, [](const std::vector<std::string>& a, std::string& error) {
+        return swapSeat<RoofSkinItem>(a, error,
+                                      [](Lumbo& p, engine::Vector2Int pos, const RoofSkinItem* r, auto done) {
+                                          return p.ChangeRoof(pos, r, done);
+                                      });
+    });
+    script.Register("pond-show", 1, [](const std::vector<std::string>& a, std::string& error) {
+        Lumbo* pond = pondOf(a[0], error);
+        if (!pond) return false;
+        engine::Transcript::Write(describe(*pond));
+        return true;
+    });
+}
+
+void HashPonds(StateHash& hash) {
+    auto* manager = Instance::Find<LumboManager>();
+    if (!manager) return;
+    for (const auto& site : manager->Lumbos)
+        if (const Lumbo* p = site.Lumbo.Get()) {
+            hash.Add(describe(*p));
+            for (const auto& seat : p->SitPoints)
+                hash.Add("seat " + std::to_string(seat->SitPos.x) + "," + std::to_string(seat->SitPos.y) +
+                         (seat->Occupied() ? " taken" : " free"));
+        }
+}
+
+} // namespace app
