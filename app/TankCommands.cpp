@@ -4,6 +4,8 @@
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
+#include "Scripts/Lumbo/Lumbo.h"
+#include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/FoodItem.h"
@@ -124,6 +126,39 @@ void RegisterTankCommands(SimScript& script) {
         }
         if (tank->MoveBigFishToStorage() > 0) return true;
         error = "the storage has no room";
+        return false;
+    });
+    script.Register("tank-to-pond", 2, [](const std::vector<std::string>& args, std::string& error) {
+        engine::Transcript::Write("tank-to-pond-cmd " + args[0] + " " + args[1]);
+        FishTank* tank = tankAt(args[0], error);
+        int site = 0;
+        if (!tank || !number(args[1], site, error, 0)) return false;
+        auto* registry = Instance::Find<LumboManager>();
+        ::Lumbo* pond = registry && site < static_cast<int>(registry->Lumbos.size())
+                            ? registry->Lumbos[static_cast<size_t>(site)].Lumbo.Get()
+                            : nullptr;
+        if (!pond || !registry->IsUnlocked(site)) {
+            error = "pond " + args[1] + " is not open";
+            return false;
+        }
+        if (tank->BigFishs.empty()) {
+            error = "tank " + args[0] + " has no grown fish";
+            return false;
+        }
+        // One by one, so a pond that fills up keeps the rest in the tank.
+        int limit = 1 << 30;
+        if (args.size() > 2 && !number(args[2], limit, error, 1)) return false;
+        int moved = 0;
+        while (!tank->BigFishs.empty() && moved < limit) {
+            const BigFishItem* fish = tank->BigFishs.front();
+            bool added = false;
+            pond->AddFish(fish, 1, [&](int) { added = true; }, {});
+            if (!added) break;
+            tank->TakeBigFish(0);
+            ++moved;
+        }
+        if (moved > 0) return true;
+        error = "pond " + args[1] + " is full";
         return false;
     });
     script.Register("tank-unlock", 1, [](const std::vector<std::string>& args, std::string& error) {

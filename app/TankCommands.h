@@ -3,6 +3,7 @@
 //   tank-add TANK FRYKEY       puts one fry from storage into tank TANK (0-based site)
 //   tank-feed TANK COUNT       puts up to COUNT pellets from storage into the tank
 //   tank-take-grown TANK       moves the tank's grown fish into storage
+//   tank-to-pond TANK SITE [N] moves the tank's grown fish (or N of them) into pond SITE
 //   tank-unlock SITE           buys tank site SITE (it must be the one for sale)
 //   warung-cook SITE FOODKEY   pays and starts a cook at the stall of pond site SITE
 //   warung-collect SITE FOODKEY  collects a ready dish into storage
