@@ -35,6 +35,10 @@ engine::TemplateName visualOf(const InventoryItem* item) {
 } // namespace
 
 void Aquarium::Awake() {
+    hookSwimmers();
+}
+
+void Aquarium::hookSwimmers() {
     if (auto* area = SwimmingFishs.Get())
         area->SpawnFish = [h = engine::Handle<Aquarium>(this)](engine::Transform* swimmer, int i) {
             if (Aquarium* self = h.Get()) self->dress(swimmer, i);
@@ -49,6 +53,7 @@ void Aquarium::Start() {
 }
 
 void Aquarium::load() {
+    hookSwimmers(); // the swim volume may have been attached after creation
     if (auto* data = Instance::Find<OtherData>()) {
         for (const auto& info : data->Aquariums) {
             if (info.Key != Key) continue;

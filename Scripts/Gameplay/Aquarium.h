@@ -56,6 +56,7 @@ public:
 
 private:
     void load();
+    void hookSwimmers();
     void dress(engine::Transform* swimmer, int i);
     bool loaded = false;
 };

@@ -241,9 +241,9 @@ void aquarium() {
             Piece(P::Cube, "Glass", v, {side * w / 2, 0.86f + h / 2, 0}, {0.04f, h, 1.1f}, glass, Nav::None,
                   false);
         Piece(P::Cube, "Back", v, {0, 0.86f + h / 2, 0.53f}, {w, h, 0.04f}, glass, Nav::None, false);
-        if (water)
-            Piece(P::Cube, "Water", v, {0, 0.86f + h * 0.45f, 0}, {w - 0.06f, h * 0.9f, 1.0f}, palette::Water,
-                  Nav::None, false);
+        if (water) // the water shows as the tinted back wall, so the fish in front of it stay visible
+            Piece(P::Cube, "Water", v, {0, 0.86f + h * 0.45f, 0.45f}, {w - 0.06f, h * 0.9f, 0.1f},
+                  palette::Water, Nav::None, false);
         Piece(P::Cube, "Lid", v, {0, 0.88f + h, 0}, {w + 0.05f, 0.05f, 1.15f}, palette::DarkWood, Nav::None,
               false);
         return v->gameObject();
