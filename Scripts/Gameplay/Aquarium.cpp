@@ -117,6 +117,9 @@ void Aquarium::SyncVisual() {
         if (auto* area = SwimmingFishs.Get()) {
             area->Size.y = height;
             area->SurfaceThreshold = height;
+            // The volume keeps its floor where the scene put it, so the fish never sink out of the glass.
+            const engine::Vector3 at = area->transform()->localPosition();
+            area->transform()->SetLocalPosition({at.x, BaseHeight + height / 2, at.z});
             area->UpdateSize();
         }
 }

@@ -28,6 +28,8 @@ public:
     std::vector<const InventoryItem*> Fishs;
     std::vector<engine::Handle<engine::GameObject>> Visuals;
     engine::Handle<SwimmingFishArea> SwimmingFishs;
+    // Height of the tank's floor in the aquarium's own space: the swim volume stands on it.
+    float BaseHeight = 0.9f;
 
     void Awake() override;
     void Start() override;

@@ -256,9 +256,11 @@ void aquarium() {
     for (GameObject* v : {broken, tankLook("Small", 1.4f, 0.58f, true), tankLook("Medium", 2.0f, 1.0f, true),
                           tankLook("Large", 2.9f, 1.5f, true)})
         aq->Visuals.emplace_back(v);
-    GameObject* swim = Group("SwimmingFishs", t, {0, 0.9f, 0});
+    GameObject* swim = Group("SwimmingFishs", t, {0, 1.19f, 0});
     auto* area = swim->AddComponent<SwimmingFishArea>();
     area->Size = {1.2f, 0.58f, 0.8f};
+    area->TriggerSize = {8, 8};
+    aq->BaseHeight = 0.9f;
     aq->SwimmingFishs = area;
 }
 
