@@ -9,6 +9,7 @@
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
+#include "TankCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -131,6 +132,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
+    RegisterTankCommands(script);
     RegisterPlayerCommands(script, *world_);
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
@@ -149,6 +151,7 @@ std::string GameHost::StateHashHex() {
     }
     h.AddScenes(*world_);
     HashStorageAndMissions(h);
+    HashTanksAndStalls(h);
     HashPonds(h);
     return h.Hex();
 }

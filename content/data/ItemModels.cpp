@@ -64,8 +64,20 @@ Model building(Color walls, Color top, float width) {
     return {{{PrimitiveType::Cube, {0, 1, 0}, {width, 2, 2}, walls},
              {PrimitiveType::Cube, {0, 2.15f, 0}, {width + 0.4f, 0.3f, 2.4f}, top}}};
 }
+// A fry tank's tarpaulin: an open 5 m basin of that colour on a wooden rim, with water in it.
 Model tarp(Color c) {
-    return {{{PrimitiveType::Cylinder, {0, 0.4f, 0}, {1.6f, 0.4f, 1.6f}, c}}};
+    const float s = 5.f, h = 0.8f;
+    const Color water(0.18f, 0.45f, 0.62f, 1), wood(0.58f, 0.40f, 0.23f, 1);
+    return {{{PrimitiveType::Cube, {0, 0.03f, 0}, {s, 0.06f, s}, c},
+             {PrimitiveType::Cube, {0, h - 0.3f, 0}, {s - 0.2f, 0.05f, s - 0.2f}, water},
+             {PrimitiveType::Cube, {-s / 2, h / 2, 0}, {0.15f, h, s}, c},
+             {PrimitiveType::Cube, {s / 2, h / 2, 0}, {0.15f, h, s}, c},
+             {PrimitiveType::Cube, {0, h / 2, -s / 2}, {s, h, 0.15f}, c},
+             {PrimitiveType::Cube, {0, h / 2, s / 2}, {s, h, 0.15f}, c},
+             {PrimitiveType::Cube, {-s / 2, h + 0.04f, 0}, {0.25f, 0.08f, s + 0.2f}, wood},
+             {PrimitiveType::Cube, {s / 2, h + 0.04f, 0}, {0.25f, 0.08f, s + 0.2f}, wood},
+             {PrimitiveType::Cube, {0, h + 0.04f, -s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood},
+             {PrimitiveType::Cube, {0, h + 0.04f, s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood}}};
 }
 Model person(Color shirt, float width = 0.45f, float height = 1) {
     return {

@@ -2,10 +2,17 @@
 // (east). From the entrance a path runs to a row of three business sites, each a pond grid
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
+#include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Gameplay/GameMenuManager.h"
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/FishTankManager.h"
+#include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
+#include "Scripts/Lumbo/LumboModels.h"
+#include "Scripts/Lumbo/SwimmingFishArea.h"
+#include "Scripts/Lumbo/Warung.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
@@ -22,6 +29,7 @@
 #include "engine/render/Renderer.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -103,7 +111,7 @@ Loket* booth(Transform* site, Vector3 at, Vector3 gateAt) {
 
 // The food stall: a yellow counter under a striped orange and white awning, a back shelf,
 // and a table with two benches in front for the fishers.
-GameObject* stall(Transform* site, Vector3 at) {
+GameObject* stall(Transform* site, Vector3 at, int idx) {
     GameObject* warung = Group("Warung", site, at - site->position());
     Transform* t = warung->transform();
     auto* col = warung->AddComponent<BoxCollider>();
@@ -139,6 +147,10 @@ GameObject* stall(Transform* site, Vector3 at) {
     for (float z : {-0.65f, 0.65f})
         Piece(P::Cube, "Bench", seats, {0, 0.4f, z}, {1.8f, 0.08f, 0.3f}, palette::DarkWood, Nav::None,
               false);
+    auto* w = warung->AddComponent<Warung>();
+    w->WarungIdx = idx;
+    w->Torn = torn->gameObject();
+    w->VCam = t->Find("VCam")->gameObject();
     return warung;
 }
 
@@ -162,6 +174,8 @@ void tankModel(Transform* holder) {
 
 void tankArea(Transform* root) {
     Transform* area = Group(TanksRoot, root ? root : nullptr, {-26.5f, 0, 28})->transform();
+    std::vector<Handle<FishTank>> tanks;
+    std::vector<Handle<FishTankUnlock>> unlocks;
     Strip("TankYard", area, {0, 0, 0}, {38, 10}, palette::Dirt, 0.015f);
     for (int i = 0; i < TankCount; ++i) {
         const Vector3 at{-13.5f + 9.f * i, 0, 0};
@@ -173,6 +187,14 @@ void tankArea(Transform* root) {
         block->center = col->center;
         block->size = col->size;
         tankModel(Group("Model", tank->transform())->transform());
+        // Just under the water line, so the fry show through it.
+        GameObject* swim = Group("SwimmingFishs", tank->transform(), {0, 0.56f, 0});
+        auto* swimmers = swim->AddComponent<SwimmingFishArea>();
+        swimmers->Size = {4.2f, 0.12f, 4.2f};
+        swimmers->SurfaceThreshold = 0.12f;
+        auto* fishTank = tank->AddComponent<FishTank>();
+        fishTank->SwimmingFishs = swimmers;
+        tanks.emplace_back(fishTank);
         // A fresh game owns the first tank; the next one is offered for sale.
         tank->SetActive(i == 0);
         GameObject* unlock = Group("TankUnlock" + std::to_string(i), area, at);
@@ -190,8 +212,60 @@ void tankArea(Transform* root) {
               Nav::None, false);
         Piece(P::Cube, "SignPlus", u, {1.2f, 1.2f, -1.84f}, {0.12f, 0.5f, 0.04f}, palette::BoothBlue,
               Nav::None, false);
+        auto* unlockCol = unlock->AddComponent<BoxCollider>();
+        unlockCol->center = {0, 0.6f, 0};
+        unlockCol->size = {5.2f, 1.2f, 5.2f};
+        auto* seller = unlock->AddComponent<FishTankUnlock>();
+        seller->Tank = tanks.back();
+        unlocks.emplace_back(seller);
         unlock->SetActive(i == 1);
     }
+    auto* manager = area->gameObject()->AddComponent<FishTankManager>();
+    manager->FishTanks = tanks;
+    manager->Unlocks = unlocks;
+}
+
+// The display aquarium beside the tank yard: a wooden cabinet with a glass tank on top. Four
+// looks: cracked and dry (broken), then a small, a medium and a large tank of water.
+void aquarium() {
+    GameObject* g = Group("Aquarium", nullptr, {-4.f, 0, 28.f});
+    Transform* t = g->transform();
+    auto* col = g->AddComponent<BoxCollider>();
+    col->center = {0, 1.0f, 0};
+    col->size = {3.2f, 2.0f, 1.4f};
+    auto* block = g->AddComponent<NavMeshBlockVolume>();
+    block->center = col->center;
+    block->size = col->size;
+    Piece(P::Cube, "Cabinet", t, {0, 0.4f, 0}, {3.0f, 0.8f, 1.2f}, palette::DarkWood, Nav::None, false);
+    const Color glass{0.75f, 0.9f, 0.95f, 1};
+    auto tankLook = [&](const char* name, float w, float h, bool water) {
+        Transform* v = Group(name, t)->transform();
+        Piece(P::Cube, "Base", v, {0, 0.83f, 0}, {w, 0.06f, 1.1f}, palette::Wood, Nav::None, false);
+        for (float side : {-1.f, 1.f})
+            Piece(P::Cube, "Glass", v, {side * w / 2, 0.86f + h / 2, 0}, {0.04f, h, 1.1f}, glass, Nav::None,
+                  false);
+        Piece(P::Cube, "Back", v, {0, 0.86f + h / 2, 0.53f}, {w, h, 0.04f}, glass, Nav::None, false);
+        if (water) // the water shows as the tinted back wall, so the fish in front of it stay visible
+            Piece(P::Cube, "Water", v, {0, 0.86f + h * 0.45f, 0.45f}, {w - 0.06f, h * 0.9f, 0.1f},
+                  palette::Water, Nav::None, false);
+        Piece(P::Cube, "Lid", v, {0, 0.88f + h, 0}, {w + 0.05f, 0.05f, 1.15f}, palette::DarkWood, Nav::None,
+              false);
+        return v->gameObject();
+    };
+    auto* aq = g->AddComponent<Aquarium>();
+    aq->Key = "Aquarium_Lumbo";
+    GameObject* broken = tankLook("Broken", 1.4f, 0.5f, false);
+    Piece(P::Cube, "Crack", broken->transform(), {0.2f, 1.1f, -0.56f}, {0.6f, 0.03f, 0.02f}, palette::Window,
+          Nav::None, false);
+    for (GameObject* v : {broken, tankLook("Small", 1.4f, 0.58f, true), tankLook("Medium", 2.0f, 1.0f, true),
+                          tankLook("Large", 2.9f, 1.5f, true)})
+        aq->Visuals.emplace_back(v);
+    GameObject* swim = Group("SwimmingFishs", t, {0, 1.19f, 0});
+    auto* area = swim->AddComponent<SwimmingFishArea>();
+    area->Size = {1.2f, 0.58f, 0.8f};
+    area->TriggerSize = {8, 8};
+    aq->BaseHeight = 0.9f;
+    aq->SwimmingFishs = area;
 }
 
 void roads() {
@@ -299,11 +373,12 @@ void BuildLumboScene() {
         Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
         Lumbo* pond = pondFrame(site, s, i);
         Loket* loket = booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
-        GameObject* warung = stall(site, {cx + 3.f, 0, 13.f});
+        GameObject* warung = stall(site, {cx + 3.f, 0, 13.f}, i);
         registry->Lumbos.push_back({pond, loket, warung});
     }
     World::Current().EndBuild();
     tankArea(nullptr);
+    aquarium();
     trees();
 
     Transform* points = Group(Points, nullptr)->transform();

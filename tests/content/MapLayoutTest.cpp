@@ -89,8 +89,9 @@ TEST(MapLayout, ThePondGroundsHoldTheSitesTanksAndPoints) {
             m.find(site + "/Lumbo/" + part);
         EXPECT_EQ(m.find(site + "/Loket")->transform()->GetChild(0)->gameObject()->name(), "Model");
         EXPECT_EQ(m.find(site + "/Warung")->transform()->GetChild(0)->gameObject()->name(), "Model");
-        for (const char* part : {"Loket/QueueLine", "Loket/Gate", "Warung/Torn"})
+        for (const char* part : {"Loket/QueueLine", "Loket/Gate"})
             m.find(site + "/" + part);
+        m.find(site + "/Warung/Torn", true); // the awning shows together with the stall's skin
         for (const char* cam : {"Loket/ViewCam", "Warung/VCam"}) {
             GameObject* c = m.find(site + "/" + cam, true);
             EXPECT_TRUE(c && !c->activeSelf()) << cam << " waits for its screen";

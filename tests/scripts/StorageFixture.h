@@ -47,6 +47,8 @@ struct StorageScene : ::testing::Test {
     GameMissionManager* missions = nullptr;
     std::vector<std::string> events;
     engine::Subscription eventSub;
+    // More item definitions for a fixture that derives from this one.
+    std::vector<const InventoryItem*> extraRefs;
 
     // Records come before the scene, as after the splash; `saved` pre-fills the store.
     void Start(const std::map<std::string, std::string>& saved = {},
@@ -63,6 +65,7 @@ struct StorageScene : ::testing::Test {
         driver.Build([&] {
             inv = engine::GameObject::Create("Storage")->AddComponent<Inventory>();
             inv->References = {&lele, &mas, &pelet, &kunci, &bibit};
+            inv->References.insert(inv->References.end(), extraRefs.begin(), extraRefs.end());
             missions = engine::GameObject::Create("Missions")->AddComponent<GameMissionManager>();
             for (auto* m : refs)
                 missions->MissionRefereces.emplace_back(m);
