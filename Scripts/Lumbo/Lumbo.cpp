@@ -494,6 +494,8 @@ Bounds Lumbo::WorldArea() const {
 // --- the rest ----------------------------------------------------------------------------
 
 bool Lumbo::Interactable() const {
+    // A screen a mission holds shut is not offered at all.
+    if (auto* screen = Instance::Find<Rivadan::UI::LumboMenu>(); screen && screen->Locked) return false;
     auto* manager = Instance::Find<LumboManager>();
     return manager && manager->IsUnlocked(manager->SiteOf(this));
 }

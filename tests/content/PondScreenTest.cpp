@@ -5,6 +5,7 @@
 #include "../support/TempDir.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Lumbo/Lumbo.h"
+#include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/ChairSkinItem.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
@@ -291,15 +292,21 @@ TEST_F(PondScreen, TheSkinTabSwapsTheEdgeSkinThroughThePicker) {
 }
 
 TEST_F(PondScreen, AMissionLockKeepsTheScreenShutAndReopeningShowsTheNewPond) {
+    auto* sites = Instance::Find<LumboManager>();
+    ASSERT_TRUE(sites && !sites->Lumbos.empty());
+    Lumbo* first = sites->Lumbos[0].Lumbo.Get();
+    ASSERT_TRUE(first && first->Interactable());
     Velkor::Gameplay::Missions::MissionManager::OnMissionAction.Invoke("menu_disable_LUMBOMENU");
     d->Seconds(0.6);
     EXPECT_TRUE(screen->Locked);
+    EXPECT_FALSE(first->Interactable()); // not even offered
     pond->Interact();
     d->Frame();
     EXPECT_FALSE(screen->Active());
     Velkor::Gameplay::Missions::MissionManager::OnMissionAction.Invoke("menu_enable_lumbomenu");
     d->Seconds(0.6);
     EXPECT_FALSE(screen->Locked);
+    EXPECT_TRUE(first->Interactable());
 
     stock("IkanLele", 2);
     open();
