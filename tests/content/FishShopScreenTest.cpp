@@ -2,6 +2,7 @@
 #include "content/ui/FishShopScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/ScriptableObjects/ItemBundle.h"
 #include "Scripts/Storage/Inventory.h"
@@ -29,31 +30,14 @@ const std::string Root = "UI/Menus/FishShop/FishShopMenu/";
 const std::string Window = Root + "Window/";
 const std::string Panel = Root + "FishPurchasePanel/Body/";
 
-struct FishShopOnMap : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture quiet;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct FishShopOnMap : testing_support::PondMap {
     FishShopMenu* shop = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         shop = Instance::Find<FishShopMenu>();
         ASSERT_NE(shop, nullptr);
-        ui = std::make_unique<UiDriver>(*d);
-    }
-    void TearDown() override {
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
     }
     int64_t& money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
     int count(const std::string& key) { return Instance::Find<Inventory>()->GetItemCountID(key); }

@@ -3,6 +3,7 @@
 #include "content/ui/MarketScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/ScriptableObjects/PlayerSkin.h"
@@ -26,31 +27,14 @@ namespace {
 
 const std::string Window = "UI/Menus/Market/MarketMenu/Window/";
 
-struct MarketOnMap : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture quiet;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct MarketOnMap : testing_support::PondMap {
     MarketMenu* market = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         market = Instance::Find<MarketMenu>();
         ASSERT_NE(market, nullptr);
-        ui = std::make_unique<UiDriver>(*d);
-    }
-    void TearDown() override {
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
     }
     Velkor::Data::CurrencyData* wallet() { return Instance::Find<Velkor::Data::CurrencyData>(); }
     std::vector<std::string> slots(const char* list) {

@@ -2,6 +2,7 @@
 #include "content/ui/MissionScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "content/scenes/Scenes.h"
@@ -22,34 +23,17 @@ namespace {
 
 const std::string Window = "UI/Menus/Missions/MissionMenu/Window/";
 
-struct MissionsOnMap : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture quiet;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct MissionsOnMap : testing_support::PondMap {
     MissionMenu* menu = nullptr;
     MissionManager* missions = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         menu = Instance::Find<MissionMenu>();
         missions = Instance::Find<MissionManager>();
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(missions, nullptr);
-        ui = std::make_unique<UiDriver>(*d);
-    }
-    void TearDown() override {
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
     }
     int64_t money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
     std::vector<std::string> slots(const std::string& panel) {

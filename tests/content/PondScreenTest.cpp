@@ -3,6 +3,7 @@
 #include "content/ui/PondScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -34,29 +35,17 @@ namespace {
 const std::string Screen = "UI/Menus/PondScreen/Menu/Window/";
 const std::string Panels = Screen + "Panels/";
 
-struct PondScreen : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture quiet;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct PondScreen : testing_support::PondMap {
     Inventory* inv = nullptr;
     LumboMenu* screen = nullptr;
     Lumbo* pond = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         inv = Instance::Find<Inventory>();
         screen = Instance::Find<LumboMenu>();
         ASSERT_TRUE(inv && screen);
-        ui = std::make_unique<UiDriver>(*d);
         // A pond of its own, far from the player.
         GameObject* g = GameObject::Create("TestPond");
         g->transform()->SetPosition({200, 0, 200});
@@ -65,11 +54,6 @@ struct PondScreen : ::testing::Test {
         pond->GridSize = {4, 3};
         pond->UnlockedCount = 3;
         d->Frame();
-    }
-    void TearDown() override {
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
     }
     int64_t money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
     void setMoney(int64_t v) { Instance::Find<Velkor::Data::CurrencyData>()->Money = v; }

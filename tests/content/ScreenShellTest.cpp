@@ -3,6 +3,7 @@
 #include "Scripts/UI/ScreenShell.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
@@ -39,33 +40,19 @@ public:
 
 namespace {
 
-struct OnMapShell : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture log;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct OnMapShell : testing_support::PondMap {
     Inventory* inv = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         inv = Instance::Find<Inventory>();
         ASSERT_NE(inv, nullptr);
-        ui = std::make_unique<UiDriver>(*d);
     }
     void TearDown() override {
         ScreenShell::UnregisterTabScreen(ScreenShell::MarketName);
         Application::Reset();
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
+        PondMap::TearDown();
     }
     int64_t money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
 };

@@ -2,6 +2,7 @@
 #include "content/ui/SettingsScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "PondMapFixture.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/SettingsMenu.h"
@@ -24,31 +25,14 @@ namespace {
 
 const std::string Panel = "UI/Menus/Settings/SettingsMenu/Window/";
 
-struct SettingsOnMap : ::testing::Test {
-    testing_support::TempDir dir;
-    testing_support::LogCapture quiet;
-    std::unique_ptr<HeadlessDriver> d;
-    std::unique_ptr<UiDriver> ui;
+struct SettingsOnMap : testing_support::PondMap {
     SettingsMenu* menu = nullptr;
 
     void SetUp() override {
-        Application::Reset();
-        Application::dataPath() = dir.Path().string();
-        PrefStore::Main().OpenInMemory();
-        d = std::make_unique<HeadlessDriver>(0.05f);
-        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
-        content::RegisterScenes(d->world());
-        d->Load(content::BootSceneIndex);
-        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
-        d->Frames(2);
+        BootToPondMap();
+        if (HasFatalFailure()) return;
         menu = Instance::Find<SettingsMenu>();
         ASSERT_NE(menu, nullptr);
-        ui = std::make_unique<UiDriver>(*d);
-    }
-    void TearDown() override {
-        ui.reset();
-        d.reset();
-        PrefStore::Main().Close();
     }
     Velkor::Data::OtherData* other() { return Instance::Find<Velkor::Data::OtherData>(); }
     Velkor::Data::UserData* user() { return Instance::Find<Velkor::Data::UserData>(); }

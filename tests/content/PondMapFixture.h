@@ -1,0 +1,44 @@
+#pragma once
+// A new player's game booted through the splash onto the pond map, with the UI driver ready:
+// the screens' tests start here and click with the pointer.
+#include "../support/LogCapture.h"
+#include "../support/TempDir.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/data/PrefStore.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/testing/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support {
+
+struct PondMap : ::testing::Test {
+    TempDir dir;
+    LogCapture quiet;
+    std::unique_ptr<engine::HeadlessDriver> d;
+    std::unique_ptr<engine::UiDriver> ui;
+
+    // Call first in SetUp; check HasFatalFailure() after it.
+    void BootToPondMap() {
+        engine::Application::Reset();
+        engine::Application::dataPath() = dir.Path().string();
+        engine::PrefStore::Main().OpenInMemory();
+        d = std::make_unique<engine::HeadlessDriver>(0.05f);
+        d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
+        content::RegisterScenes(d->world());
+        d->Load(content::BootSceneIndex);
+        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
+        d->Frames(2);
+        ui = std::make_unique<engine::UiDriver>(*d);
+    }
+    void TearDown() override {
+        ui.reset();
+        d.reset();
+        engine::PrefStore::Main().Close();
+    }
+};
+
+} // namespace testing_support
