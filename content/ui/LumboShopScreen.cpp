@@ -190,24 +190,31 @@ LumboShopMenu* BuildLumboShopScreen(engine::Transform* menus, const engine::Asse
     menuRoot->Stretch();
     menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
     Button* close = nullptr;
-    Image* window = Window(menuRoot, "Toko Lumbo", {1400, 640}, &close);
+    Image* window = Window(menuRoot, "Toko Lumbo", {1240, 640}, &close);
     close->onClick.AddPersistentListener(shop, [self] {
         if (self) self->Close();
     });
-    for (Button* tab :
-         Toolbar(window, {"Tepi Kolam", "Terpal", "Kursi", "Atap", "Loket", "Gerbang", "Warung"}, 230))
+    // Seven tabs: narrower than the shared toolbar's so they fit the window.
+    RectTransform* bar = CreateNode("Toolbar", window, {1200, 52});
+    bar->SetAnchoredPosition({0, 230});
+    row(bar, 8);
+    int tabIndex = 0;
+    for (const char* label : {"Tepi Kolam", "Terpal", "Kursi", "Atap", "Loket", "Gerbang", "Warung"}) {
+        Button* tab = CreateButton("Tab" + std::to_string(tabIndex++), bar, label, {160, 48});
+        tab->GetComponent<Image>()->color = Color::white();
         shop->ToolbarButtons.emplace_back(tab);
+    }
     shop->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
     auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, window, {1360, 480});
+        RectTransform* p = CreateNode(name, window, {1200, 480});
         p->SetAnchoredPosition({0, -60});
         shop->Panels.emplace_back(p->gameObject());
-        RectTransform* list = CreateNode("List", p, {1340, 460});
+        RectTransform* list = CreateNode("List", p, {1180, 460});
         auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
         grid->cellSize = {250, 250};
         grid->spacing = {12, 12};
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-        grid->constraintCount = 5;
+        grid->constraintCount = 4;
         grid->childAlignment = TextAnchor::UpperCenter;
         return list->transform();
     };
