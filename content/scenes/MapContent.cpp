@@ -6,12 +6,14 @@
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/data/Catalogue.h"
 #include "content/ui/FishShopScreen.h"
+#include "content/ui/LumboShopScreen.h"
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
 #include "content/ui/SettingsScreen.h"
@@ -98,6 +100,15 @@ void BuildMapContent(SceneUi& ui) {
         engine::ui::CreateButton("FishShopButton", sceneButtons(ui.menus), "Toko Ikan", {180, 56});
     openFishShop->onClick.AddPersistentListener([fishShopHandle] {
         if (fishShopHandle) fishShopHandle->Show();
+    });
+
+    LumboShopMenu* lumboShop = BuildLumboShopScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(lumboShop);
+    engine::Handle<LumboShopMenu> lumboShopHandle(lumboShop);
+    engine::ui::Button* openLumboShop =
+        engine::ui::CreateButton("LumboShopButton", sceneButtons(ui.menus), "Toko Lumbo", {180, 56});
+    openLumboShop->onClick.AddPersistentListener([lumboShopHandle] {
+        if (lumboShopHandle) lumboShopHandle->Show();
     });
 
     SettingsMenu* settings = BuildSettingsScreen(ui.menus);
