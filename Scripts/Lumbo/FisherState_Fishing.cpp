@@ -66,9 +66,9 @@ void FisherState_Fishing::Update() {
         if (Random::value() > 0.5f && pond && !pond->Fishs.empty()) fish = pond->CatchRandomFish();
         const int attempt = 4 - FishingCount;
         if (fish) {
-            if (Money::Main) *Money::Main + fish->MoneyPrice;
             Transcript::Write("fisher-catch " + f->Tag() + " attempt " + std::to_string(attempt) + " " +
                               fish->Key + " paid " + std::to_string(fish->MoneyPrice));
+            if (Money::Main) *Money::Main + fish->MoneyPrice;
             if (anim) anim->CrossFade("Mancing_Catch", 0.3f);
         } else {
             Transcript::Write("fisher-empty " + f->Tag() + " attempt " + std::to_string(attempt) + " paid 0");
