@@ -2,6 +2,9 @@
 
 #include "Scripts/InGameCurrency/Economy.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Lumbo/Fisher.h"
+#include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
@@ -10,9 +13,12 @@
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Transcript.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -140,6 +146,22 @@ void RegisterPondCommands(SimScript& script) {
                                           return p.ChangeRoof(pos, r, done);
                                       });
     });
+    script.Register("loket-checkin", 2, [](const std::vector<std::string>& a, std::string& error) {
+        if (!pondOf(a[0], error)) return false;
+        int hours = 0;
+        if (!number(a[1], hours, error)) return false;
+        if (hours < 1 || hours > 4) {
+            error = "hours must be 1 to 4";
+            return false;
+        }
+        Loket* booth =
+            Instance::Find<LumboManager>()->Lumbos[static_cast<size_t>(std::stoi(a[0]))].Loket.Get();
+        if (!booth || !booth->CheckIn(hours)) {
+            error = "no fisher stands at booth " + a[0];
+            return false;
+        }
+        return true;
+    });
     script.Register("pond-show", 1, [](const std::vector<std::string>& a, std::string& error) {
         Lumbo* pond = pondOf(a[0], error);
         if (!pond) return false;
@@ -158,6 +180,22 @@ void HashPonds(StateHash& hash) {
                 hash.Add("seat " + std::to_string(seat->SitPos.x) + "," + std::to_string(seat->SitPos.y) +
                          (seat->Occupied() ? " taken" : " free"));
         }
+    for (const auto& site : manager->Lumbos)
+        if (const Loket* booth = site.Loket.Get()) {
+            std::string q = "queue " + std::to_string(booth->LocketIdx);
+            for (const auto& f : booth->FisherQueue)
+                if (f) q += " " + f->Tag();
+            hash.Add(q + (booth->FirstFisherArrived ? " arrived" : ""));
+        }
+    if (const auto* fm = Instance::Find<FisherManager>())
+        if (const engine::Transform* parent = fm->FisherParent.Get())
+            for (const engine::Transform* c : parent->children())
+                if (const Fisher* f = c->gameObject()->GetComponent<Fisher>(false)) {
+                    const engine::Vector3 p = c->position();
+                    hash.Add("fisher " + f->Tag() + " " + f->StateName() + " " +
+                             std::to_string(std::lround(p.x * 10)) + "," +
+                             std::to_string(std::lround(p.z * 10)));
+                }
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 //   pond-expand SITE                digs the next cell and pays for it
 //   pond-chair SITE SIDE ROW KEY    swaps a seat's chair for one from storage (the old one goes back)
 //   pond-roof SITE SIDE ROW KEY     the same for the roof
+//   loket-checkin SITE HOURS        lets the fisher standing at the booth in for HOURS (1 to 4) of fishing
 //   pond-show SITE                  writes the pond's state to the transcript
 #include "SimScript.h"
 #include "StateHash.h"

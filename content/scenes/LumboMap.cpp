@@ -7,6 +7,8 @@
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
+#include "Scripts/Lumbo/Fisher.h"
+#include "Scripts/Lumbo/FisherManager.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -14,6 +16,7 @@
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/UI/LumboMenu.h"
+#include "content/characters/HumanoidTemplate.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
@@ -23,6 +26,7 @@
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -98,7 +102,8 @@ Loket* booth(Transform* site, Vector3 at, Vector3 gateAt) {
     Piece(P::Cube, "SignBand", m, {0, 2.95f, -0.95f}, {2.2f, 0.18f, 0.04f}, palette::TileRoof, Nav::None,
           false);
     // Front place of the queue, facing the window; the line runs back towards the path.
-    Group("QueueLine", t, {0, 0, -1.9f});
+    Transform* line = Group("QueueLine", t, {0, 0, -1.9f})->transform();
+    loket->GetComponent<Loket>()->QueueLine = line;
     viewCamera(t, {-2.5f, 2.2f, -4.5f}, {18, 25, 0}, "ViewCam");
     GameObject* gate = Group("Gate", t, gateAt - at);
     Transform* g = gate->transform();
@@ -351,6 +356,28 @@ void trees() {
     }
 }
 
+// The fisher: an agent walking a villager look (chosen by the fisher when it starts).
+Template fisherTemplate() {
+    return {"Fisher", [](Transform* parent) {
+                GameObject* g = GameObject::Create("Fisher", parent);
+                auto* agent = g->AddComponent<NavMeshAgent>();
+                agent->speed = 2.f;
+                agent->radius = 0.3f;
+                agent->stoppingDistance = 0.2f;
+                g->AddComponent<Fisher>();
+                return g;
+            }};
+}
+
+void fisherManager(Transform* fishers, Transform* points) {
+    auto* m = Group("FisherManager", nullptr)->AddComponent<FisherManager>();
+    m->FisherParent = fishers;
+    m->FisherSpawnPoint = points->Find(FisherSpawnPoint);
+    m->FisherLeavePoint = points->Find(FisherLeavePoint);
+    m->FisherPrefab = fisherTemplate();
+    m->FisherSkins = {VillagerTemplate(false), VillagerTemplate(true)};
+}
+
 } // namespace
 
 void BuildLumboScene() {
@@ -373,6 +400,8 @@ void BuildLumboScene() {
         Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
         Lumbo* pond = pondFrame(site, s, i);
         Loket* loket = booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
+        loket->MainLumbo = pond;
+        loket->LocketIdx = i;
         GameObject* warung = stall(site, {cx + 3.f, 0, 13.f}, i);
         registry->Lumbos.push_back({pond, loket, warung});
     }
@@ -387,7 +416,7 @@ void BuildLumboScene() {
     Group(KotaSpawnPos, points, {46, 0, -36}, {0, -90, 0});
     Group(FisherSpawnPoint, points, {-24, 0, -36}, {0, 90, 0});
     Group(FisherLeavePoint, points, {24, 0, -37});
-    Group(FisherParent, nullptr);
+    fisherManager(Group(FisherParent, nullptr)->transform(), points);
     PlacePlayerRigAtPoints(ui);
 }
 

@@ -1,0 +1,99 @@
+#include "Scripts/Lumbo/Fisher.h"
+
+#include "Scripts/Lumbo/FisherManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transcript.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "framework/instance/Instance.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+void Fisher::Awake() {
+    if (!Agent) Agent = gameObject()->GetComponent<NavMeshAgent>();
+    if (!StateInitialized) InitState(&QueueState);
+}
+
+void Fisher::InitState(Velkor::Core::StateMachine::StateBase* state) {
+    SM = std::make_unique<Velkor::Core::StateMachine::StateMachine>(this, state);
+    StateInitialized = true;
+}
+
+void Fisher::InitSkin(int SkinIdx) {
+    FisherManager* m = Manager.Get() ? Manager.Get() : Instance::Find<FisherManager>();
+    if (!m || SkinIdx < 0 || SkinIdx >= static_cast<int>(m->FisherSkins.size())) return;
+    for (Transform* c : transform()->children())
+        if (c->gameObject()->name() == "Look") Destroy(c->gameObject());
+    ProfileIdx = SkinIdx;
+    const Template& look = m->FisherSkins[static_cast<size_t>(SkinIdx)];
+    GameObject* g = Instantiate(look, transform());
+    IsFemale = look.name.find("Female") != std::string::npos;
+    g->SetName("Look");
+    g->transform()->SetLocalPosition({0, 0, 0});
+    g->transform()->SetLocalRotation(Quaternion::identity());
+    Anim = g->GetComponent<Animator>();
+    SkinInitialized = true;
+}
+
+void Fisher::Start() {
+    Manager = Instance::Find<FisherManager>();
+    if (!SkinInitialized && Manager) {
+        const int n = static_cast<int>(Manager->FisherSkins.size());
+        // n + 1 outcomes, the top one folded onto the last look.
+        if (n > 0) InitSkin(std::min(Random::Range(0, n + 1), n - 1));
+    }
+    ShowRod(false);
+    SM->Start();
+}
+
+void Fisher::Update() {
+    if (slideTime_ > 0.f) {
+        const float dt = Time::deltaTime();
+        slideTime_ -= dt;
+        Transform* t = transform();
+        t->SetPosition(Vector3::Lerp(t->position(), slidePos_, dt * 4.f));
+        t->SetRotation(Quaternion::Slerp(t->rotation(), slideRot_, dt * 4.f));
+    }
+    if (SM) SM->Update();
+    if (Animator* a = Anim.Get()) {
+        const NavMeshAgent* agent = Agent.Get();
+        a->SetBool("Walking", agent && agent->enabled() && agent->velocity().Magnitude() > 1.f);
+    }
+}
+
+std::string Fisher::StateName() const {
+    const auto* s = SM ? SM->CurrentState : nullptr;
+    if (s == &QueueState) return "queue";
+    if (s == &EnterState) return "enter";
+    if (s == &FishingState) return "fishing";
+    if (s == &LeavingState) return "leaving";
+    return "none";
+}
+
+void Fisher::SlideTo(Vector3 position, Quaternion rotation) {
+    slidePos_ = position;
+    slideRot_ = rotation;
+    slideTime_ = 1.f;
+}
+
+void Fisher::ShowRod(bool shown) {
+    if (GameObject* rod = FishRod.Get()) rod->SetActive(shown);
+}
+
+void Fisher::Kill() {
+    if (gameObject()->markedForDestroy()) return;
+    Destroy(gameObject());
+}
+
+void Fisher::OnDestroy() {
+    // A fisher removed while it holds a seat gives it back.
+    if (FishingState.SitPoint) FishingState.SitPoint->Leave(this);
+    if (EnterState.SitPoint) EnterState.SitPoint->Leave(this);
+    Transcript::Write("fisher-despawned " + Tag());
+}
