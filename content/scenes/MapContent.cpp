@@ -49,6 +49,14 @@ engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     return row;
 }
 
+// One button of that row; every one in the same orange, so its white label reads.
+void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
+                 std::function<void()> onClick) {
+    engine::ui::Button* button = engine::ui::CreateButton(name, sceneButtons(ui.menus), label, {160, 56});
+    button->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
+    button->onClick.AddPersistentListener(std::move(onClick));
+}
+
 } // namespace
 
 void BuildMapContent(SceneUi& ui) {
@@ -70,54 +78,36 @@ void BuildMapContent(SceneUi& ui) {
             engine::Log::Error("Map: default mission '" + key + "' is not in the catalogue");
     }
 
-    engine::ui::Button* open =
-        engine::ui::CreateButton("StorageButton", sceneButtons(ui.menus), "Penyimpanan", {180, 56});
-    open->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
-    open->onClick.AddPersistentListener([] { Inventory::Show(); });
+    sceneButton(ui, "StorageButton", "Penyimpanan", [] { Inventory::Show(); });
 
     MarketMenu* market = BuildMarketScreen(ui.menus, db);
     ui.menuManager->Menus.push_back(market);
-    engine::Handle<MarketMenu> marketHandle(market);
-    engine::ui::Button* openMarket =
-        engine::ui::CreateButton("MarketButton", sceneButtons(ui.menus), "Pasar", {180, 56});
-    openMarket->onClick.AddPersistentListener([marketHandle] {
-        if (marketHandle) marketHandle->Show();
+    sceneButton(ui, "MarketButton", "Pasar", [h = engine::Handle<MarketMenu>(market)] {
+        if (h) h->Show();
     });
 
     MissionMenu* missionMenu = BuildMissionScreen(ui.menus);
     ui.menuManager->Menus.push_back(missionMenu);
-    engine::Handle<MissionMenu> missionHandle(missionMenu);
-    engine::ui::Button* openMissions =
-        engine::ui::CreateButton("MissionButton", sceneButtons(ui.menus), "Misi", {180, 56});
-    openMissions->onClick.AddPersistentListener([missionHandle] {
-        if (missionHandle) missionHandle->Show();
+    sceneButton(ui, "MissionButton", "Misi", [h = engine::Handle<MissionMenu>(missionMenu)] {
+        if (h) h->Show();
     });
 
     FishShopMenu* fishShop = BuildFishShopScreen(ui.menus, db);
     ui.menuManager->Menus.push_back(fishShop);
-    engine::Handle<FishShopMenu> fishShopHandle(fishShop);
-    engine::ui::Button* openFishShop =
-        engine::ui::CreateButton("FishShopButton", sceneButtons(ui.menus), "Toko Ikan", {180, 56});
-    openFishShop->onClick.AddPersistentListener([fishShopHandle] {
-        if (fishShopHandle) fishShopHandle->Show();
+    sceneButton(ui, "FishShopButton", "Toko Ikan", [h = engine::Handle<FishShopMenu>(fishShop)] {
+        if (h) h->Show();
     });
 
     LumboShopMenu* lumboShop = BuildLumboShopScreen(ui.menus, db);
     ui.menuManager->Menus.push_back(lumboShop);
-    engine::Handle<LumboShopMenu> lumboShopHandle(lumboShop);
-    engine::ui::Button* openLumboShop =
-        engine::ui::CreateButton("LumboShopButton", sceneButtons(ui.menus), "Toko Lumbo", {180, 56});
-    openLumboShop->onClick.AddPersistentListener([lumboShopHandle] {
-        if (lumboShopHandle) lumboShopHandle->Show();
+    sceneButton(ui, "LumboShopButton", "Toko Lumbo", [h = engine::Handle<LumboShopMenu>(lumboShop)] {
+        if (h) h->Show();
     });
 
     SettingsMenu* settings = BuildSettingsScreen(ui.menus);
     ui.menuManager->Menus.push_back(settings);
-    engine::Handle<SettingsMenu> settingsHandle(settings);
-    engine::ui::Button* openSettings =
-        engine::ui::CreateButton("SettingsButton", sceneButtons(ui.menus), "Pengaturan", {180, 56});
-    openSettings->onClick.AddPersistentListener([settingsHandle] {
-        if (settingsHandle) settingsHandle->Show();
+    sceneButton(ui, "SettingsButton", "Pengaturan", [h = engine::Handle<SettingsMenu>(settings)] {
+        if (h) h->Show();
     });
     world.EndBuild();
 }
