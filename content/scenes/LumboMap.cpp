@@ -15,6 +15,7 @@
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/LumboMenu.h"
+#include "Scripts/UI/WarungMenu.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
@@ -24,6 +25,7 @@
 #include "content/ui/PondScreen.h"
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
+#include "content/ui/WarungScreen.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/physics/BoxCollider.h"
@@ -359,6 +361,7 @@ void BuildLumboScene() {
     SceneUi ui = BuildMapBasics();
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);

@@ -229,3 +229,9 @@ TEST_F(TankScreen, TheCapacityTabStopsAtTwentyAndChargesPerPoint) {
     EXPECT_EQ(money(), 5000);
     EXPECT_EQ(tank->Capacity, 10);
 }
+
+TEST_F(TankScreen, TheScreenAndItsSkinSlotFitTheirIndexMaps) {
+    EXPECT_EQ(content::TankSkinSlotIndexMap().Validate(content::TankSkinSlotTemplate()),
+              std::vector<std::string>{});
+    EXPECT_EQ(content::FishTankScreenIndexMap().Check(screen->gameObject()), std::vector<std::string>{});
+}
