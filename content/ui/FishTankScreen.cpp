@@ -64,6 +64,8 @@ Button* button(const std::string& name, engine::Component* parent, const std::st
                std::function<void(FishTankMenu*)> action) {
     Button* b = CreateButton(name, parent, text, size);
     b->rectTransform()->SetAnchoredPosition(at);
+    b->GetComponent<Image>()->color = Tab;
+    if (auto* t = b->transform()->Find("Text")) t->GetComponent<Text>()->color = Ink;
     engine::Handle<FishTankMenu> self(screen);
     b->onClick.AddPersistentListener(screen, [self, action] {
         if (FishTankMenu* s = self.Get()) action(s);
@@ -179,22 +181,22 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     RectTransform* peletBox = CreateNode("PeletBox", fish, {200, 36});
     peletBox->SetAnchoredPosition({320, 225});
     screen->FoodCountText = label("FoodCountText", peletBox, "0/0", 26, {200, 36}, {0, 0});
-    RectTransform* fry = grid("SmallFishSlots", fish, {520, 210}, {-150, 100}, {80, 96}, 6);
+    RectTransform* fry = grid("SmallFishSlots", fish, {520, 130}, {-150, 130}, {46, 58}, 10);
     for (int i = 0; i < TankFrySlotCount; ++i) {
-        Image* cell = iconCell("Fry" + std::to_string(i), fry, {80, 96});
-        Image* bar = CreateImage("Bar", cell, {70, 10}, Color(0.3f, 0.3f, 0.3f, 1));
-        bar->rectTransform()->SetAnchoredPosition({0, -40});
+        Image* cell = iconCell("Fry" + std::to_string(i), fry, {46, 58});
+        Image* bar = CreateImage("Bar", cell, {40, 6}, Color(0.3f, 0.3f, 0.3f, 1));
+        bar->rectTransform()->SetAnchoredPosition({0, -24});
         bar->raycastTarget = false;
-        Image* fill = CreateImage("Fill", bar, {70, 10}, Color(0.35f, 0.8f, 0.35f, 1));
+        Image* fill = CreateImage("Fill", bar, {40, 6}, Color(0.35f, 0.8f, 0.35f, 1));
         fill->type = ImageType::Filled;
         fill->fillMethod = FillMethod::Horizontal;
         fill->SetFillAmount(0);
         fill->raycastTarget = false;
     }
     screen->SmallFishSlots = fry->transform();
-    RectTransform* grown = grid("BigFishSlots", fish, {520, 150}, {-150, -130}, {60, 60}, 8);
+    RectTransform* grown = grid("BigFishSlots", fish, {520, 110}, {-150, -60}, {46, 46}, 10);
     for (int i = 0; i < TankGrownSlotCount; ++i)
-        iconCell("Grown" + std::to_string(i), grown, {60, 60});
+        iconCell("Grown" + std::to_string(i), grown, {46, 46});
     screen->BigFishSlots = grown->transform();
     button("TakeAll", fish, "Ambil Semua", {220, 50}, {-300, -225}, screen,
            [](FishTankMenu* s) { s->TakeAllBigFish(); });
