@@ -1,4 +1,5 @@
 #include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/UI/FishTankMenu.h"
 
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/SkinModels.h"
@@ -260,8 +261,11 @@ int FishTank::GetFishTagCount(const std::string& fishTag) const {
 }
 
 void FishTank::Interact() {
-    // The fry pond screen is not built yet; the sim commands drive the tank.
-    engine::Log::Info("FishTank: " + tankName(this) + " used (" + std::to_string(SmallFishs.size()) +
-                      " fry, " + std::to_string(BigFishs.size()) + " grown, " + std::to_string(FoodCount) +
-                      " pelet)");
+    auto* menu = Instance::Find<Rivadan::UI::FishTankMenu>();
+    if (!menu || menu->Locked) {
+        engine::Log::Info("FishTank: " + tankName(this) + " used while its screen is " +
+                          (menu ? "locked" : "missing"));
+        return;
+    }
+    menu->Show(this);
 }

@@ -1,4 +1,5 @@
 #include "Scripts/Lumbo/Warung.h"
+#include "Scripts/UI/WarungMenu.h"
 
 #include "Scripts/Data/LumboData.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
@@ -213,10 +214,12 @@ void Warung::Exit() {
 }
 
 void Warung::Interact() {
-    // The stall screen is not built yet; the sim commands drive the stall.
-    std::string state;
-    for (const auto& c : Cooks)
-        state += " " + c.FoodKey + (c.CookTime <= 0 ? "=Siap" : "=" + std::to_string(int(c.CookTime)) + "s");
-    engine::Log::Info("Warung: stall " + std::to_string(WarungIdx) + " used;" +
-                      (state.empty() ? " nothing cooking" : state));
+    auto* screen = Instance::Find<Rivadan::UI::WarungMenu>();
+    if (!screen || screen->Locked) {
+        engine::Log::Info("Warung: stall " + std::to_string(WarungIdx) + " used while its screen is " +
+                          (screen ? "locked" : "missing"));
+        return;
+    }
+    if (auto* cam = VCam.Get()) cam->SetActive(true);
+    screen->Show(this);
 }

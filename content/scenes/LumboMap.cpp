@@ -15,16 +15,20 @@
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
+#include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/LumboMenu.h"
+#include "Scripts/UI/WarungMenu.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/FishTankScreen.h"
 #include "content/ui/PondScreen.h"
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
+#include "content/ui/WarungScreen.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
@@ -383,6 +387,8 @@ void fisherManager(Transform* fishers, Transform* points) {
 void BuildLumboScene() {
     SceneUi ui = BuildMapBasics();
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);

@@ -1,0 +1,237 @@
+// The fry pond screen on the pond map, driven with the pointer through the headless UI driver
+// and its popups pressed by label.
+#include "content/ui/FishTankScreen.h"
+#include "../support/LogCapture.h"
+#include "../support/TempDir.h"
+#include "Scripts/Data/CurrencyData.h"
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/FishTankManager.h"
+#include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/FishTankMenu.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/data/PrefStore.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/testing/UiDriver.h"
+#include "framework/instance/Instance.h"
+#include "framework/missions/MissionManager.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/PopupInspector.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Rivadan::UI::FishTankMenu;
+using Velkor::UI::PopupInspector;
+
+namespace {
+
+const std::string Screen = "UI/Menus/FishTankScreen/Menu/Window/";
+const std::string Fish = Screen + "Panels/FishPanel/";
+const std::string Up = Screen + "Panels/UpgradePanel/";
+
+struct TankScreen : ::testing::Test {
+    testing_support::TempDir dir;
+    testing_support::LogCapture quiet;
+    std::unique_ptr<HeadlessDriver> d;
+    std::unique_ptr<UiDriver> ui;
+    Inventory* inv = nullptr;
+    FishTankMenu* screen = nullptr;
+    FishTank* tank = nullptr;
+    std::vector<std::string> events;
+    Subscription sub;
+
+    void SetUp() override {
+        Application::Reset();
+        Application::dataPath() = dir.Path().string();
+        PrefStore::Main().OpenInMemory();
+        d = std::make_unique<HeadlessDriver>(0.05f);
+        d->world().AddSystem<CloudSave>(dir.Path().string(), CloudMode::SignedIn);
+        content::RegisterScenes(d->world());
+        d->Load(content::BootSceneIndex);
+        ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
+        d->Frames(2);
+        inv = Instance::Find<Inventory>();
+        screen = Instance::Find<FishTankMenu>();
+        auto* manager = Instance::Find<FishTankManager>();
+        ASSERT_TRUE(inv && screen && manager && !manager->FishTanks.empty());
+        tank = manager->FishTanks[0].Get();
+        ASSERT_TRUE(tank && tank->Initialized());
+        ui = std::make_unique<UiDriver>(*d);
+        sub = Velkor::Gameplay::Missions::MissionManager::OnEventRegistered.Add(
+            [this](const std::string& e) { events.push_back(e); });
+    }
+    void TearDown() override {
+        Velkor::Gameplay::Missions::MissionManager::OnEventRegistered.Remove(sub);
+        ui.reset();
+        d.reset();
+        PrefStore::Main().Close();
+    }
+    int64_t money() { return Instance::Find<Velkor::Data::CurrencyData>()->Money; }
+    void setMoney(int64_t v) { Instance::Find<Velkor::Data::CurrencyData>()->Money = v; }
+    const SmallFishItem* fry(const char* key) { return Inventory::Ref<SmallFishItem>(key); }
+    std::string frySlot(int i) { return Fish + "SmallFishSlots/Fry" + std::to_string(i); }
+    std::string grownSlot(int i) { return Fish + "BigFishSlots/Grown" + std::to_string(i); }
+    std::string storageCell(int i) {
+        return "UI/Menus/Storage/StorageMenu/Window/Scroll/ItemSlotList/Slot" + std::to_string(i);
+    }
+    void open() {
+        tank->Interact();
+        d->Frame();
+        ASSERT_TRUE(screen->Active());
+    }
+    void click(const std::string& path) {
+        ASSERT_TRUE(ui->Click(path)) << path;
+        d->Frame();
+    }
+};
+
+} // namespace
+
+TEST_F(TankScreen, FrySlotsTakeFryFromStorageUpToTheCapacityAndShowGrowth) {
+    tank->SmallFishs.clear();
+    tank->BigFishs.clear();
+    tank->Capacity = 5;
+    tank->FoodCount = 10;
+    tank->BigFishs.push_back(Inventory::Ref<BigFishItem>("IkanLele"));
+    Inventory::Add(Inventory::Ref("KunciGudang"), 1);
+    Inventory::Add(fry("BibitMas"), 6);
+    open();
+    EXPECT_TRUE(Instance::Find<Velkor::UI::MenuManager>()->HasMenuShowed());
+    EXPECT_EQ(ui->TextOf(Fish + "CapacityText"), "1/5");
+    EXPECT_EQ(ui->TextOf(Fish + "PeletBox/FoodCountText"), "10/35");
+    EXPECT_TRUE(ui->IsVisible(grownSlot(0) + "/Icon"));
+    EXPECT_FALSE(ui->IsVisible(frySlot(0) + "/Icon"));
+
+    click(frySlot(0));
+    EXPECT_TRUE(inv->Active());
+    EXPECT_FALSE(ui->IsVisible(storageCell(0) + "/Icon")); // not a fry: filtered out
+    for (int i = 0; i < 4; ++i)
+        click(storageCell(1));
+    EXPECT_EQ(tank->SmallFishs.size(), 4u);
+    EXPECT_EQ(inv->GetItemCountID("BibitMas"), 2);
+    EXPECT_TRUE(PopupInspector::List().empty());
+    click(storageCell(1)); // 4 fry + 1 grown: full
+    EXPECT_EQ(PopupInspector::Top().title, "Penuh");
+    EXPECT_EQ(PopupInspector::Top().text, "Kolam Pemebesaran Ikan Sudah Penuh!!");
+    EXPECT_EQ(inv->GetItemCountID("BibitMas"), 2);
+    ASSERT_TRUE(PopupInspector::Press("Close"));
+    d->Frames(2);
+    click("UI/Menus/Storage/StorageMenu/Window/Close");
+    EXPECT_EQ(ui->TextOf(Fish + "CapacityText"), "5/5");
+    EXPECT_EQ(ui->SpriteOf(frySlot(3) + "/Icon"), fry("BibitMas")->FishIcon);
+
+    // Growth bars and the chosen fry's counter follow the tank.
+    tank->SmallFishs[0].GrowTime = tank->SmallFishs[0].TargetGrowTime * 0.5f;
+    click(frySlot(0));
+    d->Frame();
+    const Transform* slots = screen->SmallFishSlots.Get();
+    auto fill = [&](int i) {
+        return slots->GetChild(i)->GetChild(1)->GetChild(0)->GetComponent<ui::Image>()->fillAmount();
+    };
+    EXPECT_NEAR(fill(0), 0.5f, 0.05f);
+    EXPECT_LT(fill(1), 0.1f);
+    EXPECT_TRUE(ui->IsVisible(Fish + "FryInfo"));
+    EXPECT_EQ(ui->TextOf(Fish + "FryInfo/Name"), fry("BibitMas")->Name);
+    const int left = static_cast<int>(tank->SmallFishs[0].TargetGrowTime - tank->SmallFishs[0].GrowTime);
+    EXPECT_EQ(ui->TextOf(Fish + "FryInfo/Time"), FishTankMenu::Counter(left));
+}
+
+TEST_F(TankScreen, TakingGrownFishAndFryPutsThemInStorageAndAFryLeavingClosesItsPanel) {
+    tank->SmallFishs.clear();
+    tank->BigFishs = {Inventory::Ref<BigFishItem>("IkanLele"), Inventory::Ref<BigFishItem>("IkanNila")};
+    tank->AddFish(fry("BibitLele"));
+    tank->AddFish(fry("BibitNila"));
+    tank->FoodCount = 0;
+    Inventory::Add(Inventory::Ref("Pelet"), 3);
+    open();
+    // Fry present and no pellets: the warning colour; pellets from storage clear it.
+    EXPECT_EQ(screen->FoodCountText->color, screen->FoodCountEmptyColor);
+    click(Fish + "AddPelet");
+    click(storageCell(0));
+    EXPECT_EQ(tank->FoodCount, 3);
+    EXPECT_EQ(ui->TextOf(Fish + "PeletBox/FoodCountText"), "3/" + std::to_string(tank->PeletRoom()));
+    EXPECT_EQ(screen->FoodCountText->color, screen->FoodCountNormalColor);
+    click("UI/Menus/Storage/StorageMenu/Window/Close");
+
+    click(grownSlot(1));
+    EXPECT_EQ(PopupInspector::Top().text, "Ambil Ikan Nila ke penyimpanan?");
+    ASSERT_TRUE(PopupInspector::Press("Ambil"));
+    d->Frames(2);
+    EXPECT_EQ(inv->GetItemCountID("IkanNila"), 1);
+    EXPECT_EQ(tank->BigFishs.size(), 1u);
+    EXPECT_FALSE(ui->IsVisible(grownSlot(1) + "/Icon"));
+    click(Fish + "TakeAll");
+    EXPECT_EQ(PopupInspector::Top().title, "Ambil Ikan");
+    ASSERT_TRUE(PopupInspector::Press("Ambil"));
+    d->Frames(2);
+    EXPECT_EQ(inv->GetItemCountID("IkanLele"), 1);
+    EXPECT_TRUE(tank->BigFishs.empty());
+    click(Fish + "TakeAll"); // nothing left: no popup
+    EXPECT_TRUE(PopupInspector::List().empty());
+
+    // Take the second fry back into storage.
+    click(frySlot(1));
+    click(Fish + "FryInfo/Take");
+    EXPECT_EQ(PopupInspector::Top().text,
+              "Ambil Bibit Nila ini? Progress perkembangan ikan ini akan hilang.");
+    ASSERT_TRUE(PopupInspector::Press("Ambil"));
+    d->Frames(2);
+    EXPECT_EQ(inv->GetItemCountID("BibitNila"), 1);
+    ASSERT_EQ(tank->SmallFishs.size(), 1u);
+
+    // The boost popup is open when the remaining fry grows up: panel and popup go with it.
+    click(frySlot(0));
+    click(Fish + "FryInfo/Boost");
+    EXPECT_EQ(PopupInspector::Top().title, "Boost Bibit");
+    tank->SmallFishs[0].GrowTime = tank->SmallFishs[0].TargetGrowTime;
+    ASSERT_TRUE(d->Until([&] { return tank->SmallFishs.empty(); }, 400));
+    d->Frames(2);
+    EXPECT_FALSE(ui->IsVisible(Fish + "FryInfo"));
+    EXPECT_TRUE(PopupInspector::List().empty());
+    EXPECT_EQ(screen->SelectedSmallFish, -1);
+    EXPECT_TRUE(ui->IsVisible(grownSlot(0) + "/Icon"));
+}
+
+TEST_F(TankScreen, TheCapacityTabStopsAtTwentyAndChargesPerPoint) {
+    tank->Capacity = 18;
+    setMoney(25000);
+    open();
+    click(Screen + "Toolbar/Kapasitas");
+    EXPECT_EQ(ui->TextOf(Up + "Current"), "18");
+    EXPECT_FALSE(ui->IsVisible(Up + "Upgrade"));
+    EXPECT_FALSE(ui->IsVisible(Up + "Min"));
+    click(Up + "Add");
+    EXPECT_EQ(ui->TextOf(Up + "Target"), "19");
+    EXPECT_TRUE(ui->IsVisible(Up + "Add"));
+    click(Up + "Add");
+    EXPECT_EQ(ui->TextOf(Up + "Target"), "MAX");
+    EXPECT_FALSE(ui->IsVisible(Up + "Add"));
+    click(Up + "Upgrade");
+    EXPECT_EQ(ui->TextOf(Up + "Confirm/Plus"), "+2");
+    click(Up + "Confirm/Yes");
+    EXPECT_EQ(money(), 5000);
+    EXPECT_EQ(tank->Capacity, 20);
+    EXPECT_FALSE(ui->IsVisible(Up + "Confirm"));
+    EXPECT_NE(std::find(events.begin(), events.end(), "FishTank_Upgrade_20"), events.end());
+
+    // Short of money: the top-up offer, nothing paid.
+    tank->Capacity = 10;
+    click(Screen + "Toolbar/Ikan");
+    click(Screen + "Toolbar/Kapasitas");
+    click(Up + "Add");
+    click(Up + "Upgrade");
+    click(Up + "Confirm/Yes");
+    EXPECT_EQ(PopupInspector::Top().title, "Gagal");
+    EXPECT_TRUE(PopupInspector::Top().HasButton("Topup Yuk"));
+    EXPECT_EQ(money(), 5000);
+    EXPECT_EQ(tank->Capacity, 10);
+}
+
+TEST_F(TankScreen, TheScreenAndItsSkinSlotFitTheirIndexMaps) {
+    EXPECT_EQ(content::TankSkinSlotIndexMap().Validate(content::TankSkinSlotTemplate()),
+              std::vector<std::string>{});
+    EXPECT_EQ(content::FishTankScreenIndexMap().Check(screen->gameObject()), std::vector<std::string>{});
+}
