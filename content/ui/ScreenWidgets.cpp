@@ -52,6 +52,29 @@ std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::s
     return out;
 }
 
+RectTransform* Grid(const char* name, engine::Component* parent, Vector2 size, Vector2 at, Vector2 cell,
+                    int columns, float spacing) {
+    RectTransform* g = CreateNode(name, parent, size);
+    g->SetAnchoredPosition(at);
+    auto* layout = g->gameObject()->AddComponent<GridLayoutGroup>();
+    layout->cellSize = cell;
+    layout->spacing = {spacing, spacing};
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = columns;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    return g;
+}
+
+Image* IconCell(const std::string& name, engine::Component* parent, Vector2 size, Color color) {
+    Image* cell = CreateImage(name, parent, size, color);
+    auto* button = cell->gameObject()->AddComponent<Button>();
+    button->targetGraphic = cell;
+    Image* icon = CreateImage("Icon", cell, {size.x * 0.75f, size.y * 0.75f});
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    return cell;
+}
+
 namespace {
 RectTransform* row(const char* name, engine::Component* parent, const std::string& label, float y) {
     RectTransform* r = CreateNode(name, parent, {760, 56});

@@ -18,6 +18,13 @@
 
 namespace content::widgets {
 
+// A grid of fixed cells, filled row by row, columns wide.
+engine::ui::RectTransform* Grid(const char* name, engine::Component* parent, engine::Vector2 size,
+                                engine::Vector2 at, engine::Vector2 cell, int columns, float spacing = 10);
+// A pressable cell of the given colour with an icon child.
+engine::ui::Image* IconCell(const std::string& name, engine::Component* parent, engine::Vector2 size,
+                            engine::Color color);
+
 inline const engine::Color Paper(0.96f, 0.93f, 0.85f, 1);
 inline const engine::Color Ink(0.2f, 0.15f, 0.1f, 1);
 inline const engine::Color Cell(0.82f, 0.74f, 0.6f, 1);

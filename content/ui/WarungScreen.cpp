@@ -1,4 +1,5 @@
 #include "content/ui/WarungScreen.h"
+#include "content/ui/ScreenWidgets.h"
 
 #include "Scripts/UI/WarungMenu.h"
 #include "content/ui/DarkBackground.h"
@@ -37,25 +38,11 @@ Text* label(const std::string& name, engine::Component* parent, const std::strin
 
 RectTransform* grid(const char* name, engine::Component* parent, engine::Vector2 size, engine::Vector2 at,
                     engine::Vector2 cell, int columns) {
-    RectTransform* g = CreateNode(name, parent, size);
-    g->SetAnchoredPosition(at);
-    auto* layout = g->gameObject()->AddComponent<GridLayoutGroup>();
-    layout->cellSize = cell;
-    layout->spacing = {10, 10};
-    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = columns;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    return g;
+    return widgets::Grid(name, parent, size, at, cell, columns, 10);
 }
 
 Image* iconCell(const std::string& name, engine::Component* parent, engine::Vector2 size) {
-    Image* cell = CreateImage(name, parent, size, Cell);
-    auto* button = cell->gameObject()->AddComponent<Button>();
-    button->targetGraphic = cell;
-    Image* icon = CreateImage("Icon", cell, {size.x * 0.75f, size.y * 0.75f});
-    icon->raycastTarget = false;
-    icon->preserveAspect = true;
-    return cell;
+    return widgets::IconCell(name, parent, size, Cell);
 }
 
 RectTransform* boxed(const char* box, const char* name, engine::Component* parent, int size,
