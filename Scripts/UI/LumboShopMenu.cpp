@@ -1,4 +1,5 @@
 #include "Scripts/UI/LumboShopMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "Scripts/ScriptableObjects/ItemBundle.h"
 #include "Scripts/Storage/Inventory.h"
@@ -24,24 +25,12 @@ using Velkor::Core::Extensions::InGameCurrencyExtension;
 using Velkor::UI::MenuManager;
 using Velkor::UI::PopupMenuType;
 
+using Rivadan::UI::Slots::buttonAt;
+using Rivadan::UI::Slots::child;
+using Rivadan::UI::Slots::setSprite;
+using Rivadan::UI::Slots::setText;
+
 namespace {
-engine::GameObject* child(engine::GameObject* g, std::initializer_list<int> path) {
-    engine::Transform* t = g ? g->transform() : nullptr;
-    for (int i : path) {
-        if (!t || i >= t->childCount()) return nullptr;
-        t = t->GetChild(i);
-    }
-    return t ? t->gameObject() : nullptr;
-}
-void setText(engine::GameObject* g, const std::string& text) {
-    if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) t->text = text;
-}
-void setSprite(engine::GameObject* g, const std::string& sprite) {
-    if (auto* i = g ? g->GetComponent<engine::ui::Image>() : nullptr) i->sprite = sprite;
-}
-engine::ui::Button* buttonAt(engine::GameObject* g) {
-    return g ? g->GetComponent<engine::ui::Button>() : nullptr;
-}
 void clearChildren(engine::Transform* parent) {
     for (int i = parent->childCount() - 1; i >= 0; --i) {
         parent->GetChild(i)->gameObject()->SetActive(false);

@@ -1,4 +1,5 @@
 #include "Scripts/UI/MarketMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/ScriptableObjects/MoneyProduct.h"
@@ -21,22 +22,12 @@ using Velkor::Core::Extensions::InGameCurrencyExtension;
 using Velkor::UI::MenuManager;
 using Velkor::UI::PopupMenuType;
 
+using Rivadan::UI::Slots::child;
+using Rivadan::UI::Slots::setSprite;
+using Rivadan::UI::Slots::setText;
+
 namespace {
 
-engine::GameObject* child(engine::GameObject* g, std::initializer_list<int> path) {
-    engine::Transform* t = g ? g->transform() : nullptr;
-    for (int i : path) {
-        if (!t || i >= t->childCount()) return nullptr;
-        t = t->GetChild(i);
-    }
-    return t ? t->gameObject() : nullptr;
-}
-void setText(engine::GameObject* g, const std::string& text) {
-    if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) t->text = text;
-}
-void setSprite(engine::GameObject* g, const std::string& sprite) {
-    if (auto* i = g ? g->GetComponent<engine::ui::Image>() : nullptr) i->sprite = sprite;
-}
 std::string priceText(const GameProduct& p) {
     return p.CurrencyUsage == ItemCurrencyUsage::Money
                ? InGameCurrencyExtension::ToMoney(static_cast<int64_t>(p.Price))

@@ -1,4 +1,5 @@
 #include "Scripts/UI/MissionMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,16 +16,7 @@
 
 using Velkor::Gameplay::Missions::MissionManager;
 
-namespace {
-engine::GameObject* child(engine::GameObject* g, std::initializer_list<int> path) {
-    engine::Transform* t = g ? g->transform() : nullptr;
-    for (int i : path) {
-        if (!t || i >= t->childCount()) return nullptr;
-        t = t->GetChild(i);
-    }
-    return t ? t->gameObject() : nullptr;
-}
-} // namespace
+using Rivadan::UI::Slots::child;
 
 void MissionMenu::Awake() {
     Instance::Set<MissionMenu>(this);
