@@ -350,3 +350,26 @@ TEST_F(OtherOnMap, CloseHidesTheWelcomePanelAtOnce) {
     EXPECT_FALSE(welcome->Active());
     EXPECT_TRUE(other()->Active()); // the notes follow
 }
+
+TEST_F(OtherOnMap, InDeveloperModeTheMapKeepsErrorsForTheTabUntilTheModeIsLeft) {
+    DismissWelcome();
+    Log::Error("before developer mode");
+    d->Frame();
+    EXPECT_TRUE(data()->DebugLogs.empty());
+
+    data()->UnlockedFeatures = {"DeveloperMode"};
+    reloadMap();
+    Log::Error("Pond: probe error");
+    d->Frame();
+    ASSERT_EQ(data()->DebugLogs.size(), 1u);
+    EXPECT_EQ(data()->DebugLogs[0].rfind("Pond: probe error\n\nTrace : <color=#993300>", 0), 0u);
+    openOther();
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab3"));
+    d->Frame();
+    EXPECT_EQ(ui->PlainTextOf(Window + "DevPanel/Scroll/List/0/Short").rfind("Pond: probe error", 0), 0u);
+
+    other()->CloseDevMode();
+    Log::Error("after developer mode");
+    d->Frame();
+    EXPECT_TRUE(data()->DebugLogs.empty());
+}
