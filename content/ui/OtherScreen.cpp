@@ -82,8 +82,8 @@ engine::Template LogSlotTemplate() {
                 Image* marker = CreateImage("Marker", cell, {8, 30}, CloseRed);
                 marker->raycastTarget = false;
                 marker->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
-                marker->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-                marker->rectTransform()->SetAnchoredPosition({8, 0});
+                marker->rectTransform()->SetAnchors({0, 1}, {0, 1}); // beside the first line
+                marker->rectTransform()->SetAnchoredPosition({8, -24});
                 Text* shortText = columnText("Short", cell, 20);
                 auto* oneLine = shortText->gameObject()->AddComponent<LayoutElement>();
                 oneLine->preferredHeight = engine::ui::TextMetrics::LineHeight(20);

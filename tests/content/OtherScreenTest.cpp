@@ -373,3 +373,16 @@ TEST_F(OtherOnMap, InDeveloperModeTheMapKeepsErrorsForTheTabUntilTheModeIsLeft) 
     d->Frame();
     EXPECT_TRUE(data()->DebugLogs.empty());
 }
+
+TEST_F(OtherOnMap, TheBugTabSendsItsFormThroughTheReportQuestion) {
+    DismissWelcome();
+    openOther();
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
+    d->Frame();
+    ASSERT_TRUE(ui->Type(Window + "BugPanel/BugTitle/Input", "Ikan hilang"));
+    ASSERT_TRUE(ui->Type(Window + "BugPanel/BugDescription/Input", "Ikan di kolam 1 hilang"));
+    ASSERT_TRUE(ui->Click(Window + "BugPanel/Submit"));
+    d->Frame();
+    EXPECT_EQ(PopupInspector::Top().title, "Perhatian!!");
+    EXPECT_EQ(ui->TextOf(Window + "BugPanel/Version"), "Versi " + Application::version());
+}
