@@ -136,7 +136,7 @@ Loket* booth(Transform* site, Vector3 at, Vector3 gateAt, int idx) {
     Instantiate(ItemModel("Model_Loket_Default"), m);
     // Front place of the queue, facing the window; the line runs back towards the path.
     loket->QueueLine = Group("QueueLine", t, {0, 0, -1.9f})->transform();
-    viewCamera(t, {-3.2f, 2.4f, -5.6f}, {16, 28, 0}, "ViewCam");
+    viewCamera(t, {-2.5f, 2.7f, -7.5f}, {14, 6, 0}, "ViewCam");
     loket->ViewCam = t->Find("ViewCam")->gameObject();
     Transform* gate = Group("Gate", t, gateAt - at)->transform();
     loket->GateObject = gate;

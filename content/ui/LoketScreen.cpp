@@ -46,10 +46,10 @@ void skinTab(RectTransform* panel, const char* slots, const char* previewName, L
              Rivadan::UI::StorageSkinPicker<LoketSkinItem>* booth,
              Rivadan::UI::StorageSkinPicker<GateSkinItem>* gate) {
     engine::Handle<LoketMenu> self(screen);
-    RectTransform* grid = widgets::Grid(slots, panel, {520, 440}, {-150, 0}, {96, 96}, 5);
-    Image* preview = CreateImage(previewName, panel, {280, 400}, widgets::Cell);
-    preview->rectTransform()->SetAnchoredPosition({280, 0});
-    label("Name", preview, "", 24, {260, 40}, {0, 150});
+    RectTransform* grid = widgets::Grid(slots, panel, {310, 440}, {-140, 0}, {92, 92}, 3);
+    Image* preview = CreateImage(previewName, panel, {250, 400}, widgets::Cell);
+    preview->rectTransform()->SetAnchoredPosition({165, 0});
+    label("Name", preview, "", 24, {240, 40}, {0, 150});
     Image* icon = CreateImage("Icon", preview, {160, 160});
     icon->rectTransform()->SetAnchoredPosition({0, 20});
     icon->preserveAspect = true;
@@ -76,13 +76,13 @@ void skinTab(RectTransform* panel, const char* slots, const char* previewName, L
 
 engine::Template LoketSkinSlotTemplate() {
     return {"LoketSkinSlot", [](engine::Transform* parent) {
-                return widgets::IconCell("SkinSlot", parent, {96, 96}, widgets::Cell)->gameObject();
+                return widgets::IconCell("SkinSlot", parent, {92, 92}, widgets::Cell)->gameObject();
             }};
 }
 
 engine::Template GateSkinSlotTemplate() {
     return {"GateSkinSlot", [](engine::Transform* parent) {
-                return widgets::IconCell("GateSlot", parent, {96, 96}, widgets::Cell)->gameObject();
+                return widgets::IconCell("GateSlot", parent, {92, 92}, widgets::Cell)->gameObject();
             }};
 }
 
@@ -137,12 +137,16 @@ LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameOb
     menuRoot->Stretch();
     menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
     Button* close = nullptr;
-    Image* window = widgets::Window(menuRoot, "Loket", {900, 640}, &close);
+    // On the left, so the booth's own view shows beside it.
+    Image* window = widgets::Window(menuRoot, "Loket", {640, 640}, &close);
+    window->rectTransform()->SetAnchoredPosition({-300, 0});
     close->onClick.AddPersistentListener(screen, [self] {
         if (self) self->Close();
     });
 
     std::vector<Button*> tabs = widgets::Toolbar(window, {"Antrean", "Loket", "Gerbang"}, 230);
+    if (!tabs.empty())
+        engine::ui::RectTransform::Of(tabs[0]->transform()->parent()->gameObject())->SetSizeDelta({600, 52});
     for (Button* b : tabs) {
         b->GetComponent<Image>()->color = Tab;
         screen->ToolbarButtons.emplace_back(b);
@@ -150,10 +154,10 @@ LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameOb
     screen->SetToolbarColors(Color(0.2f, 0.45f, 0.75f, 1), Color(0.6f, 0.6f, 0.6f, 1),
                              Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
 
-    RectTransform* panels = CreateNode("Panels", window, {860, 500});
+    RectTransform* panels = CreateNode("Panels", window, {600, 500});
     panels->SetAnchoredPosition({0, -50});
     auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {860, 500});
+        RectTransform* p = CreateNode(name, panels, {600, 500});
         screen->Panels.emplace_back(p->gameObject());
         p->gameObject()->SetActive(false);
         return p;
