@@ -16,6 +16,7 @@
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
+#include "Scripts/UI/AquariumMenu.h"
 #include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
@@ -27,6 +28,7 @@
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/AquariumScreen.h"
 #include "content/ui/FishTankScreen.h"
 #include "content/ui/LoketScreen.h"
 #include "content/ui/PondScreen.h"
@@ -414,6 +416,7 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildAquariumScreen(ui.menus));
     std::vector<GameObject*> hidden;
     if (Transform* buttons = ui.menus->Find("SceneButtons")) hidden.push_back(buttons->gameObject());
     ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));
