@@ -37,7 +37,8 @@ std::shared_ptr<AnimatorController> build() {
         .AddParameter("WalkDirection", Type::Float)
         .AddParameter("IsFat", Type::Float)
         .AddParameter("EmoteIdx", Type::Int)
-        .AddParameter("Emote", Type::Trigger);
+        .AddParameter("Emote", Type::Trigger)
+        .AddParameter("Wait", Type::Bool); // a booth cashier on a break
 
     AnimatorControllerLayer& base = c->AddLayer("Base");
     base.defaultState = "Idle";
