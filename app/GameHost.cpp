@@ -1,6 +1,7 @@
 #include "GameHost.h"
 
 #include "DialogueCommands.h"
+#include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
 #include "ShopCommands.h"
@@ -136,6 +137,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterPlayerCommands(script, *world_);
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
+    RegisterFisherCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -153,6 +155,7 @@ std::string GameHost::StateHashHex() {
     HashStorageAndMissions(h);
     HashTanksAndStalls(h);
     HashPonds(h);
+    HashFishers(h);
     return h.Hex();
 }
 
