@@ -12,6 +12,7 @@
 #include "framework/instance/Instance.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ engine::ui::Button* firstOfferedCell() {
         if (auto* b = cell->gameObject()->GetComponent<engine::ui::Button>()) return b;
     }
     return nullptr;
+}
+
+std::string describe(const Fisher& f) {
+    const FisherState_Fishing& s = f.FishingState;
+    return "fisher-life " + f.Tag() + " " + f.StateName() + " phase " +
+           std::to_string(static_cast<int>(s.CurrentState)) + (s.Completed ? " done" : "") + " attempts " +
+           std::to_string(s.FishingCount) + " wish " +
+           (s.RequestingFood && s.RequestItem ? s.RequestItem->Key : std::string("-"));
 }
 
 } // namespace
@@ -89,6 +98,15 @@ void RegisterFisherCommands(SimScript& script) {
         engine::Transcript::Write(line);
         return true;
     });
+    script.Register("fisher-show", 0, [](const std::vector<std::string>&, std::string&) {
+        for (const Fisher* f : fishers()) {
+            const engine::Vector3 p = f->transform()->position();
+            char at[64];
+            std::snprintf(at, sizeof at, " at %.1f,%.1f", p.x, p.z);
+            engine::Transcript::Write(describe(*f) + at);
+        }
+        return true;
+    });
     script.Register("fisher-serve", 1, [](const std::vector<std::string>& a, std::string& error) {
         engine::Transcript::Write("fisher-serve-cmd " + a[0]);
         Fisher* target = nullptr;
@@ -123,12 +141,8 @@ void RegisterFisherCommands(SimScript& script) {
 }
 
 void HashFishers(StateHash& hash) {
-    for (const Fisher* f : fishers()) {
-        const FisherState_Fishing& s = f->FishingState;
-        hash.Add("fisher-life " + f->Tag() + " phase " + std::to_string(static_cast<int>(s.CurrentState)) +
-                 (s.Completed ? " done" : "") + " attempts " + std::to_string(s.FishingCount) + " wish " +
-                 (s.RequestingFood && s.RequestItem ? s.RequestItem->Key : std::string("-")));
-    }
+    for (const Fisher* f : fishers())
+        hash.Add(describe(*f));
 }
 
 } // namespace app

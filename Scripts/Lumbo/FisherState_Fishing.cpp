@@ -200,8 +200,9 @@ void FisherState_Fishing::catchOrMiss() {
     if (Random::value() > 0.5f && pond && !pond->Fishs.empty()) fish = pond->CatchRandomFish();
     const int attempt = 4 - FishingCount;
     if (fish) {
-        Transcript::Write("fisher-catch " + f->Tag() + " attempt " + std::to_string(attempt) + " " +
-                          fish->Key + " paid " + std::to_string(fish->MoneyPrice));
+        // Both outcomes read "<tag> attempt N paid P", the catch then names its fish.
+        Transcript::Write("fisher-catch " + f->Tag() + " attempt " + std::to_string(attempt) + " paid " +
+                          std::to_string(fish->MoneyPrice) + " " + fish->Key);
         if (Money::Main) *Money::Main + fish->MoneyPrice;
         makeEffect();
         if (anim) anim->CrossFade("Mancing_Catch", 0.3f);

@@ -23,11 +23,12 @@ using P = PrimitiveType;
 
 namespace {
 
-// A quad that faces the way its Billboard parent looks (the primitive faces -z).
+// A quad that faces the way its Billboard parent looks (the primitive faces -z), mirrored
+// upside down so that a picture, stored top row first, stands upright.
 GameObject* facingQuad(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
                        Color color) {
-    GameObject* q = Piece(P::Quad, name, parent, position, scale, color, Nav::None, false, {0, 180, 0});
-    return q;
+    return Piece(P::Quad, name, parent, position, {scale.x, -scale.y, scale.z}, color, Nav::None, false,
+                 {0, 180, 0});
 }
 
 GameObject* rod(Transform* holder) {
@@ -70,8 +71,9 @@ Template requestTemplate() {
 
 // 5 x 7 letters of the label words.
 const std::map<char, const char*>& glyphs() {
+    // Each letter is 7 rows of 5, top row first.
     static const std::map<char, const char*> g{
-        {'A', ".###.#...##...######...##...##...#"},  {'C', ".###.#...##....#....#....#...#.###."},
+        {'A', ".###.#...##...#######...##...##...#"}, {'C', ".###.#...##....#....#....#...#.###."},
         {'G', ".###.#...##....#.####...##...#.###."}, {'I', ".###...#....#....#....#....#...###."},
         {'J', "..###...#....#....#....#.#..#..##.."}, {'L', "#....#....#....#....#....#....#####"},
         {'M', "#...###.###.#.##.#.##...##...##...#"}, {'N', "#...###..##.#.##..###...##...##...#"},
