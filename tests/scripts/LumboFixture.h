@@ -51,6 +51,8 @@ struct PondScene : ::testing::Test {
     ChairSkinItem kayu = PondItem<ChairSkinItem>("KursiKayu", 99, "chair");
     RoofSkinItem atap = PondItem<RoofSkinItem>("AtapDefault", 99, "roof");
     RoofSkinItem jerami = PondItem<RoofSkinItem>("AtapJerami", 99, "roof");
+    // Further items the storage knows, set before Start.
+    std::vector<const InventoryItem*> moreReferences;
     Inventory* inv = nullptr;
     LumboManager* manager = nullptr;
     std::vector<Lumbo*> ponds;
@@ -87,6 +89,7 @@ struct PondScene : ::testing::Test {
             engine::GameObject::Create("Delay")->AddComponent<Rivadan::Gameplay::DelayInit>();
             inv = engine::GameObject::Create("Storage")->AddComponent<Inventory>();
             inv->References = {&lele, &mas, &biasa, &batu, &kursi, &kayu, &atap, &jerami};
+            inv->References.insert(inv->References.end(), moreReferences.begin(), moreReferences.end());
             manager = engine::GameObject::Create("LumboManager")->AddComponent<LumboManager>();
             for (int i = 0; i < sites; ++i) {
                 auto* site = engine::GameObject::Create("Site" + std::to_string(i));
