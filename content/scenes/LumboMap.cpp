@@ -15,6 +15,7 @@
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
+#include "Scripts/UI/AquariumMenu.h"
 #include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
@@ -25,6 +26,7 @@
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/AquariumScreen.h"
 #include "content/ui/FishTankScreen.h"
 #include "content/ui/PondScreen.h"
 #include "content/ui/SceneParts.h"
@@ -379,6 +381,7 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildAquariumScreen(ui.menus));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
