@@ -97,6 +97,13 @@ TEST(FisherVisit, APlayerBehindAHungryFisherIsOfferedLayaniAndServesTheDishPicke
         << "hungry after a round";
     EXPECT_TRUE(f->FishingState.RequestFoodBubble->activeInHierarchy());
 
+    // A first start's welcome and update notes are closed as a player would.
+    for (const char* close :
+         {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
+        GameObject* g = d.world().Find(close);
+        if (auto* b = g && g->activeInHierarchy() ? g->GetComponent<ui::Button>() : nullptr) b->Press();
+        d.Frame();
+    }
     auto* player = Instance::Find<PlayerController>();
     ASSERT_NE(player, nullptr);
     const Transform* t = f->transform();
