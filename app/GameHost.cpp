@@ -2,6 +2,7 @@
 
 #include "BoothCommands.h"
 #include "DialogueCommands.h"
+#include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
 #include "ShopCommands.h"
@@ -138,6 +139,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
     RegisterBoothCommands(script);
+    RegisterFisherCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -156,6 +158,7 @@ std::string GameHost::StateHashHex() {
     HashTanksAndStalls(h);
     HashPonds(h);
     HashBooths(h);
+    HashFishers(h);
     return h.Hex();
 }
 

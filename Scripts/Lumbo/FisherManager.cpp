@@ -5,6 +5,8 @@
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
+#include "Scripts/ScriptableObjects/FoodItem.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -21,6 +23,18 @@ using namespace engine;
 
 void FisherManager::Awake() {
     Instance::Set(this);
+}
+
+void FisherManager::Start() {
+    BuildFoods();
+}
+
+void FisherManager::BuildFoods() {
+    Foods.clear();
+    if (const auto* storage = Instance::Find<Inventory>())
+        for (const InventoryItem* item : storage->References)
+            if (const auto* food = dynamic_cast<const FoodItem*>(item); food && food->FisherRequestable)
+                Foods.push_back(food);
 }
 
 Loket* FisherManager::LoketOf(int site) const {
@@ -65,6 +79,13 @@ void FisherManager::Update() {
 }
 
 Fisher* FisherManager::Spawn() {
+    if (Foods.empty()) {
+        // Every fisher comes with a food wish; without one to give, none comes at all.
+        if (!toldNoFoods_)
+            Log::Warning("FisherManager: the storage lists no requestable food, no fisher is made");
+        toldNoFoods_ = true;
+        return nullptr;
+    }
     if (!FisherPrefab) {
         Log::Warning("FisherManager: no fisher template, no fisher is made");
         return nullptr;
@@ -83,6 +104,9 @@ Fisher* FisherManager::Spawn() {
     }
     f->Number = ++Spawned;
     f->Manager = this;
-    Transcript::Write("fisher-spawned " + f->Tag());
+    f->RequestFoodBubble = FoodRequestBubble;
+    f->RequestFoodRate = FisherFoodRequestPercentage;
+    f->RequestFoodItem = Foods[static_cast<size_t>(Random::Range(0, static_cast<int>(Foods.size())))];
+    Transcript::Write("fisher-spawned " + f->Tag() + " wants " + f->RequestFoodItem->Key);
     return f;
 }
