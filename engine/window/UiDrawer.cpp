@@ -222,8 +222,8 @@ std::string UiDrawer::FindFont() {
     return {};
 }
 
-UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
-    : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)) {
+UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath, UiAtlas::Limits atlas)
+    : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)), atlas_(atlas) {
     if (fontPath_ == NoFont) {
         fontPath_.clear();
         fontsOff_ = true;
@@ -234,8 +234,6 @@ UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
 UiDrawer::~UiDrawer() {
     renderer_.RemoveDrawer(drawerId_);
     gl::DriverAllocationScope driver;
-    for (auto& [key, p] : pieces_)
-        if (p.texture) gl::DeleteTextures(1, &p.texture);
     for (auto& [key, f] : fonts_)
         TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
@@ -308,66 +306,54 @@ TTF_Font* UiDrawer::font(int pixels, int style) {
     return f;
 }
 
-const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::string& text) {
-    if (auto it = pieces_.find(std::tuple<int, int, std::string_view>{pixels, style, text});
-        it != pieces_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
-    }
+const UiAtlas::Entry* UiDrawer::piece(int pixels, int style, const std::string& text) {
+    if (const UiAtlas::Entry* known = atlas_.Find(pixels, style, text, frame_)) return known;
     TTF_Font* f = font(pixels, style);
     if (!f) return nullptr;
-    PieceTexture p;
-    p.lastUsed = frame_;
     int w = 0, h = 0;
     TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    p.width = w;
-    p.height = TTF_FontHeight(f);
+    Image picture;
     SDL_Surface* s = w > 0 ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (s) {
         // White with the glyph coverage as alpha: the vertex colour tints it.
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (rgba) {
-            std::vector<uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+            picture = Image(rgba->w, rgba->h, Rgba8{255, 255, 255, 0});
             SDL_LockSurface(rgba);
             for (int y = 0; y < rgba->h; ++y) {
                 const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
-                    uint8_t* o = &px[(static_cast<std::size_t>(y) * rgba->w + x) * 4];
-                    o[0] = o[1] = o[2] = 255;
-                    o[3] = row[x * 4 + 3];
-                }
+                for (int x = 0; x < rgba->w; ++x)
+                    picture.rgba[(static_cast<std::size_t>(y) * rgba->w + x) * 4 + 3] = row[x * 4 + 3];
             }
             SDL_UnlockSurface(rgba);
-            gl::DriverAllocationScope driver;
-            gl::GenTextures(1, &p.texture);
-            gl::BindTexture(GL_TEXTURE_2D, p.texture);
-            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           px.data());
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            p.width = rgba->w;
-            p.height = rgba->h;
             SDL_FreeSurface(rgba);
         }
     }
     ++stats_.piecesRendered;
-    return &pieces_.emplace(PieceKey{pixels, style, text}, p).first->second;
+    UiAtlas::Entry* e = atlas_.Add(pixels, style, text, picture, false, frame_);
+    if (picture.empty()) {
+        // Nothing to draw, but it still takes its room on the line.
+        e->width = w;
+        e->height = TTF_FontHeight(f);
+    }
+    return e;
+}
+
+const UiAtlas::Entry* UiDrawer::sprite(std::string_view name) {
+    if (spriteRevision_ != TextureLibrary::revision()) {
+        atlas_.Forget(SpriteKind);
+        spriteRevision_ = TextureLibrary::revision();
+    }
+    if (const UiAtlas::Entry* known = atlas_.Find(SpriteKind, 0, name, frame_)) return known;
+    const engine::Image* registered = TextureLibrary::Find(name);
+    return atlas_.Add(SpriteKind, 0, name,
+                      registered && !registered->empty() ? *registered : MakePlaceholderTexture(name), true,
+                      frame_);
 }
 
 void UiDrawer::evict() {
-    gl::DriverAllocationScope driver;
-    for (auto it = pieces_.begin(); it != pieces_.end();) {
-        if (frame_ - it->second.lastUsed > PieceLifetime) {
-            if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
-            it = pieces_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    atlas_.Evict(frame_, PieceLifetime);
     for (auto it = styled_.begin(); it != styled_.end();) {
         if (frame_ - it->second.lastUsed > PieceLifetime)
             it = styled_.erase(it);
@@ -377,9 +363,7 @@ void UiDrawer::evict() {
     // Sizes no piece uses any more (a text that was scaling) close their fonts.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         const int px = it->first.first;
-        bool used = std::any_of(pieces_.begin(), pieces_.end(),
-                                [&](const auto& p) { return std::get<0>(p.first) == px; });
-        if (!used && fonts_.size() > 8) {
+        if (atlas_.Count(px) == 0 && fonts_.size() > 8) {
             TTF_CloseFont(it->second);
             it = fonts_.erase(it);
         } else {
@@ -421,14 +405,16 @@ void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float 
     batches_.back().count += 6;
 }
 
-void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Color c) {
+void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Uv uv,
+                      Color c) {
     if (outline.size() < 3) return;
     beginBatch(texture);
     const float t = texture ? 1.f : 0.f;
     auto vertex = [&](Vector2 p) {
         float u = uvRect.width > 0 ? (p.x - uvRect.x) / uvRect.width : 0.f;
         float v = uvRect.height > 0 ? 1.f - (p.y - uvRect.y) / uvRect.height : 0.f;
-        return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a, t};
+        return Vertex{p.x, p.y, uv.u0 + (uv.u1 - uv.u0) * u, uv.v0 + (uv.v1 - uv.v0) * v, c.r, c.g, c.b,
+                      c.a, t};
     };
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         vertices_.insert(vertices_.end(), {vertex(outline[0]), vertex(outline[i]), vertex(outline[i + 1])});
@@ -451,11 +437,13 @@ void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
             r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
         }
     }
-    const GLuint tex = item.sprite.empty() ? 0 : renderer_.TextureFor(item.sprite);
+    const UiAtlas::Entry* pic = item.sprite.empty() ? nullptr : sprite(item.sprite);
+    const GLuint tex = pic ? pic->texture : 0;
+    const Uv uv = pic ? Uv{pic->u0, pic->v0, pic->u1, pic->v1} : Uv{};
     if (item.imageType == ui::ImageType::Filled)
-        addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, c);
+        addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, uv, c);
     else
-        addQuad(tex, r, 0, 0, 1, 1, c);
+        addQuad(tex, r, uv.u0, uv.v0, uv.u1, uv.v1, c);
 }
 
 const std::vector<std::vector<uidraw::Piece>>&
@@ -504,10 +492,10 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
     for (std::size_t i = 0; i < count; ++i) {
         const float lineBottom = top - lineH * static_cast<float>(i + 1);
         if (fontOk_) {
-            std::vector<std::pair<const PieceTexture*, const uidraw::Piece*>> parts;
+            std::vector<std::pair<const UiAtlas::Entry*, const uidraw::Piece*>> parts;
             float width = 0.f;
             for (const auto& p : styled[i]) {
-                const PieceTexture* t =
+                const UiAtlas::Entry* t =
                     piece(pixels, styleBits(p.bold || textBold, p.italic || textItalic), p.text);
                 if (!t) continue;
                 parts.emplace_back(t, &p);
@@ -519,7 +507,7 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
                 if (t->texture) {
                     const float y = std::round(lineBottom + (lineH - static_cast<float>(t->height)) * 0.5f);
                     addQuad(t->texture, {x, y, static_cast<float>(t->width), static_cast<float>(t->height)},
-                            0, 0, 1, 1, p->color);
+                            t->u0, t->v0, t->u1, t->v1, p->color);
                 }
                 x += static_cast<float>(t->width);
             }
@@ -585,6 +573,8 @@ void UiDrawer::draw(const FrameInfo& info) {
         }
     }
     if (frame_ % 60 == 0) evict();
+    stats_.atlasPages = atlas_.pages();
+    stats_.ownTextures = atlas_.ownTextures();
     if (vertices_.empty()) return;
 
     gl::DriverAllocationScope driver;

@@ -19,14 +19,16 @@
 // Screen units are pixels of the drawing target (the canvas scale factor has already turned
 // canvas units into them); sizes of text follow the node's screen scale.
 //
-// Rendered line pieces are kept as textures (white, tinted when drawn) until unused for a
-// while, so colour tweens cost nothing and changing texts only cost the new strings.
+// Rendered line pieces (white, tinted when drawn) and sprite pictures are kept in the UI atlas
+// (UiAtlas) until unused for a while, so colour tweens cost nothing, changing texts only cost
+// the new strings, and a canvas draws in a call or a few.
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/UiAtlas.h"
 
 #include <cstdint>
 #include <map>
@@ -67,11 +69,14 @@ public:
         int drawCalls = 0; // GL draw calls
         int linePieces = 0;
         int piecesRendered = 0; // pieces that had to be rendered this frame (not cached)
+        int atlasPages = 0;     // atlas textures in use
+        int ownTextures = 0;    // pictures that did not find room in the atlas
     };
 
     // Registers with the renderer; `fontPath` empty finds DejaVu Sans (FindFont). The world and
     // the renderer must outlive the drawer.
-    UiDrawer(World& world, GlRenderer& renderer, std::string fontPath = FindFont());
+    UiDrawer(World& world, GlRenderer& renderer, std::string fontPath = FindFont(),
+             UiAtlas::Limits atlas = {});
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
@@ -82,7 +87,7 @@ public:
     bool hasFont() const { return fontOk_; }
     const std::string& fontPath() const { return fontPath_; }
     const Stats& stats() const { return stats_; }
-    std::size_t cachedPieces() const { return pieces_.size(); }
+    std::size_t cachedPieces() const { return atlas_.size() - atlas_.Count(SpriteKind); }
 
     // DejaVu Sans: $LUMBO_FONT, then the usual Debian and other distribution folders, then
     // fontconfig, then a search of /usr/share/fonts; empty when none is found.
@@ -101,21 +106,21 @@ private:
         int sx, sy, sw, sh;
         GLsizei first, count;
     };
-    struct PieceTexture {
-        GLuint texture = 0;
-        int width = 0, height = 0;
-        int64_t lastUsed = 0;
+    // Atlas names: text pieces by (pixel size, style, text), sprites by (SpriteKind, 0, name).
+    static constexpr int SpriteKind = -1;
+    struct Uv {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
-    using PieceKey = std::tuple<int, int, std::string>; // pixel size, style, text
 
     void draw(const FrameInfo& info);
     void addQuad(GLuint texture, const ui::Rect& r, float u0, float v0, float u1, float v1, Color c);
-    void addFan(GLuint texture, const std::vector<Vector2>& outline, const ui::Rect& uvRect, Color c);
+    void addFan(GLuint texture, const std::vector<Vector2>& outline, const ui::Rect& uvRect, Uv uv, Color c);
     void addImage(const ui::UiDrawItem& item, const ui::Rect& r, Color c);
     void addText(const ui::UiDrawItem& item, const ui::Rect& r, float scale);
     void beginBatch(GLuint texture);
     TTF_Font* font(int pixels, int style);
-    const PieceTexture* piece(int pixels, int style, const std::string& text);
+    const UiAtlas::Entry* piece(int pixels, int style, const std::string& text);
+    const UiAtlas::Entry* sprite(std::string_view name);
     void evict();
 
     World& world_;
@@ -130,7 +135,8 @@ private:
     GLsizeiptr vboBytes_ = 0;
     GLint uScreen_ = -1, uTex_ = -1;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<PieceKey, PieceTexture, std::less<>> pieces_;
+    UiAtlas atlas_;
+    uint64_t spriteRevision_ = 0; // the texture library's, when the sprites were taken
     // Each text's styled lines, kept while its string, colour, group alpha and lines stay.
     struct Styled {
         std::string text;
