@@ -172,6 +172,17 @@ void main() {
 }
 )";
 
+// Plain rectangles, the bulk of a UI's pixels, skip the texture fetch: a software renderer's
+// main cost per pixel.
+const char* UiPlainFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+constexpr int GridCell = 64;           // pixels a side of the cells that find overlapping elements
 constexpr int64_t PieceLifetime = 120; // frames a rendered piece is kept unused
 constexpr int MaxFontPixels = 400;
 
@@ -241,6 +252,7 @@ UiDrawer::~UiDrawer() {
         gl::DeleteBuffers(1, &vbo_);
         gl::DeleteVertexArrays(1, &vao_);
         gl::DeleteProgram(program_);
+        gl::DeleteProgram(plainProgram_);
     }
 }
 
@@ -252,6 +264,12 @@ bool UiDrawer::Init(std::string& error) {
         if (!program_) return false;
         uScreen_ = gl::GetUniformLocation(program_, "uScreen");
         uTex_ = gl::GetUniformLocation(program_, "uTex");
+        plainProgram_ = gl::BuildProgram(UiVertexShader, UiPlainFragmentShader, error);
+        if (!plainProgram_) {
+            gl::DeleteProgram(program_);
+            return false;
+        }
+        uPlainScreen_ = gl::GetUniformLocation(plainProgram_, "uScreen");
         gl::GenVertexArrays(1, &vao_);
         gl::GenBuffers(1, &vbo_);
         gl::BindVertexArray(vao_);
@@ -372,29 +390,75 @@ void UiDrawer::evict() {
     }
 }
 
-void UiDrawer::beginBatch(GLuint texture) {
-    // Texture 0: a plain rectangle, which joins whatever batch is open.
-    const auto first = static_cast<GLsizei>(vertices_.size());
-    if (!batches_.empty()) {
-        Batch& b = batches_.back();
-        const bool sameClip =
-            b.clipped == clipped_ &&
-            (!clipped_ || (b.sx == clip_[0] && b.sy == clip_[1] && b.sw == clip_[2] && b.sh == clip_[3]));
-        if (sameClip && (texture == 0 || b.texture == texture)) return;
-        if (sameClip && b.texture == 0) {
-            b.texture = texture;
-            return;
-        }
-        if (b.count == 0) {
-            b = {texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0};
-            return;
-        }
+void UiDrawer::addElement(GLuint texture, std::size_t firstVertex) {
+    Element e{{texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3]},
+              static_cast<uint32_t>(firstVertex),
+              static_cast<uint32_t>(vertices_.size() - firstVertex),
+              1e30f,
+              1e30f,
+              -1e30f,
+              -1e30f,
+              0};
+    for (std::size_t i = firstVertex; i < vertices_.size(); ++i) {
+        e.x0 = std::min(e.x0, vertices_[i].x);
+        e.y0 = std::min(e.y0, vertices_[i].y);
+        e.x1 = std::max(e.x1, vertices_[i].x);
+        e.y1 = std::max(e.y1, vertices_[i].y);
     }
-    batches_.push_back({texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0});
+    elements_.push_back(e);
+}
+
+void UiDrawer::orderBatches(int width, int height) {
+    // An element's depth: over every earlier element it overlaps, that one's depth, plus one
+    // when the two cannot share a call. Drawn by rising depth, each depth grouped by batch, every
+    // overlapping pair keeps its order and the rest, which touch no common pixel, may move.
+    const int cols = std::max(1, (width + GridCell - 1) / GridCell);
+    const int rows = std::max(1, (height + GridCell - 1) / GridCell);
+    cells_.resize(static_cast<std::size_t>(cols) * rows);
+    for (auto& c : cells_)
+        c.clear();
+    auto cellOf = [](float v, int n) {
+        return std::clamp(static_cast<int>(std::floor(v / GridCell)), 0, n - 1);
+    };
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        const int cx0 = cellOf(e.x0, cols), cx1 = cellOf(e.x1, cols);
+        const int cy0 = cellOf(e.y0, rows), cy1 = cellOf(e.y1, rows);
+        int depth = 0;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (uint32_t j : cells_[static_cast<std::size_t>(cy) * cols + cx]) {
+                    const Element& o = elements_[j];
+                    if (o.x0 < e.x1 && e.x0 < o.x1 && o.y0 < e.y1 && e.y0 < o.y1)
+                        depth = std::max(depth, o.depth + (o.key == e.key ? 0 : 1));
+                }
+        e.depth = depth;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                cells_[static_cast<std::size_t>(cy) * cols + cx].push_back(static_cast<uint32_t>(i));
+    }
+    order_.resize(elements_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<uint32_t>(i);
+    auto rank = [](const Element& e) {
+        const BatchKey& k = e.key;
+        return std::make_tuple(e.depth, k.texture, k.clipped, k.sx, k.sy, k.sw, k.sh);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](uint32_t a, uint32_t b) { return rank(elements_[a]) < rank(elements_[b]); });
+    ordered_.clear();
+    batches_.clear();
+    for (uint32_t i : order_) {
+        const Element& e = elements_[i];
+        if (batches_.empty() || !(batches_.back().key == e.key))
+            batches_.push_back({e.key, static_cast<GLsizei>(ordered_.size()), 0});
+        ordered_.insert(ordered_.end(), vertices_.begin() + e.first, vertices_.begin() + e.first + e.count);
+        batches_.back().count += static_cast<GLsizei>(e.count);
+    }
 }
 
 void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float u1, float v1, Color c) {
-    beginBatch(texture);
+    const std::size_t first = vertices_.size();
     const float t = texture ? 1.f : 0.f;
     // v runs down the picture (rows from the top); y runs up the screen.
     const Vertex a{r.x, r.y, u0, v1, c.r, c.g, c.b, c.a, t};
@@ -402,13 +466,13 @@ void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float 
     const Vertex d{r.xMax(), r.yMax(), u1, v0, c.r, c.g, c.b, c.a, t};
     const Vertex e{r.xMax(), r.y, u1, v1, c.r, c.g, c.b, c.a, t};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    batches_.back().count += 6;
+    addElement(texture, first);
 }
 
 void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Uv uv,
                       Color c) {
     if (outline.size() < 3) return;
-    beginBatch(texture);
+    const std::size_t first = vertices_.size();
     const float t = texture ? 1.f : 0.f;
     auto vertex = [&](Vector2 p) {
         float u = uvRect.width > 0 ? (p.x - uvRect.x) / uvRect.width : 0.f;
@@ -418,8 +482,8 @@ void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const
     };
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         vertices_.insert(vertices_.end(), {vertex(outline[0]), vertex(outline[i]), vertex(outline[i + 1])});
-        batches_.back().count += 3;
     }
+    addElement(texture, first);
 }
 
 void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
@@ -542,7 +606,7 @@ void UiDrawer::draw(const FrameInfo& info) {
     if (!ui) return;
     const std::vector<ui::UiDrawItem> list = ui->CollectDrawList();
     vertices_.clear();
-    batches_.clear();
+    elements_.clear();
     // The layout is in screen units; the target may be another size (a resize not yet laid out).
     const float sx = static_cast<float>(info.width) / static_cast<float>(Screen::width());
     const float sy = static_cast<float>(info.height) / static_cast<float>(Screen::height());
@@ -576,34 +640,41 @@ void UiDrawer::draw(const FrameInfo& info) {
     stats_.atlasPages = atlas_.pages();
     stats_.ownTextures = atlas_.ownTextures();
     if (vertices_.empty()) return;
+    orderBatches(info.width, info.height);
 
     gl::DriverAllocationScope driver;
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::UseProgram(plainProgram_);
+    gl::Uniform2f(uPlainScreen_, static_cast<float>(info.width), static_cast<float>(info.height));
     gl::UseProgram(program_);
     gl::Uniform2f(uScreen_, static_cast<float>(info.width), static_cast<float>(info.height));
     gl::Uniform1i(uTex_, 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, vertices_.data(),
-                     static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)));
-    GLuint bound = 0;
+    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, ordered_.data(),
+                     static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)));
+    GLuint bound = 0, program = program_;
     bool scissor = false;
-    for (const Batch& b : batches_) {
-        if (b.count == 0) continue;
+    for (const Batch& batch : batches_) {
+        const BatchKey& b = batch.key;
         if (b.clipped != scissor) {
             b.clipped ? gl::Enable(GL_SCISSOR_TEST) : gl::Disable(GL_SCISSOR_TEST);
             scissor = b.clipped;
         }
         if (b.clipped) gl::Scissor(b.sx, b.sy, b.sw, b.sh);
+        if (const GLuint want = b.texture ? program_ : plainProgram_; want != program) {
+            gl::UseProgram(want);
+            program = want;
+        }
         if (b.texture && b.texture != bound) {
             gl::BindTexture(GL_TEXTURE_2D, b.texture);
             bound = b.texture;
         }
-        gl::DrawArrays(GL_TRIANGLES, b.first, b.count);
+        gl::DrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats_.drawCalls;
     }
     gl::Disable(GL_SCISSOR_TEST);

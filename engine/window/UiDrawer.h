@@ -100,10 +100,26 @@ private:
         float x, y, u, v, r, g, b, a;
         float textured; // 0: plain colour, the bound picture left out
     };
+    // What one draw call shares: the picture (0: plain colour, drawn without a texture fetch)
+    // and the scissor.
+    struct BatchKey {
+        GLuint texture = 0;
+        bool clipped = false;
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && clipped == o.clipped &&
+                   (!clipped || (sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh));
+        }
+    };
+    // A quad or fan as the list adds it; `depth` is its place in the reordered drawing.
+    struct Element {
+        BatchKey key;
+        uint32_t first, count; // its vertices in vertices_
+        float x0, y0, x1, y1;  // its bounds on the target
+        int depth;
+    };
     struct Batch {
-        GLuint texture; // 0: plain rectangles only so far
-        bool clipped;
-        int sx, sy, sw, sh;
+        BatchKey key;
         GLsizei first, count;
     };
     // Atlas names: text pieces by (pixel size, style, text), sprites by (SpriteKind, 0, name).
@@ -117,7 +133,9 @@ private:
     void addFan(GLuint texture, const std::vector<Vector2>& outline, const ui::Rect& uvRect, Uv uv, Color c);
     void addImage(const ui::UiDrawItem& item, const ui::Rect& r, Color c);
     void addText(const ui::UiDrawItem& item, const ui::Rect& r, float scale);
-    void beginBatch(GLuint texture);
+    void addElement(GLuint texture, std::size_t firstVertex);
+    // Groups the elements into as few batches as keeps every overlap in the list's order.
+    void orderBatches(int width, int height);
     TTF_Font* font(int pixels, int style);
     const UiAtlas::Entry* piece(int pixels, int style, const std::string& text);
     const UiAtlas::Entry* sprite(std::string_view name);
@@ -134,6 +152,8 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLsizeiptr vboBytes_ = 0;
     GLint uScreen_ = -1, uTex_ = -1;
+    GLuint plainProgram_ = 0;
+    GLint uPlainScreen_ = -1;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     UiAtlas atlas_;
     uint64_t spriteRevision_ = 0; // the texture library's, when the sprites were taken
@@ -151,6 +171,10 @@ private:
     styledLines(const ui::Text& text, const std::vector<std::string>& lines, float alpha);
     std::unordered_map<uint64_t, Styled> styled_;
     std::vector<Vertex> vertices_;
+    std::vector<Element> elements_;
+    std::vector<uint32_t> order_;
+    std::vector<std::vector<uint32_t>> cells_; // elements by the grid cells they cover
+    std::vector<Vertex> ordered_;
     std::vector<Batch> batches_;
     // The clip of the item being added.
     bool clipped_ = false;

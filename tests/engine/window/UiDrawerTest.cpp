@@ -378,7 +378,7 @@ TEST_F(UiDrawerTest, AtlasPicturesLookAsTheirOwnTexturesWould) {
     const Image atlas = Draw();
     EXPECT_EQ(drawer->stats().ownTextures, 0);
     EXPECT_EQ(drawer->stats().atlasPages, 1);
-    EXPECT_EQ(drawer->stats().drawCalls, 1);
+    EXPECT_EQ(drawer->stats().drawCalls, 2); // the plain background, then every picture
 
     const std::string font = drawer->hasFont() ? drawer->fontPath() : std::string(UiDrawer::NoFont);
     MakeDrawer(font, {16, 1});
@@ -390,6 +390,38 @@ TEST_F(UiDrawerTest, AtlasPicturesLookAsTheirOwnTexturesWould) {
         for (int x2 = 0; x2 < own.width; ++x2)
             worst = std::max(worst, ChannelGap(atlas.At(x2, y), own.At(x2, y)));
     EXPECT_LE(worst, 3);
+    TextureLibrary::Clear();
+}
+
+// Calls group plain rectangles and pictures across the list where nothing overlaps, and keep
+// the list's order wherever something does.
+TEST_F(UiDrawerTest, BatchesKeepTheOrderOfWhatOverlaps) {
+    TextureLibrary::Register("test-magenta", engine::Image(4, 4, {255, 0, 255, 255}));
+    Canvas* c = PixelCanvas("C");
+    // Apart from each other: five plain boxes, each with a picture beside it.
+    for (int i = 0; i < 5; ++i) {
+        Box("Plain", c, static_cast<float>(i) * 60, 0, 20, 20, Color::green());
+        Box("Picture", c, static_cast<float>(i) * 60 + 25, 0, 20, 20, Color::white())->sprite =
+            "test-magenta";
+    }
+    Image img = Draw();
+    EXPECT_EQ(drawer->stats().drawCalls, 2);
+    EXPECT_LE(ChannelGap(PixelUp(img, 10, 10), Green), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 275, 10), {255, 0, 255, 255}), 1);
+
+    // Stacked: red, a picture over its right half, blue over the picture's right half, and a
+    // picture again over the blue: four calls, each layer over the one before.
+    Box("Red", c, 0, 100, 100, 60, Color::red());
+    Box("Over red", c, 50, 100, 100, 60, Color::white())->sprite = "test-magenta";
+    Box("Blue", c, 100, 100, 100, 60, Color::blue());
+    Box("Over blue", c, 150, 100, 100, 60, {0, 1, 0, 1})->sprite = "test-magenta"; // green x magenta
+    img = Draw();
+    EXPECT_EQ(drawer->stats().drawCalls, 4);
+    EXPECT_LE(ChannelGap(PixelUp(img, 25, 130), Red), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 75, 130), {255, 0, 255, 255}), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 125, 130), Blue), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 175, 130), Black), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 10, 10), Green), 1);
     TextureLibrary::Clear();
 }
 
