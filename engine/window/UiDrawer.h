@@ -20,8 +20,10 @@
 // canvas units into them); sizes of text follow the node's screen scale.
 //
 // Rendered line pieces (white, tinted when drawn) and sprite pictures are kept in the UI atlas
-// (UiAtlas) until unused for a while, so colour tweens cost nothing, changing texts only cost
-// the new strings, and a canvas draws in a call or a few.
+// (UiAtlas) until unused for a while, so colour tweens cost nothing and changing texts only
+// cost the new strings. The list's quads are then grouped into as few calls as keep every
+// overlapping pair in the list's order (what does not overlap may be drawn in either order):
+// usually one call of plain rectangles, drawn without a texture fetch, and one of pictures.
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
