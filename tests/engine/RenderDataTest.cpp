@@ -404,3 +404,18 @@ TEST(Texture, PlaceholdersAreStablePerNameAndRegisteredPicturesWin) {
     EXPECT_EQ(TextureLibrary::Find("terpal")->width, 2);
     TextureLibrary::Clear();
 }
+
+TEST(MeshRenderer, FindsItsFilterAgainOnceTheOldOneIsGone) {
+    HeadlessDriver d;
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    auto* renderer = cube->GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer->meshFilter(), cube->GetComponent<MeshFilter>());
+    Destroy(cube->GetComponent<MeshFilter>());
+    d.Frame();
+    EXPECT_EQ(renderer->meshFilter(), nullptr);
+    EXPECT_EQ(renderer->bounds().extents, Vector3{});
+    auto* filter = cube->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(Mesh::SharedPrimitive(PrimitiveType::Sphere));
+    EXPECT_EQ(renderer->meshFilter(), filter);
+    EXPECT_EQ(renderer->bounds().extents, Mesh::SharedPrimitive(PrimitiveType::Sphere)->bounds().extents);
+}
