@@ -417,8 +417,11 @@ void UiDrawer::orderBatches(int width, int height) {
     cells_.resize(static_cast<std::size_t>(cols) * rows);
     for (auto& c : cells_)
         c.clear();
+    // Off the target (or not a number) counts as its edge cells.
     auto cellOf = [](float v, int n) {
-        return std::clamp(static_cast<int>(std::floor(v / GridCell)), 0, n - 1);
+        if (!(v > 0.f)) return 0;
+        const float cell = v / static_cast<float>(GridCell);
+        return cell >= static_cast<float>(n - 1) ? n - 1 : static_cast<int>(cell);
     };
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         Element& e = elements_[i];
