@@ -90,17 +90,15 @@ Fisher* FisherManager::Spawn() {
         Log::Warning("FisherManager: no fisher template, no fisher is made");
         return nullptr;
     }
-    GameObject* g = Instantiate(FisherPrefab, FisherParent.Get());
+    // Placed before it wakes, so its agent joins the mesh at the spawn point, not at the parent.
+    Transform* at = FisherSpawnPoint.Get();
+    GameObject* g = at ? Instantiate(FisherPrefab, at->position(), at->rotation(), FisherParent.Get())
+                       : Instantiate(FisherPrefab, FisherParent.Get());
     Fisher* f = g ? g->GetComponent<Fisher>() : nullptr;
     if (!f) {
         Log::Warning("FisherManager: the fisher template has no Fisher");
         if (g) Destroy(g);
         return nullptr;
-    }
-    if (Transform* at = FisherSpawnPoint.Get()) {
-        g->transform()->SetPosition(at->position());
-        g->transform()->SetRotation(at->rotation());
-        if (auto* agent = f->Agent.Get()) agent->Warp(at->position());
     }
     f->Number = ++Spawned;
     f->Manager = this;

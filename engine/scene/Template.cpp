@@ -2,10 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
-GameObject* Instantiate(const Template& tmpl, Transform* parent) {
+namespace {
+GameObject* build(const Template& tmpl, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     if (!tmpl.build) {
         Log::Error("Cannot instantiate an empty template" +
                    (tmpl.name.empty() ? "" : " '" + tmpl.name + "'"));
@@ -16,11 +20,22 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent) {
     GameObject* root = nullptr;
     try {
         root = tmpl.build(parent);
+        if (root && position) root->transform()->SetPositionAndRotation(*position, *rotation);
     } catch (const std::exception& e) {
         Log::Error("Template '" + tmpl.name + "' failed to build: " + e.what());
     }
     world.EndBuild();
     return root;
+}
+} // namespace
+
+GameObject* Instantiate(const Template& tmpl, Transform* parent) {
+    return build(tmpl, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return build(tmpl, parent, &position, &rotation);
 }
 
 } // namespace engine

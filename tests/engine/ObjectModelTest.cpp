@@ -128,6 +128,35 @@ TEST(ObjectModel, TemplateBuildsUnderParentBeforeCreationCalls) {
     EXPECT_EQ(a->transform()->GetChild(0)->name(), "Label");
 }
 
+namespace {
+struct WakePlace : Component {
+    ENGINE_TYPE(WakePlace)
+    Vector3 atAwake{-1, -1, -1}, atEnable{-1, -1, -1};
+    void Awake() override { atAwake = transform()->position(); }
+    void OnEnable() override { atEnable = transform()->position(); }
+};
+} // namespace
+
+TEST(ObjectModel, APlacedTemplateWakesWhereItWasPut) {
+    HeadlessDriver d;
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({1, 0, 0});
+    Template tmpl{"Walker", [](Transform* p) {
+                      auto* go = GameObject::Create("Walker", p);
+                      go->AddComponent<WakePlace>();
+                      return go;
+                  }};
+    GameObject* g = Instantiate(tmpl, Vector3{5, 2, -3}, Quaternion::Euler(0, 90, 0), parent->transform());
+    auto* w = g->GetComponent<WakePlace>();
+    EXPECT_EQ(g->transform()->parent(), parent->transform());
+    for (Vector3 seen : {w->atAwake, w->atEnable}) {
+        EXPECT_NEAR(seen.x, 5, 1e-5f);
+        EXPECT_NEAR(seen.y, 2, 1e-5f);
+        EXPECT_NEAR(seen.z, -3, 1e-5f);
+    }
+    EXPECT_NEAR(g->transform()->eulerAngles().y, 90, 0.01f);
+}
+
 TEST(Events, OrderSnapshotRemovalAndOwners) {
     HeadlessDriver d;
     Event<int> ev;
