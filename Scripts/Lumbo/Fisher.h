@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "framework/skin/NPCSkinController.h"
 #include "framework/statemachine/StateMachine.h"
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     engine::Handle<FisherManager> Manager;
     engine::Handle<Lumbo> currentLumbo;
     bool IsFemale = false;
+    // The look instance; its Profile holds the ten look values.
+    engine::Handle<NPCSkinController> SkinProfile;
     int ProfileIdx = 0;
     bool SkinInitialized = false;
     bool StateInitialized = false;
@@ -53,6 +56,9 @@ public:
     void InitState(Velkor::Core::StateMachine::StateBase* state);
     // Makes the look from the spawner's template SkinIdx.
     void InitSkin(int SkinIdx);
+    // The same look again (a carried fisher): template SkinIdx, and on the next frame the ten
+    // carried values, which replace the random ones the look drew when it was made.
+    void InitSkin(int SkinIdx, NPCSkinController::NPCProfile Profile);
     void Kill();
     void ShowRod(bool shown);
     // Glides onto a seat over a second (the agent is off while seated).
