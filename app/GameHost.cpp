@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "CarryCommands.h"
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
@@ -136,6 +137,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterPlayerCommands(script, *world_);
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
+    RegisterCarryCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
