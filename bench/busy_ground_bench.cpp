@@ -77,14 +77,18 @@ struct BusyGround {
     std::string dir = freshFolder();
     std::unique_ptr<app::GameHost> host;
     std::string error;
+    int64_t transcriptLines = 0;
 
     bool Start() {
         engine::Log::SetPrintToStderr(false);
         auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
         if (!parsed.error.empty()) return fail(parsed.error);
         host = std::make_unique<app::GameHost>(parsed.options);
-        if (!host->Boot(error)) return false;
         engine::World& w = host->world();
+        // As the simulator streams it; its printing is left out.
+        w.transcript().SetKeepLines(false);
+        w.transcript().SetSink([this](const std::string&) { ++transcriptLines; });
+        if (!host->Boot(error)) return false;
         while (w.activeScene() && w.activeScene()->name() != "Lumbo" && w.time().frameCount < 100000)
             w.Step(DT);
         for (int i = 0; i < 30; ++i)
@@ -176,6 +180,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     state.counters["peak_MB"] = statusMb("VmHWM");
     state.counters["fewest_fishers"] = lowest;
     state.counters["let_in"] = letIn;
+    state.counters["transcript_lines"] = static_cast<double>(g.transcriptLines);
 }
 BENCHMARK(BM_BusyGroundHalfHour)->Unit(benchmark::kSecond)->Iterations(1);
 
