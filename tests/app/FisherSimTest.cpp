@@ -48,3 +48,28 @@ TEST(FisherSim, FishersArrivePayFishAndLeaveAndEveryCoinIsAccountedFor) {
     EXPECT_EQ(second.out, run.out) << "the same seed on a fresh folder gives the same run";
     std::filesystem::remove_all(dir);
 }
+
+TEST(FisherSim, FishersCarriedToTheVillageComeBackWhereTheyWere) {
+    char tmpl[] = "/tmp/lumbo-carried-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const auto run = apptest::lumbo("sim --seed 3 --seconds 170 --data-dir " + dir + " --script " +
+                                    std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/fishers_carried.txt");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(run.out, m, std::regex(R"(fisher-carried #\d+ fishing site 0 seat (\d+,\d+))")))
+        << run.out;
+    const std::string seat = m[1];
+    const auto carried = run.at("fishers-carried 1 seated or entering, 2 queueing");
+    const auto village = run.at("scene-load Kampung");
+    const auto restored = run.at("fisher-restored #1 fishing site 0 seat " + seat);
+    ASSERT_NE(carried, std::string::npos) << run.out;
+    EXPECT_LT(carried, village);
+    EXPECT_LT(run.at("scene-load Lumbo", village), restored) << run.out;
+    for (const char* line :
+         {"fisher-restored #2 queueing site 0 place 0", "fisher-restored #3 queueing site 0 place 1",
+          "fisher-queued #2 loket 0 place 0", "fisher-queued #3 loket 0 place 1"})
+        EXPECT_NE(run.out.find(line, restored), std::string::npos) << line;
+    EXPECT_TRUE(run.has("fishers fishing 1 queue 2")) << "the three are back, and no one else";
+}
