@@ -41,11 +41,11 @@ void place(Fisher* f, Vector3 position, Quaternion rotation) {
 
 void FisherManager::Awake() {
     Instance::Set(this);
+    auto* messages = Instance::Find<CrossSceneMessage>();
+    restorePending_ = messages && messages->HasMessage(MESSAGE_KEY);
 }
 
 void FisherManager::Start() {
-    auto* messages = Instance::Find<CrossSceneMessage>();
-    restorePending_ = messages && messages->HasMessage(MESSAGE_KEY);
     StartCoroutine(IStart());
 }
 
