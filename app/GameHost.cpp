@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
 #include "PlayerCommands.h"
@@ -138,6 +139,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
     RegisterCarryCommands(script);
+    RegisterBoothCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -155,6 +157,7 @@ std::string GameHost::StateHashHex() {
     HashStorageAndMissions(h);
     HashTanksAndStalls(h);
     HashPonds(h);
+    HashBooths(h);
     return h.Hex();
 }
 

@@ -4,6 +4,7 @@
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/Lumbo/LocketCashier.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -156,6 +157,10 @@ void RegisterPondCommands(SimScript& script) {
         }
         Loket* booth =
             Instance::Find<LumboManager>()->Lumbos[static_cast<size_t>(std::stoi(a[0]))].Loket.Get();
+        if (booth && booth->Cashier && booth->Cashier->gameObject()->activeSelf()) {
+            error = "Lagi Dilayanin Kasir :)";
+            return false;
+        }
         if (!booth || !booth->CheckIn(hours)) {
             error = "no fisher stands at booth " + a[0];
             return false;

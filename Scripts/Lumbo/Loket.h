@@ -1,8 +1,11 @@
 #pragma once
 // The ticket booth of a pond site: fishers line up in its queue, 1 m apart behind the front
-// place (`QueueLine`), and the front one is let in to a seat of `MainLumbo`. The booth screen
-// is not built yet, so using the booth only says so in the log; a script (or a cashier) lets
-// the front fisher in through NextQueue.
+// place (`QueueLine`), and the front one is let in to a seat of `MainLumbo`, by the player
+// through the booth screen or by the site's hired cashier. The booth and its gate wear skins
+// from storage; they stay hidden until the registry syncs the site (an owned site).
+//
+// Using the booth opens its screen and looks through the booth's own camera; the player's
+// figure is hidden until the screen closes.
 #include "Scripts/Manager/IInteractable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -13,22 +16,38 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
+} // namespace engine
+namespace Rivadan::UI {
+class LoketMenu;
 }
 class Fisher;
+class GateSkinItem;
+class LocketCashier;
+class LoketSkinItem;
 class Lumbo;
 
 class Loket : public engine::Component, public Rivadan::Interaction::IInteractable {
     ENGINE_TYPE(Loket)
 
 public:
+    // Gate models are authored with their parts in this order; these two are placed in code.
+    static constexpr engine::Vector3 GatePartOffset{2.5f, 0.1f, -0.17f};
+    static constexpr float GateLeafYaw = -90.f;
+
+    const LoketSkinItem* Skin = nullptr;
+    const GateSkinItem* GateSkin = nullptr;
     engine::Handle<Lumbo> MainLumbo;
     engine::Handle<engine::Transform> QueueLine;
+    engine::Handle<engine::GameObject> ViewCam;
+    engine::Handle<engine::Transform> GateObject;
     int LocketIdx = 0;
     std::vector<engine::Handle<Fisher>> FisherQueue;
     engine::Event<> OnQueueUpdated;
     engine::Event<Fisher*> OnQueueCompleted;
     bool FirstFisherArrived = false;
+    engine::Handle<LocketCashier> Cashier;
     float FirstLineArrivedCheck = 0.f;
 
     // Appends the fisher; onQueueUpdate gets each new place (now and whenever one ahead is let
@@ -46,9 +65,22 @@ public:
     engine::Quaternion QueueRotation() const;
     // The number of fishers waiting whose objects still live.
     int QueueLength() const;
+    // The fisher at the front, or null.
+    Fisher* FrontFisher() const;
 
+    // Shows the booth (collider and model holder) in that skin and saves it. Nothing for a
+    // site the record does not own. A skin without a model keeps the model shown.
+    void SetSkin(const LoketSkinItem* skin);
+    // The gate model, its second part moved beside the frame and its third swung open.
+    void SetGateSkin(const GateSkinItem* skin);
+    // Places the parts of a gate model as the gate wears them.
+    static void FitGateParts(engine::Transform* model);
+
+    void Awake() override;
+    void Start() override;
     void Update() override;
 
+    bool Interactable() const override;
     std::string InteractLabel() const override { return "Loket"; }
     Rivadan::Interaction::InteractType InteractType() const override {
         return Rivadan::Interaction::InteractType::EnterRoom;
@@ -58,4 +90,12 @@ public:
 private:
     void dropGone();
     int indexOf(const Fisher* fisher) const;
+    void onScreenClosed();
+    void save();
+    Rivadan::UI::LoketMenu* menu() const;
+
+    engine::Handle<Rivadan::UI::LoketMenu> loketMenu;
+    // The player's top-level object this booth hid, shown again when its screen closes.
+    engine::Handle<engine::GameObject> hiddenPlayer;
+    bool viewing = false;
 };

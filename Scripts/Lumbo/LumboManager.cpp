@@ -1,14 +1,18 @@
 #include "Scripts/Lumbo/LumboManager.h"
 
 #include "Scripts/Data/LumboData.h"
+#include "Scripts/Lumbo/LocketCashier.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/ChairSkinItem.h"
+#include "Scripts/ScriptableObjects/GateSkinItem.h"
+#include "Scripts/ScriptableObjects/LoketSkinItem.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transcript.h"
 #include "engine/scene/GameObject.h"
 #include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
@@ -129,13 +133,32 @@ void LumboManager::SyncLumbo(int idx, LumboData& data) {
         pond->Fishs.push_back(std::make_shared<Lumbo::FishInfo>(Lumbo::FishInfo{fish, f.Count}));
     }
 
+    // The booth's skins: an unknown key leaves the booth in its built look, and the record
+    // keeps the key (Save writes only skins that were applied).
+    const LoketSkinItem* boothSkin = Inventory::Ref<LoketSkinItem>(entry.LoketSkin);
+    const GateSkinItem* gateSkin = Inventory::Ref<GateSkinItem>(entry.GateSkin);
+    if (!boothSkin)
+        Log::Warning(where + "unknown booth skin '" + entry.LoketSkin + "'; the built booth is shown");
+    if (!gateSkin)
+        Log::Warning(where + "unknown gate skin '" + entry.GateSkin + "'; the built gate is shown");
+    if (Loket* booth = Lumbos[static_cast<size_t>(idx)].Loket.Get()) {
+        booth->Skin = boothSkin;
+        booth->GateSkin = gateSkin;
+    }
+    const bool cashier = entry.CashierRecruited;
+
     const LumboInfo site = Lumbos[static_cast<size_t>(idx)];
-    Delay::NextFrame(this, [site] {
+    Delay::NextFrame(this, [site, cashier] {
         if (Lumbo* p = site.Lumbo.Get()) {
             p->SyncMesh();
             p->Init();
         }
         showSiteObjects(site, true);
+        if (Loket* booth = site.Loket.Get()) {
+            booth->SetSkin(booth->Skin);
+            booth->SetGateSkin(booth->GateSkin);
+            ShowCashier(*booth, cashier);
+        }
     });
 }
 
@@ -202,11 +225,47 @@ void LumboManager::Save(const Lumbo* pond) {
     data()->Save();
 }
 
+void LumboManager::Save(const Loket* booth) {
+    int site = -1;
+    for (size_t i = 0; i < Lumbos.size(); ++i)
+        if (booth && Lumbos[i].Loket.Get() == booth) site = static_cast<int>(i);
+    if (site < 0) {
+        Log::Error("LumboManager: Save for a booth that is no site of this map");
+        return;
+    }
+    if (!IsUnlocked(site) || !synced(site)) {
+        Log::Error("LumboManager: booth " + std::to_string(site) + " is not synced; nothing saved");
+        return;
+    }
+    if (writeBooth(site)) data()->Save();
+}
+
+bool LumboManager::writeBooth(int site) {
+    const Loket* booth = Lumbos[static_cast<size_t>(site)].Loket.Get();
+    auto& entry = data()->LumboInfos[static_cast<size_t>(site)];
+    const std::string skin = booth && booth->Skin ? booth->Skin->Key : entry.LoketSkin;
+    const std::string gate = booth && booth->GateSkin ? booth->GateSkin->Key : entry.GateSkin;
+    if (skin == entry.LoketSkin && gate == entry.GateSkin) return false;
+    entry.LoketSkin = skin;
+    entry.GateSkin = gate;
+    return true;
+}
+
+void LumboManager::ShowCashier(Loket& booth, bool hired) {
+    LocketCashier* cashier = booth.Cashier.Get();
+    if (!cashier) return;
+    GameObject* g = cashier->gameObject();
+    if (g->activeSelf() == hired) return;
+    g->SetActive(hired);
+    Transcript::Write("cashier " + std::to_string(booth.LocketIdx) + (hired ? " at work" : " away"));
+}
+
 void LumboManager::SaveAll() {
     for (size_t i = 0; i < Lumbos.size(); ++i) {
         if (!IsUnlocked(static_cast<int>(i)) || !Lumbos[i].Lumbo) continue;
         if (!synced(static_cast<int>(i))) continue;
         writePond(static_cast<int>(i));
+        writeBooth(static_cast<int>(i));
         data()->Save();
     }
     if (LumboData* record = data()) record->Save();

@@ -48,10 +48,15 @@ public:
 
     void SyncLumbo(int idx, Velkor::Data::LumboData& data);
     void Save(const Lumbo* pond);
+    // The booth's and the gate's skin keys; saved only when one changed.
+    void Save(const Loket* booth);
     void SaveAll();
 
     // The site of a pond, or -1.
     int SiteOf(const Lumbo* pond) const;
+    // Shows or hides the booth's cashier (as a sync does for CashierRecruited); a booth
+    // without one is left alone.
+    static void ShowCashier(Loket& booth, bool hired);
     // Whether site idx has an entry in the record (it is unlocked and may be opened and saved).
     bool IsUnlocked(int idx) const;
 
@@ -78,4 +83,5 @@ private:
     Velkor::Data::LumboData* data() const;
     bool synced(int site) const;
     void writePond(int site);
+    bool writeBooth(int site);
 };

@@ -35,7 +35,8 @@ std::shared_ptr<AnimatorController> build() {
         .AddParameter("Fishing_Pull_Start", Type::Trigger)
         .AddParameter("Fishing_Pull_End", Type::Trigger)
         .AddParameter("WalkDirection", Type::Float)
-        .AddParameter("IsFat", Type::Float);
+        .AddParameter("IsFat", Type::Float)
+        .AddParameter("Wait", Type::Bool); // a booth cashier on a break
 
     AnimatorControllerLayer& base = c->AddLayer("Base");
     base.defaultState = "Idle";

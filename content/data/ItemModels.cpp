@@ -23,8 +23,19 @@ struct Piece {
     Color color;
 };
 
-struct Model {
+// A named part of a model, built as its own child (code that places parts finds it by index).
+struct Part {
+    std::string name;
+    Vector3 position;
+    Vector3 euler;
     std::vector<Piece> pieces;
+};
+
+struct Model {
+    Model(std::vector<Piece> loose, std::vector<Part> children = {})
+        : pieces(std::move(loose)), parts(std::move(children)) {}
+    std::vector<Piece> pieces;
+    std::vector<Part> parts; // children after the loose pieces
 };
 
 // A fish: body and tail, in the kind's colours.
@@ -55,10 +66,57 @@ Model roof(Color c) {
     return {{{PrimitiveType::Cube, {0, 2.2f, 0}, {1.4f, 0.1f, 1.4f}, c},
              {PrimitiveType::Cylinder, {0, 1.1f, 0}, {0.08f, 1.1f, 0.08f}, Color(0.45f, 0.3f, 0.15f, 1)}}};
 }
-Model gate(Color c) {
-    return {{{PrimitiveType::Cube, {-1.2f, 1, 0}, {0.2f, 2, 0.2f}, c},
-             {PrimitiveType::Cube, {0, 2.1f, 0}, {2.6f, 0.2f, 0.2f}, c},
-             {PrimitiveType::Cube, {1.2f, 1, 0}, {0.2f, 2, 0.2f}, c}}};
+// The gate over the way in: child 0 the frame (two posts, the beam and a sign board), child 1
+// a short rail towards the booth (from its origin along +x), child 2 the gate leaf hinged at
+// its origin (along +x when shut). The booth places the rail beside the frame and swings the
+// leaf open; as authored, the rail sits in the frame and the leaf is shut.
+Model gate(Color post, Color beam, Color sign, float thickness) {
+    const float t = thickness;
+    Part frame{
+        "Frame",
+        {0, 0, 0},
+        {0, 0, 0},
+        {{PrimitiveType::Cube, {-1.9f, 1.4f, 0}, {t, 2.8f, t}, post},
+         {PrimitiveType::Cube, {1.9f, 1.4f, 0}, {t, 2.8f, t}, post},
+         {PrimitiveType::Cube, {0, 2.9f, 0}, {4.4f, t + 0.05f, t + 0.05f}, beam},
+         {PrimitiveType::Cube, {0, 3.35f, 0}, {2.4f, 0.55f, 0.1f}, sign},
+         {PrimitiveType::Cube, {0, 3.35f, -0.06f}, {2.0f, 0.15f, 0.03f}, Color(0.96f, 0.96f, 0.94f, 1)}}};
+    Part rail{"Rail",
+              {0, 0, 0},
+              {0, 0, 0},
+              {{PrimitiveType::Cube, {0.6f, 0.45f, 0}, {1.2f, 0.08f, 0.08f}, beam},
+               {PrimitiveType::Cube, {0.6f, 0.85f, 0}, {1.2f, 0.08f, 0.08f}, beam},
+               {PrimitiveType::Cube, {1.2f, 0.5f, 0}, {0.12f, 1.0f, 0.12f}, post}}};
+    Part leaf{"Leaf",
+              {-1.75f, 0, 0},
+              {0, 0, 0},
+              {{PrimitiveType::Cube, {0.85f, 0.3f, 0}, {1.7f, 0.08f, 0.06f}, beam},
+               {PrimitiveType::Cube, {0.85f, 1.1f, 0}, {1.7f, 0.08f, 0.06f}, beam},
+               {PrimitiveType::Cube, {0.05f, 0.7f, 0}, {0.08f, 0.9f, 0.06f}, beam},
+               {PrimitiveType::Cube, {0.85f, 0.7f, 0}, {0.06f, 0.8f, 0.05f}, beam},
+               {PrimitiveType::Cube, {1.65f, 0.7f, 0}, {0.08f, 0.9f, 0.06f}, beam}}};
+    return {{}, {frame, rail, leaf}};
+}
+// The ticket booth: a kiosk open at its counter window (facing -z), so the cashier inside
+// shows; a roof, a sign with a band, a price board below the counter and a floor inside.
+Model booth(Color walls, Color roof, Color sign) {
+    const Color white(0.96f, 0.96f, 0.94f, 1), floor(0.45f, 0.42f, 0.38f, 1);
+    return {{{PrimitiveType::Cube, {0, 1.2f, 0.95f}, {2.4f, 2.4f, 0.1f}, walls},
+             {PrimitiveType::Cube, {-1.15f, 1.2f, 0}, {0.1f, 2.4f, 2.0f}, walls},
+             {PrimitiveType::Cube, {1.15f, 1.2f, 0}, {0.1f, 2.4f, 2.0f}, walls},
+             {PrimitiveType::Cube, {0, 0.5f, -0.95f}, {2.4f, 1.0f, 0.1f}, walls},
+             {PrimitiveType::Cube, {0, 2.15f, -0.95f}, {2.4f, 0.5f, 0.1f}, walls},
+             {PrimitiveType::Cube, {-0.95f, 1.45f, -0.95f}, {0.5f, 0.9f, 0.1f}, walls},
+             {PrimitiveType::Cube, {0.95f, 1.45f, -0.95f}, {0.5f, 0.9f, 0.1f}, walls},
+             {PrimitiveType::Cube, {0, 0.05f, 0}, {2.2f, 0.1f, 1.8f}, floor},
+             {PrimitiveType::Cube, {0, 1.04f, -1.1f}, {1.8f, 0.08f, 0.35f}, white},
+             {PrimitiveType::Cube, {0, 2.5f, -0.1f}, {3.0f, 0.2f, 2.7f}, roof},
+             {PrimitiveType::Cube, {0, 2.95f, -0.9f}, {2.2f, 0.6f, 0.08f}, sign},
+             {PrimitiveType::Cube, {0, 2.95f, -0.95f}, {2.2f, 0.18f, 0.04f}, roof},
+             {PrimitiveType::Cube, {0.7f, 0.55f, -1.02f}, {0.6f, 0.5f, 0.03f}, white},
+             {PrimitiveType::Cube, {0.7f, 0.62f, -1.04f}, {0.45f, 0.06f, 0.02f}, roof},
+             {PrimitiveType::Cube, {0.7f, 0.48f, -1.04f}, {0.45f, 0.06f, 0.02f}, roof}},
+            {}};
 }
 Model building(Color walls, Color top, float width) {
     return {{{PrimitiveType::Cube, {0, 1, 0}, {width, 2, 2}, walls},
@@ -114,10 +172,14 @@ const std::map<std::string, Model>& models() {
         {"Model_Kursi_Kayu", chair({0.55f, 0.38f, 0.2f, 1})},
         {"Model_Atap_Default", roof({0.8f, 0.3f, 0.25f, 1})},
         {"Model_Atap_Jerami", roof({0.85f, 0.75f, 0.4f, 1})},
-        {"Model_Gerbang_Default", gate({0.7f, 0.7f, 0.7f, 1})},
-        {"Model_Gerbang_Bambu", gate({0.75f, 0.7f, 0.35f, 1})},
-        {"Model_Loket_Default", building({0.75f, 0.45f, 0.25f, 1}, {0.6f, 0.2f, 0.15f, 1}, 2)},
-        {"Model_Loket_Kayu", building({0.55f, 0.38f, 0.2f, 1}, {0.35f, 0.25f, 0.12f, 1}, 2)},
+        {"Model_Gerbang_Default",
+         gate({0.38f, 0.25f, 0.15f, 1}, {0.58f, 0.40f, 0.23f, 1}, {0.18f, 0.50f, 0.72f, 1}, 0.3f)},
+        {"Model_Gerbang_Bambu",
+         gate({0.78f, 0.72f, 0.38f, 1}, {0.66f, 0.6f, 0.3f, 1}, {0.35f, 0.55f, 0.25f, 1}, 0.22f)},
+        {"Model_Loket_Default",
+         booth({0.18f, 0.50f, 0.72f, 1}, {0.72f, 0.26f, 0.18f, 1}, {0.96f, 0.96f, 0.94f, 1})},
+        {"Model_Loket_Kayu",
+         booth({0.55f, 0.38f, 0.2f, 1}, {0.35f, 0.25f, 0.12f, 1}, {0.85f, 0.75f, 0.5f, 1})},
         {"Model_Warung_Default", building({0.85f, 0.7f, 0.35f, 1}, {0.2f, 0.5f, 0.3f, 1}, 3)},
         {"Model_Warung_Bambu", building({0.75f, 0.7f, 0.35f, 1}, {0.6f, 0.5f, 0.25f, 1}, 3)},
         {"Model_Terpal_Default", tarp({0.25f, 0.35f, 0.75f, 1})},
@@ -147,12 +209,21 @@ engine::Template ItemModel(const std::string& name) {
                 auto* root = engine::GameObject::Create(name);
                 if (parent) root->transform()->SetParent(parent, false);
                 int i = 0;
-                for (const Piece& p : model->pieces) {
+                auto build = [&](const Piece& p, engine::Transform* under) {
                     engine::GameObject* g =
-                        engine::CreatePrimitive(p.shape, name + "_" + std::to_string(i++), root->transform());
+                        engine::CreatePrimitive(p.shape, name + "_" + std::to_string(i++), under);
                     g->transform()->SetLocalPosition(p.position);
                     g->transform()->SetLocalScale(p.scale);
                     g->GetComponent<engine::MeshRenderer>()->material().SetColor(p.color);
+                };
+                for (const Piece& p : model->pieces)
+                    build(p, root->transform());
+                for (const Part& part : model->parts) {
+                    auto* g = engine::GameObject::Create(part.name, root->transform());
+                    g->transform()->SetLocalPosition(part.position);
+                    g->transform()->SetLocalEulerAngles(part.euler);
+                    for (const Piece& p : part.pieces)
+                        build(p, g->transform());
                 }
                 return root;
             }};

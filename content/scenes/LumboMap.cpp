@@ -9,6 +9,7 @@
 #include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/Lumbo/LocketCashier.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -16,19 +17,23 @@
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/UI/FishTankMenu.h"
+#include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
 #include "content/characters/HumanoidTemplate.h"
+#include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/FishTankScreen.h"
+#include "content/ui/LoketScreen.h"
 #include "content/ui/PondScreen.h"
 #include "content/ui/SceneParts.h"
 #include "content/ui/SceneUi.h"
 #include "content/ui/WarungScreen.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
@@ -85,37 +90,66 @@ Lumbo* pondFrame(Transform* site, const SiteLayout& s, int idx) {
     return lumbo;
 }
 
-// The ticket booth: a blue kiosk with a counter window facing the path, a red roof and a
-// striped sign; the queue lines up in front of the window, and the gate spans the way in.
-Loket* booth(Transform* site, Vector3 at, Vector3 gateAt) {
-    GameObject* loket = Group("Loket", site, at - site->position());
-    loket->AddComponent<Loket>();
-    Transform* t = loket->transform();
-    auto* col = loket->AddComponent<BoxCollider>();
+// Finds a bone (or any part) by name below `t`.
+Transform* findBelow(Transform* t, const std::string& name) {
+    for (Transform* c : t->children()) {
+        if (c->gameObject()->name() == name) return c;
+        if (Transform* found = findBelow(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// The booth's cashier: a villager standing behind the counter, facing the window, with a
+// phone in the right hand for the breaks. Inactive until the site's record says it is hired
+// (so it does not even pick its look before).
+LocketCashier* cashier(Loket* loket, int idx) {
+    GameObject* g = Group("Cashier", loket->transform(), {0, 0.1f, 0.25f}, {0, 180, 0});
+    g->SetActive(false);
+    GameObject* look = Instantiate(VillagerTemplate(idx % 2 == 1), g->transform());
+    look->SetName("Look");
+    auto* c = g->AddComponent<LocketCashier>();
+    c->TargetLoket = loket;
+    c->Anim = look->GetComponent<Animator>();
+    Transform* hand = findBelow(look->transform(), "mixamorig:RightHand");
+    GameObject* phone = Piece(P::Cube, "Phone", hand ? hand : look->transform(), {0, 0.08f, 0.04f},
+                              {0.07f, 0.14f, 0.02f}, palette::Window, Nav::None, false);
+    phone->SetActive(false);
+    c->Phone = phone;
+    loket->Cashier = c;
+    return c;
+}
+
+// The ticket booth: a kiosk with a counter window facing the path (its look comes from its
+// skin; the default one is built in), the queue in front of the window, and the gate over
+// the way in. The gate's posts are solid and cut out of the walkers' mesh whatever its skin.
+Loket* booth(Transform* site, Vector3 at, Vector3 gateAt, int idx) {
+    GameObject* g = Group("Loket", site, at - site->position());
+    auto* loket = g->AddComponent<Loket>();
+    Transform* t = g->transform();
+    auto* col = g->AddComponent<BoxCollider>();
     col->center = {0, 1.4f, 0};
     col->size = {2.6f, 2.8f, 2.2f};
-    auto* block = loket->AddComponent<NavMeshBlockVolume>();
+    auto* block = g->AddComponent<NavMeshBlockVolume>();
     block->center = col->center;
     block->size = col->size;
     Transform* m = Group("Model", t)->transform();
-    Piece(P::Cube, "Body", m, {0, 1.2f, 0}, {2.4f, 2.4f, 2.0f}, palette::BoothBlue, Nav::None, false);
-    Piece(P::Cube, "Window", m, {0, 1.5f, -1.02f}, {1.6f, 0.8f, 0.05f}, palette::Window, Nav::None, false);
-    Piece(P::Cube, "Counter", m, {0, 1.05f, -1.15f}, {1.8f, 0.08f, 0.35f}, palette::White, Nav::None, false);
-    Piece(P::Cube, "Roof", m, {0, 2.5f, -0.1f}, {3.0f, 0.2f, 2.7f}, palette::TileRoof, Nav::None, false);
-    Piece(P::Cube, "Sign", m, {0, 2.95f, -0.9f}, {2.2f, 0.6f, 0.08f}, palette::White, Nav::None, false);
-    Piece(P::Cube, "SignBand", m, {0, 2.95f, -0.95f}, {2.2f, 0.18f, 0.04f}, palette::TileRoof, Nav::None,
-          false);
+    Instantiate(ItemModel("Model_Loket_Default"), m);
     // Front place of the queue, facing the window; the line runs back towards the path.
-    Transform* line = Group("QueueLine", t, {0, 0, -1.9f})->transform();
-    loket->GetComponent<Loket>()->QueueLine = line;
-    viewCamera(t, {-2.5f, 2.2f, -4.5f}, {18, 25, 0}, "ViewCam");
-    GameObject* gate = Group("Gate", t, gateAt - at);
-    Transform* g = gate->transform();
-    for (float x : {-1.9f, 1.9f})
-        Piece(P::Cube, "GatePost", g, {x, 1.4f, 0}, {0.3f, 2.8f, 0.3f}, palette::DarkWood, Nav::Block);
-    Piece(P::Cube, "GateBeam", g, {0, 2.9f, 0}, {4.4f, 0.35f, 0.35f}, palette::Wood, Nav::None, false);
-    Piece(P::Cube, "GateSign", g, {0, 3.35f, 0}, {2.4f, 0.55f, 0.1f}, palette::BoothBlue, Nav::None, false);
-    return loket->GetComponent<Loket>();
+    loket->QueueLine = Group("QueueLine", t, {0, 0, -1.9f})->transform();
+    viewCamera(t, {-2.5f, 2.7f, -7.5f}, {14, 6, 0}, "ViewCam");
+    loket->ViewCam = t->Find("ViewCam")->gameObject();
+    Transform* gate = Group("Gate", t, gateAt - at)->transform();
+    loket->GateObject = gate;
+    if (GameObject* model = Instantiate(ItemModel("Model_Gerbang_Default"), gate))
+        Loket::FitGateParts(model->transform());
+    Transform* posts = Group("GatePosts", t, gateAt - at)->transform();
+    for (float x : {-1.9f, 1.9f}) {
+        GameObject* post = Group("GatePost", posts, {x, 1.4f, 0});
+        post->AddComponent<BoxCollider>()->size = {0.3f, 2.8f, 0.3f};
+        post->AddComponent<NavMeshBlockVolume>()->size = {0.3f, 2.8f, 0.3f};
+    }
+    cashier(loket, idx);
+    return loket;
 }
 
 // The food stall: a yellow counter under a striped orange and white awning, a back shelf,
@@ -389,6 +423,9 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
+    std::vector<GameObject*> hidden;
+    if (Transform* buttons = ui.menus->Find("SceneButtons")) hidden.push_back(buttons->gameObject());
+    ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
@@ -405,7 +442,7 @@ void BuildLumboScene() {
         const float cx = s.gridOrigin.x + s.columns * CellSize / 2;
         Transform* site = Group("Site" + std::to_string(i), sites, {cx, 0, 0})->transform();
         Lumbo* pond = pondFrame(site, s, i);
-        Loket* loket = booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f});
+        Loket* loket = booth(site, {cx + 5.f, 0, -11.f}, {cx, 0, -9.f}, i);
         loket->MainLumbo = pond;
         loket->LocketIdx = i;
         GameObject* warung = stall(site, {cx + 3.f, 0, 13.f}, i);

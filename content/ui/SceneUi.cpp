@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/InGameNotif.h"
 #include "content/ui/DarkBackground.h"
 #include "content/ui/DialoguePanel.h"
+#include "content/ui/LoketScreen.h"
 #include "content/ui/PondScreen.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/ToastBar.h"
@@ -68,6 +69,7 @@ std::vector<std::string> ValidateUiTemplates() {
     check(ToastBarIndexMap(), ToastBarTemplate());
     check(DialoguePanelIndexMap(), DialoguePanelTemplate());
     check(PondSkinSlotIndexMap(), PondSkinSlotTemplate());
+    check(LoketSkinSlotIndexMap(), LoketSkinSlotTemplate());
     return errors;
 }
 

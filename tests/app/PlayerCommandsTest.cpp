@@ -41,7 +41,7 @@ TEST(PlayerCommands, WalkingFromTheSpawnToTheBoothOffersLoketAndThePressUsesIt) 
     ASSERT_NE(walk, std::string::npos) << r.out;
     ASSERT_NE(offer, std::string::npos) << r.out;
     ASSERT_NE(press, std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Loket: the booth was used", press), std::string::npos);
+    EXPECT_NE(r.out.find("screen loket 0 opened", press), std::string::npos);
     // The same inputs give the same run; the player's place is in the hash.
     apptest::SimRun again = apptest::lumbo("sim --seconds 20 --data-dir " + b + " --script " + script);
     EXPECT_EQ(r.out, again.out);

@@ -13,6 +13,8 @@
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/ChairSkinItem.h"
+#include "Scripts/ScriptableObjects/GateSkinItem.h"
+#include "Scripts/ScriptableObjects/LoketSkinItem.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
@@ -51,6 +53,10 @@ struct PondScene : ::testing::Test {
     ChairSkinItem kayu = PondItem<ChairSkinItem>("KursiKayu", 99, "chair");
     RoofSkinItem atap = PondItem<RoofSkinItem>("AtapDefault", 99, "roof");
     RoofSkinItem jerami = PondItem<RoofSkinItem>("AtapJerami", 99, "roof");
+    LoketSkinItem loketBiasa = PondItem<LoketSkinItem>("LoketDefault", 99, "loket, skin");
+    LoketSkinItem loketKayu = PondItem<LoketSkinItem>("LoketKayu", 99, "loket, skin");
+    GateSkinItem gerbang = PondItem<GateSkinItem>("GerbangDefault", 99, "gate, skin");
+    GateSkinItem bambu = PondItem<GateSkinItem>("GerbangBambu", 99, "gate, skin");
     Inventory* inv = nullptr;
     LumboManager* manager = nullptr;
     std::vector<Lumbo*> ponds;
@@ -68,6 +74,10 @@ struct PondScene : ::testing::Test {
         kayu.ChairObject = {"WoodChair"};
         atap.RoofObject = {"Roof"};
         jerami.RoofObject = {"StrawRoof"};
+        loketBiasa.LoketObject = {"Booth"};
+        loketKayu.LoketObject = {"WoodBooth"};
+        gerbang.GateObject = {"Gate"};
+        bambu.GateObject = {"BambooGate"};
         Rivadan::Ponds::LumboModels::Lookup = [](const std::string& name) {
             return engine::Template{
                 name, [name](engine::Transform* parent) { return engine::GameObject::Create(name, parent); }};
@@ -86,7 +96,8 @@ struct PondScene : ::testing::Test {
         driver.Build([&] {
             engine::GameObject::Create("Delay")->AddComponent<Rivadan::Gameplay::DelayInit>();
             inv = engine::GameObject::Create("Storage")->AddComponent<Inventory>();
-            inv->References = {&lele, &mas, &biasa, &batu, &kursi, &kayu, &atap, &jerami};
+            inv->References = {&lele, &mas,    &biasa,      &batu,      &kursi,   &kayu,
+                               &atap, &jerami, &loketBiasa, &loketKayu, &gerbang, &bambu};
             manager = engine::GameObject::Create("LumboManager")->AddComponent<LumboManager>();
             for (int i = 0; i < sites; ++i) {
                 auto* site = engine::GameObject::Create("Site" + std::to_string(i));
