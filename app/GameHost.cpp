@@ -3,6 +3,7 @@
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
+#include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
 #include "ShopCommands.h"
@@ -140,6 +141,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterShopCommands(script, *world_);
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
+    RegisterFisherCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -158,6 +160,7 @@ std::string GameHost::StateHashHex() {
     HashTanksAndStalls(h);
     HashPonds(h);
     HashBooths(h);
+    HashFishers(h);
     return h.Hex();
 }
 

@@ -7,11 +7,14 @@
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
+#include "framework/skin/NPCSkinController.h"
 
 #include <algorithm>
 
@@ -44,6 +47,7 @@ void Fisher::InitSkin(int SkinIdx) {
     g->transform()->SetLocalRotation(Quaternion::identity());
     Anim = g->GetComponent<Animator>();
     SkinProfile = g->GetComponent<NPCSkinController>();
+    dressLook(g);
     SkinInitialized = true;
 }
 
@@ -59,6 +63,20 @@ void Fisher::InitSkin(int SkinIdx, NPCSkinController::NPCProfile Profile) {
                     /*skinUV=*/Profile.SkinUV, /*hairUV=*/Profile.HairUV, /*shirtUV=*/Profile.ShirtUV,
                     /*pantsUV=*/Profile.PantsUV, /*shoeUV=*/Profile.ShoeUV);
     });
+}
+
+void Fisher::dressLook(GameObject* look) {
+    auto* skin = look->GetComponent<NPCSkinController>();
+    if (!skin) return;
+    GameObject* rod = FishingState.FishRod.Get();
+    Transform* holder = rod ? rod->transform()->parent() : nullptr;
+    if (Transform* hand = skin->LeftHand.Get(); holder && hand && holder != transform()) {
+        holder->SetParent(hand, false);
+        holder->SetLocalPosition({0, 0, 0});
+        holder->SetLocalRotation(Quaternion::identity());
+        holder->SetLocalScale({1, 1, 1});
+    }
+    if (skin->Head) FishingState.Head = skin->Head;
 }
 
 void Fisher::Start() {
@@ -81,6 +99,7 @@ void Fisher::Update() {
         t->SetRotation(Quaternion::Slerp(t->rotation(), slideRot_, dt * 4.f));
     }
     if (SM) SM->Update();
+    ShowStateLabel();
     if (Animator* a = Anim.Get()) {
         const NavMeshAgent* agent = Agent.Get();
         a->SetBool("Walking", agent && agent->enabled() && agent->velocity().Magnitude() > 1.f);
@@ -96,6 +115,30 @@ std::string Fisher::StateName() const {
     return "none";
 }
 
+std::string Fisher::StateLabelText() const {
+    const auto* s = SM ? SM->CurrentState : nullptr;
+    if (s == &QueueState) return "ANTRI";
+    if (s == &EnterState) return "JALAN";
+    if (s == &FishingState) return FishingState.RequestingFood ? "LAPAR" : "MANCING";
+    return "";
+}
+
+const std::vector<std::string>& Fisher::StateLabelWords() {
+    static const std::vector<std::string> words{"ANTRI", "JALAN", "MANCING", "LAPAR"};
+    return words;
+}
+
+void Fisher::ShowStateLabel() {
+    GameObject* label = StateLabel.Get();
+    if (!label) return;
+    const std::string text = StateLabelText();
+    if (text == shownLabel_) return;
+    shownLabel_ = text;
+    label->SetActive(!text.empty());
+    if (text.empty()) return;
+    if (auto* r = label->GetComponent<MeshRenderer>()) r->material().SetMainTexture("Label_" + text);
+}
+
 void Fisher::SlideTo(Vector3 position, Quaternion rotation) {
     slidePos_ = position;
     slideRot_ = rotation;
@@ -103,7 +146,7 @@ void Fisher::SlideTo(Vector3 position, Quaternion rotation) {
 }
 
 void Fisher::ShowRod(bool shown) {
-    if (GameObject* rod = FishRod.Get()) rod->SetActive(shown);
+    if (GameObject* rod = FishingState.FishRod.Get()) rod->SetActive(shown);
 }
 
 void Fisher::Kill() {
@@ -115,5 +158,8 @@ void Fisher::OnDestroy() {
     // A fisher removed while it holds a seat gives it back.
     if (FishingState.SitPoint) FishingState.SitPoint->Leave(this);
     if (EnterState.SitPoint) EnterState.SitPoint->Leave(this);
+    // The float flies free of the rod while fishing; it goes with its fisher.
+    if (GameObject* fl = FishingState.FishingFloat ? FishingState.FishingFloat->gameObject() : nullptr)
+        if (!fl->transform()->IsChildOf(transform())) Destroy(fl);
     Transcript::Write("fisher-despawned " + Tag());
 }

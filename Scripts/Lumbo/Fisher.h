@@ -9,11 +9,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "framework/skin/NPCSkinController.h"
 #include "framework/statemachine/StateMachine.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -21,6 +23,7 @@ class GameObject;
 class NavMeshAgent;
 } // namespace engine
 class FisherManager;
+class FoodItem;
 class Lumbo;
 
 class Fisher : public engine::Component {
@@ -37,13 +40,16 @@ public:
     engine::Handle<FisherManager> Manager;
     engine::Handle<Lumbo> currentLumbo;
     bool IsFemale = false;
+    float RequestFoodRate = 0.2f;
+    const FoodItem* RequestFoodItem = nullptr;
+    engine::Template RequestFoodBubble;
     // The look instance; its Profile holds the ten look values.
     engine::Handle<NPCSkinController> SkinProfile;
     int ProfileIdx = 0;
     bool SkinInitialized = false;
     bool StateInitialized = false;
-    // The rod (shown only while fishing); may be empty.
-    engine::Handle<engine::GameObject> FishRod;
+    // The word over the head (a picture named "Label_" + the word, facing the camera); may be empty.
+    engine::Handle<engine::GameObject> StateLabel;
     // Serial number given by the spawner, for the transcript.
     int Number = 0;
 
@@ -65,9 +71,20 @@ public:
     void SlideTo(engine::Vector3 position, engine::Quaternion rotation);
     // "queue", "enter", "fishing", "leaving" (the current state).
     std::string StateName() const;
+    // What the label over the head says now: "ANTRI" in the queue, "JALAN" on the way to a seat,
+    // "MANCING" while fishing, "LAPAR" with an open food wish; empty while leaving.
+    std::string StateLabelText() const;
+    // Every word the label can show, for the pictures.
+    static const std::vector<std::string>& StateLabelWords();
+    // Puts the current word on the label (it changes only when the word does).
+    void ShowStateLabel();
     std::string Tag() const { return "#" + std::to_string(Number); }
 
 private:
+    // Hangs the rod in the look's left hand and gives the fishing state the look's head.
+    void dressLook(engine::GameObject* look);
+
+    std::string shownLabel_ = "?";
     float slideTime_ = 0.f;
     engine::Vector3 slidePos_;
     engine::Quaternion slideRot_;

@@ -6,6 +6,8 @@
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
+#include "Scripts/ScriptableObjects/FoodItem.h"
+#include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -43,10 +45,6 @@ void FisherManager::Awake() {
     Instance::Set(this);
     auto* messages = Instance::Find<CrossSceneMessage>();
     restorePending_ = messages && messages->HasMessage(MESSAGE_KEY);
-}
-
-void FisherManager::Start() {
-    StartCoroutine(IStart());
 }
 
 Routine FisherManager::IStart() {
@@ -246,6 +244,19 @@ int FisherManager::RestoreFishers(const FisherInfo& info) {
     return made;
 }
 
+void FisherManager::Start() {
+    BuildFoods();
+    StartCoroutine(IStart());
+}
+
+void FisherManager::BuildFoods() {
+    Foods.clear();
+    if (const auto* storage = Instance::Find<Inventory>())
+        for (const InventoryItem* item : storage->References)
+            if (const auto* food = dynamic_cast<const FoodItem*>(item); food && food->FisherRequestable)
+                Foods.push_back(food);
+}
+
 Loket* FisherManager::LoketOf(int site) const {
     auto* m = Instance::Find<LumboManager>();
     if (!m || site < 0 || site >= static_cast<int>(m->Lumbos.size())) return nullptr;
@@ -288,6 +299,13 @@ void FisherManager::Update() {
 }
 
 Fisher* FisherManager::Spawn() {
+    if (Foods.empty()) {
+        // Every fisher comes with a food wish; without one to give, none comes at all.
+        if (!toldNoFoods_)
+            Log::Warning("FisherManager: the storage lists no requestable food, no fisher is made");
+        toldNoFoods_ = true;
+        return nullptr;
+    }
     if (!FisherPrefab) {
         Log::Warning("FisherManager: no fisher template, no fisher is made");
         return nullptr;
@@ -306,6 +324,9 @@ Fisher* FisherManager::Spawn() {
     }
     f->Number = ++Spawned;
     f->Manager = this;
-    Transcript::Write("fisher-spawned " + f->Tag());
+    f->RequestFoodBubble = FoodRequestBubble;
+    f->RequestFoodRate = FisherFoodRequestPercentage;
+    f->RequestFoodItem = Foods[static_cast<size_t>(Random::Range(0, static_cast<int>(Foods.size())))];
+    Transcript::Write("fisher-spawned " + f->Tag() + " wants " + f->RequestFoodItem->Key);
     return f;
 }

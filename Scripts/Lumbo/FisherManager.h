@@ -18,9 +18,11 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Transform;
-}
+} // namespace engine
 class Fisher;
+class FoodItem;
 class Loket;
 
 class FisherManager : public engine::Component {
@@ -51,15 +53,22 @@ public:
     };
     static constexpr const char* MESSAGE_KEY = "Fishers";
 
+    // The map's camera, which the fishers' labels face.
+    engine::Handle<engine::Camera> Cam;
     engine::Handle<engine::Transform> FisherParent;
     engine::Handle<engine::Transform> FisherSpawnPoint;
     // Builds an object with a NavMeshAgent and a Fisher.
     engine::Template FisherPrefab;
     // The looks; a name containing "Female" marks a female look.
     std::vector<engine::Template> FisherSkins;
+    // The speech bubble of a food wish: its first child shows the food's icon.
+    engine::Template FoodRequestBubble;
     engine::Handle<engine::Transform> FisherLeavePoint;
     engine::Vector2 RespawnRate{30.f, 60.f};
     engine::Vector2 FishCatchRate{10.f, 30.f};
+    float FisherFoodRequestPercentage = 0.2f;
+    // The foods a fisher may wish for: the storage's requestable foods, in its list order.
+    std::vector<const FoodItem*> Foods;
     float RespawnTime = 5.f;
     int Spawned = 0;
 
@@ -68,6 +77,10 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // Fills Foods from the storage's reference list.
+    void BuildFoods();
+    // A new fisher at the spawn point with its food wish; none (logged once) without a food to
+    // wish for or a fisher template.
     Fisher* Spawn();
     // Whether the site's queue plus taken seats leave a seat of its pond free.
     bool HasRoom(int site) const;
@@ -87,4 +100,5 @@ private:
     // From the map's start until the carried fishers are rebuilt: leaving again meanwhile keeps
     // the message as it was instead of replacing it with an empty ground.
     bool restorePending_ = false;
+    bool toldNoFoods_ = false;
 };

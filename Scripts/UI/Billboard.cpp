@@ -1,9 +1,13 @@
 #include "Scripts/UI/Billboard.h"
 
+#include "Scripts/Lumbo/FisherManager.h"
 #include "engine/scene/Transform.h"
+#include "framework/instance/Instance.h"
 
 void Billboard::Start() {
-    // The fisher manager's camera is the main camera of the map.
+    // The fisher manager names the map's camera; without one (or a scene without fishers) the
+    // main camera is faced.
+    if (const auto* fishers = Instance::Find<FisherManager>(); fishers && !Cam) Cam = fishers->Cam;
     if (!Cam) Cam = engine::Camera::main();
 }
 

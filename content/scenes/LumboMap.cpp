@@ -20,6 +20,7 @@
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
+#include "content/characters/FisherTemplate.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
@@ -394,25 +395,14 @@ void trees() {
     }
 }
 
-// The fisher: an agent walking a villager look (chosen by the fisher when it starts).
-Template fisherTemplate() {
-    return {"Fisher", [](Transform* parent) {
-                GameObject* g = GameObject::Create("Fisher", parent);
-                auto* agent = g->AddComponent<NavMeshAgent>();
-                agent->speed = 2.f;
-                agent->radius = 0.3f;
-                agent->stoppingDistance = 0.2f;
-                g->AddComponent<Fisher>();
-                return g;
-            }};
-}
-
 void fisherManager(Transform* fishers, Transform* points) {
     auto* m = Group("FisherManager", nullptr)->AddComponent<FisherManager>();
     m->FisherParent = fishers;
     m->FisherSpawnPoint = points->Find(FisherSpawnPoint);
     m->FisherLeavePoint = points->Find(FisherLeavePoint);
-    m->FisherPrefab = fisherTemplate();
+    m->FisherPrefab = FisherTemplate();
+    m->FoodRequestBubble = FoodBubbleTemplate();
+    RegisterFisherLabelPictures();
     m->FisherSkins = {VillagerTemplate(false), VillagerTemplate(true)};
 }
 

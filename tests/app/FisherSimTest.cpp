@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 TEST(FisherSim, FishersArrivePayFishAndLeaveAndEveryCoinIsAccountedFor) {
     char tmpl[] = "/tmp/lumbo-fishers-XXXXXX";
@@ -52,24 +53,36 @@ TEST(FisherSim, FishersArrivePayFishAndLeaveAndEveryCoinIsAccountedFor) {
 TEST(FisherSim, FishersCarriedToTheVillageComeBackWhereTheyWere) {
     char tmpl[] = "/tmp/lumbo-carried-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
-    const auto run = apptest::lumbo("sim --seed 3 --seconds 170 --data-dir " + dir + " --script " +
+    const auto run = apptest::lumbo("sim --seed 3 --seconds 160 --data-dir " + dir + " --script " +
                                     std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/fishers_carried.txt");
     std::filesystem::remove_all(dir);
     ASSERT_EQ(run.status, 0) << run.out;
     std::smatch m;
-    ASSERT_TRUE(
-        std::regex_search(run.out, m, std::regex(R"(fisher-carried #\d+ fishing site 0 seat (\d+,\d+))")))
+    ASSERT_TRUE(std::regex_search(run.out, m,
+                                  std::regex(R"(fishers-carried (\d+) seated or entering, (\d+) queueing)")))
         << run.out;
-    const std::string seat = m[1];
-    const auto carried = run.at("fishers-carried 1 seated or entering, 2 queueing");
+    const int seated = std::stoi(m[1]), queueing = std::stoi(m[2]);
+    ASSERT_GE(seated, 1) << run.out;
+    ASSERT_GE(queueing, 1) << run.out;
     const auto village = run.at("scene-load Kampung");
-    const auto restored = run.at("fisher-restored #1 fishing site 0 seat " + seat);
-    ASSERT_NE(carried, std::string::npos) << run.out;
-    EXPECT_LT(carried, village);
-    EXPECT_LT(run.at("scene-load Lumbo", village), restored) << run.out;
-    for (const char* line :
-         {"fisher-restored #2 queueing site 0 place 0", "fisher-restored #3 queueing site 0 place 1",
-          "fisher-queued #2 loket 0 place 0", "fisher-queued #3 loket 0 place 1"})
-        EXPECT_NE(run.out.find(line, restored), std::string::npos) << line;
-    EXPECT_TRUE(run.has("fishers fishing 1 queue 2")) << "the three are back, and no one else";
+    const auto back = run.at("scene-load Lumbo", village);
+    ASSERT_NE(back, std::string::npos) << run.out;
+    const std::string before = run.out.substr(0, village), after = run.out.substr(back);
+
+    // Every fishing fisher carried out sits down on the same seat; the queue keeps its order.
+    std::vector<std::string> seats, restoredSeats, places, restoredPlaces;
+    const std::regex carriedSeat(R"(fisher-carried #\d+ fishing site (\d+ seat \d+,\d+))"),
+        restoredSeat(R"(fisher-restored #\d+ fishing site (\d+ seat \d+,\d+))"),
+        carriedPlace(R"(fisher-carried #\d+ queueing site (\d+ place \d+))"),
+        restoredPlace(R"(fisher-restored #\d+ queueing site (\d+ place \d+))");
+    auto all = [](const std::string& text, const std::regex& re) {
+        std::vector<std::string> out;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+            out.push_back((*it)[1]);
+        return out;
+    };
+    EXPECT_EQ(all(before, carriedSeat), all(after, restoredSeat));
+    EXPECT_EQ(all(before, carriedPlace), all(after, restoredPlace));
+    EXPECT_EQ(static_cast<int>(all(after, std::regex(R"(fisher-restored (#\d+))")).size()),
+              seated + queueing);
 }

@@ -57,6 +57,8 @@ struct PondScene : ::testing::Test {
     LoketSkinItem loketKayu = PondItem<LoketSkinItem>("LoketKayu", 99, "loket, skin");
     GateSkinItem gerbang = PondItem<GateSkinItem>("GerbangDefault", 99, "gate, skin");
     GateSkinItem bambu = PondItem<GateSkinItem>("GerbangBambu", 99, "gate, skin");
+    // Further items the storage knows, set before Start.
+    std::vector<const InventoryItem*> moreReferences;
     Inventory* inv = nullptr;
     LumboManager* manager = nullptr;
     std::vector<Lumbo*> ponds;
@@ -98,6 +100,7 @@ struct PondScene : ::testing::Test {
             inv = engine::GameObject::Create("Storage")->AddComponent<Inventory>();
             inv->References = {&lele, &mas,    &biasa,      &batu,      &kursi,   &kayu,
                                &atap, &jerami, &loketBiasa, &loketKayu, &gerbang, &bambu};
+            inv->References.insert(inv->References.end(), moreReferences.begin(), moreReferences.end());
             manager = engine::GameObject::Create("LumboManager")->AddComponent<LumboManager>();
             for (int i = 0; i < sites; ++i) {
                 auto* site = engine::GameObject::Create("Site" + std::to_string(i));
