@@ -7,6 +7,7 @@
 #include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/Lumbo/LocketCashier.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
@@ -142,6 +143,9 @@ int CheckInWhereSeatsAreFree(int hours) {
         Loket* booth = site.Loket.Get();
         const Lumbo* pond = site.Lumbo.Get();
         if (!booth || !pond || !booth->FirstFisherArrived) continue;
+        // A booth with its cashier at work serves itself.
+        if (const LocketCashier* c = booth->Cashier.Get(); c && c->gameObject()->activeInHierarchy())
+            continue;
         const bool freeSeat = std::any_of(pond->SitPoints.begin(), pond->SitPoints.end(),
                                           [](const auto& s) { return s && !s->Occupied(); });
         if (freeSeat && booth->CheckIn(hours)) ++let;

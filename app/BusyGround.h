@@ -14,8 +14,9 @@ namespace app {
 
 // False (with the reason) when the current scene is not the pond map.
 bool FillBusyGround(int queuePerBooth, std::string& error);
-// Lets the front fisher in at each booth whose fisher stands at the window and whose pond has
-// a free seat, as the player does at the booth screen; returns how many were let in.
+// Lets the front fisher in at each booth without a cashier at work whose fisher stands at the
+// window and whose pond has a free seat, as the player does at the booth screen; returns how
+// many were let in.
 int CheckInWhereSeatsAreFree(int hours);
 
 } // namespace app

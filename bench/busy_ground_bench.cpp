@@ -159,7 +159,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
         return;
     }
     engine::World& w = g.host->world();
-    double wallS = 0, rss5 = 0, rss30 = 0;
+    double wallS = 0, rss5 = 0, rss15 = 0, rss30 = 0;
     int lowest = 1 << 30, letIn = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -170,12 +170,14 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
                 lowest = std::min(lowest, fishersOnTheGround());
             }
             if (i == 5 * 60 * 60) rss5 = statusMb("VmRSS");
+            if (i == 15 * 60 * 60) rss15 = statusMb("VmRSS");
         }
         wallS = std::chrono::duration<double>(Clock::now() - start).count();
         rss30 = statusMb("VmRSS");
     }
     state.counters["realtime_factor"] = 1800.0 / wallS;
     state.counters["rss_min5_MB"] = rss5;
+    state.counters["rss_min15_MB"] = rss15;
     state.counters["rss_min30_MB"] = rss30;
     state.counters["peak_MB"] = statusMb("VmHWM");
     state.counters["fewest_fishers"] = lowest;
