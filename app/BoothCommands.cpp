@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 
 #include <charconv>
 #include <cmath>
@@ -96,6 +97,11 @@ void RegisterBoothCommands(SimScript& script) {
         if (!booth) return false;
         if (!booth->Interactable()) {
             error = "booth " + a[0] + " cannot be used now (its screen is locked)";
+            return false;
+        }
+        // As for the player, whose controls are off while a screen is open.
+        if (auto* menus = Instance::Find<Velkor::UI::MenuManager>(); menus && menus->HasMenuShowed()) {
+            error = "another screen is open";
             return false;
         }
         booth->Interact();

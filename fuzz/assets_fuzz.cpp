@@ -3,6 +3,8 @@
 // shipped catalogue files.
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/ScriptableObjects/ItemBundle.h"
+#include "Scripts/ScriptableObjects/UpdateLog.h"
+#include "Scripts/UI/UpdateLogMenu.h"
 #include "content/data/Catalogue.h"
 #include "engine/core/Log.h"
 #include "framework/missions/MissionInfo.h"
@@ -39,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ItemBundle* bundle : db.All<ItemBundle>())
         for (const auto& p : bundle->Products)
             (void)p->StackLimit();
+    // The update notes as the other screen fills its version slots.
+    for (const UpdateLog* log : UpdateLogMenu::Usable(db)) {
+        (void)UpdateLogMenu::DashList(log->NewFeatures);
+        (void)UpdateLogMenu::DashList(log->BugFixes);
+    }
     // Follow-up chains are walked as the mission manager does at start.
     for (const auto* m : db.All<Velkor::Gameplay::Missions::MissionInfo>()) {
         int steps = 0;

@@ -8,6 +8,8 @@
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/AquariumMenu.h"
+#include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/scene/GameObject.h"
@@ -152,10 +154,8 @@ void Aquarium::Save() {
 bool Aquarium::Repair() {
     const int price = Economy::AQUARIUM_UNLOCK_PRICE;
     if (!Money::Main || *Money::Main < price) {
-        MenuManager::Popup(PopupMenuType::TextButton, "Gagal",
-                           "Gagal Meningkatkan Kapasitas Aquarium, Uangmu Tidak Cukup!!", "", "Topup Yuk",
-                           "Batal", [] { engine::Log::Info("Aquarium: the market screen is not built yet"); },
-                           {});
+        Rivadan::UI::ScreenShell::ShortagePopup(
+            "Gagal", "Gagal Meningkatkan Kapasitas Aquarium, Uangmu Tidak Cukup!!");
         return false;
     }
     *Money::Main - price;
@@ -178,7 +178,13 @@ bool Aquarium::PutFromStorage(int slot, int storageSlot) {
     Inventory::Take(storageSlot, 1, [&](const InventoryItem*, int) { taken = true; }, {});
     if (!taken) return false; // nothing taken: the display keeps what it had
     if (static_cast<int>(Fishs.size()) < slot + 1) Fishs.resize(static_cast<size_t>(slot) + 1, nullptr);
-    if (const InventoryItem* old = Fishs[static_cast<size_t>(slot)]) Inventory::Add(old, 1);
+    if (const InventoryItem* old = Fishs[static_cast<size_t>(slot)]; old && !Inventory::Add(old, 1)) {
+        // No room for the fish coming out: the chosen one goes back and the display stays.
+        Inventory::Add(chosen, 1);
+        engine::Log::Warning("Aquarium " + Key + ": the storage has no room for " + old->Key + "; slot " +
+                             std::to_string(slot) + " keeps it");
+        return false;
+    }
     Fishs[static_cast<size_t>(slot)] = chosen;
     Save();
     UpdateFishs();
@@ -199,9 +205,10 @@ bool Aquarium::TakeBack(int slot) {
 
 void Aquarium::Interact() {
     if (Capacity != 0) {
-        // The aquarium screen is not built yet; the sim commands set the exhibits.
-        engine::Log::Info("Aquarium " + Key + ": " + std::to_string(FilledSlots()) + " of " +
-                          std::to_string(Capacity) + " slots filled");
+        if (auto* menu = Instance::Find<Rivadan::UI::AquariumMenu>())
+            menu->Show(this);
+        else
+            engine::Log::Warning("Aquarium " + Key + ": no aquarium screen in this scene");
         return;
     }
     engine::Handle<Aquarium> self(this);

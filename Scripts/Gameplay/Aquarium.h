@@ -44,7 +44,8 @@ public:
     bool Repair();
     // The storage click of the screen's fish choice for display slot `slot`: one unit of the
     // item in storage slot `storageSlot` is taken first; only when that take succeeded does the
-    // display slot change (its old fish going back to storage). False when nothing changed.
+    // display slot change (its old fish going back to storage; a storage with no room for the
+    // old fish gets the chosen one back and the slot stays). False when nothing changed.
     bool PutFromStorage(int slot, int storageSlot);
     // Takes the fish of display slot `slot` back into storage; false when it is empty or the
     // storage has no room (the fish then stays).

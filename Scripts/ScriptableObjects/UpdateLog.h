@@ -12,4 +12,8 @@ public:
     std::vector<std::string> NewFeatures;
     std::vector<std::string> BugFixes;
     ENGINE_FIELDS(UpdateLog, Version, NewFeatures, BugFixes)
+
+    // A note without a version, or with a blank line, is reported; the screen leaves such a
+    // note out (see UpdateLogMenu::Usable).
+    void Validate(engine::AssetCheck& check) const override;
 };

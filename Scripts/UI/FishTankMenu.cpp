@@ -9,9 +9,11 @@
 #include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
+#include "engine/tween/TweenAnimation.h"
 #include "framework/ads/AdmobManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -69,6 +71,7 @@ void FishTankMenu::Show(FishTank* tank) {
     fishUpdated_ = tank->OnFishUpdated.Add(this, [this] { UpdateFishSlot(); });
     peletUpdated_ = tank->OnPeletUpdated.Add(this, [this](int n) { UpdatePeletCount(n); });
     Open();
+    pausePulse();
     hideFryPanel();
     if (GameObject* confirm = ConfirmUpgradeMenu.Get()) confirm->SetActive(false);
     Transcript::Write("screen tank " + std::to_string(tank->Index()) + " opened");
@@ -223,12 +226,37 @@ float FishTankMenu::GrowthFill(const FishTank::FishInfo& fry) {
     return std::clamp(fry.GrowTime / fry.TargetGrowTime, 0.f, 1.f);
 }
 
+TweenAnimation* FishTankMenu::PeletPulse() const {
+    Transform* box = FoodCountText ? FoodCountText->transform()->parent() : nullptr;
+    return box ? box->GetComponent<TweenAnimation>() : nullptr;
+}
+
+bool FishTankMenu::starving() const {
+    const FishTank* tank = currentTank.Get();
+    return tank && !tank->SmallFishs.empty() && tank->FoodCount == 0;
+}
+
+void FishTankMenu::pausePulse() {
+    if (TweenAnimation* pulse = PeletPulse()) {
+        pulse->Pause();
+        pulse->transform()->SetLocalScale(Vector3::one());
+    }
+}
+
 void FishTankMenu::UpdatePeletCount(int count) {
     FishTank* tank = currentTank.Get();
     if (!FoodCountText || !tank) return;
     FoodCountText->text = std::to_string(count) + "/" + std::to_string(tank->PeletRoom());
-    const bool empty = !tank->SmallFishs.empty() && tank->FoodCount == 0;
+    const bool empty = starving();
     FoodCountText->color = empty ? FoodCountEmptyColor : FoodCountNormalColor;
+    pausePulse();
+    if (!empty) return;
+    // Fry starving: the counter pulses, from its start, a frame later (unless fed by then).
+    Delay::NextFrame(this, [self = Handle<FishTankMenu>(this)] {
+        FishTankMenu* m = self.Get();
+        if (!m || !m->Active() || !m->starving()) return;
+        if (TweenAnimation* pulse = m->PeletPulse()) pulse->Restart();
+    });
 }
 
 void FishTankMenu::AddFish() {

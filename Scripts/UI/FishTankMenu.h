@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -62,7 +63,10 @@ public:
     engine::GameObject* MenuObject() const override { return Menu.Get(); }
 
     void UpdateFishSlot();
+    // The pellet counter's text and colour; while fry starve its box pulses.
     void UpdatePeletCount(int count);
+    // The pulse on the pellet counter's box (FoodCountText's parent), or null.
+    engine::TweenAnimation* PeletPulse() const;
     void SelectSmallFish(int index);
 
     // Remaining-time text: "{s}d" under a minute, else "{m}m {s}d". A time already up reads "0d".
@@ -94,6 +98,8 @@ private:
     void openBigTake(int index);
     void hideFryPanel();
     void unlisten();
+    bool starving() const;
+    void pausePulse();
     const SmallFishItem* selectedItem_ = nullptr;
     engine::Subscription fishUpdated_, peletUpdated_;
 };

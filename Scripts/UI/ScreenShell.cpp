@@ -1,4 +1,5 @@
 #include "Scripts/UI/ScreenShell.h"
+#include "Scripts/UI/ShopPurse.h"
 
 #include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
@@ -23,9 +24,8 @@ bool ScreenShell::TopUp() {
 }
 
 bool ScreenShell::TryPay(int64_t price) {
-    if (!Money::Main || price < 0 || Money::Main->value() < price) return false;
-    Money::Main->operator-(static_cast<int>(price));
-    return true;
+    // A price above the 32-bit range is taken in parts, never truncated.
+    return ShopPurse::Pay<Money>(price);
 }
 
 void ScreenShell::ShortagePopup(const std::string& title, const std::string& text,

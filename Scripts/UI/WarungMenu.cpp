@@ -11,6 +11,7 @@
 #include "framework/core/VelkorTransformExtension.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/ParticleBurst.h"
 
 #include <cmath>
 
@@ -155,6 +156,12 @@ void WarungMenu::CollectFood(int foodIdx) {
                            "Penyimpanan penuh, " + (food ? food->Name : std::string()) + " tetap di warung");
         return;
     }
+    // The dish's icon drifts up from the collect button as it goes into storage.
+    Transform* collect = child(child(child(FoodSlotContainer.Get(), foodIdx), 2), 2);
+    auto* burst = Instance::Find<Velkor::UI::ParticleBurst>();
+    if (burst && collect && food)
+        burst->ShowFade(collect->position(), Velkor::UI::ParticleBurst::FadeDirection::Up, food->Icon, 50, 1,
+                        1.5f);
     showSlot(foodIdx);
 }
 

@@ -36,6 +36,8 @@ std::shared_ptr<AnimatorController> build() {
         .AddParameter("Fishing_Pull_End", Type::Trigger)
         .AddParameter("WalkDirection", Type::Float)
         .AddParameter("IsFat", Type::Float)
+        .AddParameter("EmoteIdx", Type::Int)
+        .AddParameter("Emote", Type::Trigger)
         .AddParameter("Wait", Type::Bool); // a booth cashier on a break
 
     AnimatorControllerLayer& base = c->AddLayer("Base");
@@ -92,6 +94,21 @@ std::shared_ptr<AnimatorController> build() {
     }
     base.AddState("Mancing_Catch", clips.Find("Mancing_Catch")).AddTransition("Sit").ExitTime(1.f).Fade(0.3f);
     base.AddState("Mancing_Empty", clips.Find("Mancing_Empty")).AddTransition("Sit").ExitTime(1.f).Fade(0.3f);
+
+    // Emotes, from whatever the body does; walking off ends one early.
+    struct Emote {
+        const char* state;
+        int idx;
+    };
+    for (const Emote& e : {Emote{"Emote_Wave", 0}, Emote{"Emote_Dance", 1}}) {
+        base.AddAnyStateTransition(e.state)
+            .When(Mode::If, "Emote")
+            .When(Mode::Equals, "EmoteIdx", static_cast<float>(e.idx))
+            .Fade(0.2f);
+        AnimatorState& st = base.AddState(e.state, clips.Find(e.state));
+        st.AddTransition("Walk").When(Mode::Greater, "Speed", 0.1f).Fade(0.2f);
+        st.AddTransition("Idle").ExitTime(1.f).Fade(0.25f);
+    }
 
     AnimatorControllerLayer& upper = c->AddLayer("Upper", 1.f);
     upper.mask = {"mixamorig:Spine"};

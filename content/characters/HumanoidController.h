@@ -12,14 +12,17 @@
 //   Fishing_Pull_Start  trigger from waiting to pulling
 //   Fishing_Pull_End    trigger from pulling back to "Mancing_Idle"
 //   WalkDirection, IsFat float  kept for the player rig and its outfits; no state reads them
+//   EmoteIdx            int    which emote the trigger Emote plays: 0 waves, 1 dances
+//   Emote               trigger an emote from any base state (the other screen's emote buttons)
 //
 // Layer 0 "Base", the whole body. States: "Idle" (default) and "Default" (the same standing
 // pose), "Walk", "Run", "Jump" (back to "Idle" at its end), "Sit", and the seated fishing poses:
 // "Mancing_Idle" and "Mancing_Wait" (holding the rod out), "Mancing_Throw" (the cast, with the
 // event "Throw" at its release, 0.6 s in; then "Mancing_Wait"), "Mancing_Pull" (tugging, loops),
 // "Mancing_Catch" (lifting the fish) and "Mancing_Empty" (a shrug), both ending in "Sit".
-// "Sit" stands up when Sit is cleared; the fishing poses leave for "Walk" once Walking is set.
-// Layer 1 "Upper" (the spine and all above it): "Idle" (empty: the base shows through, default),
+// "Emote_Wave" and "Emote_Dance" (on Emote, by EmoteIdx; back to "Idle" at their end, to "Walk"
+// when the body moves). "Sit" stands up when Sit is cleared; the fishing poses leave for "Walk" once Walking
+// is set. Layer 1 "Upper" (the spine and all above it): "Idle" (empty: the base shows through, default),
 // "Talk" (gestures, loops), "Throw" (from any state on the trigger, back to "Idle" at its end).
 // Layer 2 "Override", the whole body: "Idle" (empty, default) and "Sit" (seated, for riding).
 //

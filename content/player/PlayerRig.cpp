@@ -18,6 +18,7 @@
 #include "Scripts/Gameplay/DialogueMenu.h"
 #include "Scripts/Gameplay/PlayerSpawnPosition.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "Scripts/UI/EmoteUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -323,6 +324,11 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
             point->transform();
     }
     spawn->Player = player;
+
+    // The other screen's emotes play on the third-person figure.
+    if (ui.menus)
+        for (EmoteUI* emotes : ui.menus->GetComponentsInChildren<EmoteUI>(true))
+            emotes->ThirdPersonAnim = figureAnimator;
 
     world.EndBuild();
     rig.player = player;

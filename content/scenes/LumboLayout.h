@@ -8,8 +8,8 @@
 //            `WaterMesh`, `GroundCarver`, `FishLift/SwimmerFish`; the whole grid is cut out of the
 //            navigation mesh (`GridBlock`).
 //   `Loket`  the ticket booth: first child `Model`; `QueueLine` (the front place of the queue,
-//            facing the booth: the line runs back along -forward), `Gate` (the gate holder),
-//            `ViewCam`.
+//            facing the booth: the line runs back along -forward), `ViewCam`, `Gate` (the gate
+//            holder), `GatePosts` (the gate's solid posts), `Cashier` (inactive until hired).
 //   `Warung` the food stall: first child `Model`; `Torn` (its awning), `VCam`.
 // The tank area is `FishTanks` with `Tank<i>` (first child `Model`, the tarpaulin basin) and
 // `TankUnlock<i>` (the placeholder offered for sale).

@@ -16,6 +16,7 @@
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
+#include "Scripts/UI/AquariumMenu.h"
 #include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
@@ -28,6 +29,7 @@
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/AquariumScreen.h"
 #include "content/ui/FishTankScreen.h"
 #include "content/ui/LoketScreen.h"
 #include "content/ui/PondScreen.h"
@@ -91,29 +93,20 @@ Lumbo* pondFrame(Transform* site, const SiteLayout& s, int idx) {
     return lumbo;
 }
 
-// Finds a bone (or any part) by name below `t`.
-Transform* findBelow(Transform* t, const std::string& name) {
-    for (Transform* c : t->children()) {
-        if (c->gameObject()->name() == name) return c;
-        if (Transform* found = findBelow(c, name)) return found;
-    }
-    return nullptr;
-}
-
 // The booth's cashier: a villager standing behind the counter, facing the window, with a
-// phone in the right hand for the breaks. Inactive until the site's record says it is hired
+// phone for its breaks. Inactive until the site's record says it is hired
 // (so it does not even pick its look before).
 LocketCashier* cashier(Loket* loket, int idx) {
-    GameObject* g = Group("Cashier", loket->transform(), {0, 0.1f, 0.25f}, {0, 180, 0});
+    GameObject* g = Group("Cashier", loket->transform(), {0, 0.1f, -0.45f}, {0, 180, 0});
     g->SetActive(false);
     GameObject* look = Instantiate(VillagerTemplate(idx % 2 == 1), g->transform());
     look->SetName("Look");
     auto* c = g->AddComponent<LocketCashier>();
     c->TargetLoket = loket;
     c->Anim = look->GetComponent<Animator>();
-    Transform* hand = findBelow(look->transform(), "mixamorig:RightHand");
-    GameObject* phone = Piece(P::Cube, "Phone", hand ? hand : look->transform(), {0, 0.08f, 0.04f},
-                              {0.07f, 0.14f, 0.02f}, palette::Window, Nav::None, false);
+    // Held to the ear and lit, so a break reads from the path.
+    GameObject* phone = Piece(P::Cube, "Phone", look->transform(), {0.2f, 1.62f, 0.06f},
+                              {0.05f, 0.16f, 0.09f}, Color(0.55f, 0.85f, 1.f, 1), Nav::None, false);
     phone->SetActive(false);
     c->Phone = phone;
     loket->Cashier = c;
@@ -413,6 +406,7 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildPondScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildFishTankScreen(ui.menus));
     ui.menuManager->Menus.push_back(BuildWarungScreen(ui.menus));
+    ui.menuManager->Menus.push_back(BuildAquariumScreen(ui.menus));
     std::vector<GameObject*> hidden;
     if (Transform* buttons = ui.menus->Find("SceneButtons")) hidden.push_back(buttons->gameObject());
     ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));

@@ -10,14 +10,18 @@
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
+#include "Scripts/UI/OtherMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
+#include "Scripts/UI/WelcomeMenu.h"
 #include "content/data/Catalogue.h"
 #include "content/ui/FishShopScreen.h"
 #include "content/ui/LumboShopScreen.h"
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
+#include "content/ui/OtherScreen.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
+#include "content/ui/WelcomeScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -109,6 +113,19 @@ void BuildMapContent(SceneUi& ui) {
     sceneButton(ui, "SettingsButton", "Pengaturan", [h = engine::Handle<SettingsMenu>(settings)] {
         if (h) h->Show();
     });
+
+    OtherMenu* other = BuildOtherScreen(ui.menus, db);
+    ui.menuManager->Menus.push_back(other);
+    sceneButton(ui, "OtherButton", "Lainnya", [h = engine::Handle<OtherMenu>(other)] {
+        if (h) h->Show();
+    });
+    // Under every other screen (just above the scene buttons), so a screen opened while the
+    // welcome is up lies over it; it decides on its own whether to show.
+    WelcomeMenu* welcome = BuildWelcomeScreen(ui.menus);
+    welcome->transform()->SetSiblingIndex(1);
+    // First in the list too, so Esc closes a screen opened over it before the welcome.
+    ui.menuManager->Menus.insert(ui.menuManager->Menus.begin(),
+                                 engine::Handle<Velkor::UI::MenuController>(welcome));
     world.EndBuild();
 }
 

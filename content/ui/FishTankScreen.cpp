@@ -5,6 +5,7 @@
 #include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,7 @@ IndexMap FishTankScreenIndexMap() {
         .Add("0/0/2", "Toolbar")
         .Add("0/0/3", "Panels")
         .Add<Text>("0/0/3/0/0", "CapacityText")
+        .Add<engine::TweenAnimation>("0/0/3/0/1", "PeletBox")
         .Add<Text>("0/0/3/0/1/0", "FoodCountText")
         .Add<GridLayoutGroup>("0/0/3/0/2", "SmallFishSlots")
         .Add<Button>("0/0/3/0/2/0", "Fry0")
@@ -167,6 +169,15 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     screen->CapacityText = label("CapacityText", fish, "0/0", 26, {200, 36}, {-320, 225});
     RectTransform* peletBox = CreateNode("PeletBox", fish, {200, 36});
     peletBox->SetAnchoredPosition({320, 225});
+    // The warning pulse while fry starve; the screen starts and stops it.
+    auto* pulse = peletBox->gameObject()->AddComponent<engine::TweenAnimation>();
+    pulse->type = engine::TweenAnimationType::Scale;
+    pulse->from = engine::Vector3::one();
+    pulse->to = engine::Vector3::one() * 1.2f;
+    pulse->duration = 0.4f;
+    pulse->loops = -1;
+    pulse->loopType = engine::LoopType::Yoyo;
+    pulse->autoplay = false;
     screen->FoodCountText = label("FoodCountText", peletBox, "0/0", 26, {200, 36}, {0, 0});
     RectTransform* fry = grid("SmallFishSlots", fish, {520, 130}, {-150, 130}, {46, 58}, 10);
     for (int i = 0; i < TankFrySlotCount; ++i) {

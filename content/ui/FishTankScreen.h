@@ -9,7 +9,8 @@
 //   0/0/2       Toolbar         three tab Buttons: Ikan, Terpal, Kapasitas
 //   0/0/3       Panels          one panel per tab
 //   0/0/3/0/0   CapacityText    Text "n/capacity"
-//   0/0/3/0/1/0 FoodCountText   Text "pellets/room" (its parent: PeletBox)
+//   0/0/3/0/1   PeletBox        TweenAnimation (the pulse while fry starve)
+//   0/0/3/0/1/0 FoodCountText   Text "pellets/room"
 //   0/0/3/0/2   SmallFishSlots  fry slots: Button; 0 Icon (Image), 1 Bar (0 Fill, Image)
 //   0/0/3/0/3   BigFishSlots    grown-fish slots: Button; 0 Icon (Image)
 //   0/0/3/0/4   TakeAll         Button "Ambil Semua"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 
 namespace content::widgets {
@@ -127,6 +128,27 @@ InputField* InputRow(const char* name, engine::Component* parent, const std::str
     input->textComponent = t;
     input->targetGraphic = box;
     return input;
+}
+
+RectTransform* ScrollList(const char* name, engine::Component* parent, Vector2 size, Vector2 at,
+                          float spacing) {
+    Image* scroll = CreateImage(name, parent, size, Color(0.9f, 0.86f, 0.76f, 1));
+    scroll->rectTransform()->SetAnchoredPosition(at);
+    scroll->gameObject()->AddComponent<RectMask2D>();
+    auto* scrollRect = scroll->gameObject()->AddComponent<ScrollRect>();
+    scrollRect->horizontal = false;
+    RectTransform* list = CreateNode("List", scroll, {size.x - 20, size.y});
+    list->SetAnchors({0.5f, 1}, {0.5f, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetAnchoredPosition({0, -8});
+    auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->spacing = spacing;
+    column->childAlignment = TextAnchor::UpperCenter;
+    column->childControlHeight = true;
+    auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = FitMode::PreferredSize;
+    scrollRect->content = list;
+    return list;
 }
 
 } // namespace content::widgets

@@ -48,4 +48,9 @@ engine::ui::Toggle* ToggleRow(const char* name, engine::Component* parent, const
 engine::ui::InputField* InputRow(const char* name, engine::Component* parent, const std::string& label,
                                  float y);
 
+// A vertical scroll area (child 0 "List", a column that grows with its children, which take their
+// preferred heights); returns the list.
+engine::ui::RectTransform* ScrollList(const char* name, engine::Component* parent, engine::Vector2 size,
+                                      engine::Vector2 at, float spacing = 10);
+
 } // namespace content::widgets

@@ -83,6 +83,7 @@ TEST(BoothSim, AScriptChecksTheFrontFisherInThroughTheScreenAndAHireNeedsAnOwned
     const auto run = apptest::lumbo("sim --seed 3 --seconds 46 --data-dir " + dir + " --script " +
                                     std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/booth_screen.txt");
     ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.has("(loket-open): another screen is open")) << "the welcome was up";
     EXPECT_TRUE(run.has("(cashier-hire): site 2 has no pond record")) << run.out;
     EXPECT_FALSE(run.has("cashier-hired")) << run.out;
     EXPECT_TRUE(run.has("(loket-confirm): the booth screen is not open"));

@@ -121,7 +121,8 @@ TEST(Startup, ASecondRunKeepsWhatTheStoreHolds) {
           script(f, "1 press Oke\n"));
     auto stored = prefs(f.path);
     EXPECT_EQ(stored["CurrencyData"], R"({"Money":123456,"Diamond":7})");
-    EXPECT_NE(stored["OtherData"].find(R"("FirstOpen":true)"), std::string::npos);
+    // The second run reached the map, whose welcome cleared the first-start flag.
+    EXPECT_NE(stored["OtherData"].find(R"("FirstOpen":false)"), std::string::npos);
 }
 
 TEST(Startup, ATruncatedRecordIsLoggedAndKeptAside) {

@@ -15,6 +15,7 @@
 #include "engine/data/PrefStore.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/tween/TweenAnimation.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -149,11 +150,20 @@ TEST_F(TankScreen, TakingGrownFishAndFryPutsThemInStorageAndAFryLeavingClosesIts
     open();
     // Fry present and no pellets: the warning colour; pellets from storage clear it.
     EXPECT_EQ(screen->FoodCountText->color, screen->FoodCountEmptyColor);
+    TweenAnimation* pulse = screen->PeletPulse();
+    ASSERT_NE(pulse, nullptr);
+    d->Frame();
+    EXPECT_TRUE(pulse->tween().IsPlaying());
+    d->Frames(3);
+    EXPECT_NE(pulse->transform()->localScale().x, 1.f);
     click(Fish + "AddPelet");
     click(storageCell(0));
     EXPECT_EQ(tank->FoodCount, 3);
     EXPECT_EQ(ui->TextOf(Fish + "PeletBox/FoodCountText"), "3/" + std::to_string(tank->PeletRoom()));
     EXPECT_EQ(screen->FoodCountText->color, screen->FoodCountNormalColor);
+    d->Frames(3);
+    EXPECT_FALSE(pulse->tween().IsPlaying());
+    EXPECT_EQ(pulse->transform()->localScale().x, 1.f);
     click("UI/Menus/Storage/StorageMenu/Window/Close");
 
     click(grownSlot(1));

@@ -1,6 +1,8 @@
 #pragma once
 // A new player's game booted through the splash onto the pond map, with the UI driver ready:
-// the screens' tests start here and click with the pointer.
+// the screens' tests start here and click with the pointer. A first start greets the player with
+// the welcome and then the update notes; the fixture dismisses both with the pointer, as a player
+// would, unless a test keeps them (KeepWelcome).
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
 #include "content/scenes/Scenes.h"
@@ -20,6 +22,7 @@ struct PondMap : ::testing::Test {
     LogCapture quiet;
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
+    bool KeepWelcome = false;
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
@@ -33,6 +36,17 @@ struct PondMap : ::testing::Test {
         ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
         d->Frames(2);
         ui = std::make_unique<engine::UiDriver>(*d);
+        if (!KeepWelcome) DismissWelcome();
+    }
+    void DismissWelcome() {
+        const char* welcome = "UI/Menus/Welcome/WelcomeMenu/Window/Start";
+        if (!ui->Exists(welcome) || !ui->IsVisible(welcome)) return;
+        ASSERT_TRUE(ui->Click(welcome));
+        d->Frame();
+        if (ui->IsVisible("UI/Menus/Other/OtherMenu")) {
+            ASSERT_TRUE(ui->Click("UI/Menus/Other/OtherMenu/Window/Close"));
+            d->Frame();
+        }
     }
     void TearDown() override {
         ui.reset();

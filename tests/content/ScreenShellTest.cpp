@@ -187,6 +187,11 @@ TEST_F(OnMapShell, PayingTakesTheMoneyOnlyWhenThereIsEnough) {
     EXPECT_TRUE(ScreenShell::TryPay(start));
     EXPECT_EQ(money(), 0);
     EXPECT_FALSE(ScreenShell::TryPay(-5));
+
+    // A price past the 32-bit range is taken whole, not cut to an int.
+    Instance::Find<Velkor::Data::CurrencyData>()->Money = 5'000'000'000;
+    EXPECT_TRUE(ScreenShell::TryPay(4'294'967'296 + 7));
+    EXPECT_EQ(money(), 5'000'000'000 - 4'294'967'296 - 7);
 }
 
 TEST_F(OnMapShell, TheOfflineWarningComesEveryCheckWhileOfflineAndNeverOnline) {

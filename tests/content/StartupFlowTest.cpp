@@ -61,8 +61,10 @@ TEST_F(Boot, AutoSaveRunsOnlyOnceLoadedEveryPeriod) {
     EXPECT_EQ(atLoad, 1); // the save of the device road
     d->Seconds(10.1);
     EXPECT_EQ(saves(), atLoad + 1);
-    for (const char* key : {"LumboData", "OtherData", "UserData"})
+    for (const char* key : {"LumboData", "UserData"})
         EXPECT_EQ(saves(key), atLoad + 1) << key;
+    // The welcome of a first start clears FirstOpen and saves the settings record once more.
+    EXPECT_EQ(saves("OtherData"), atLoad + 2);
     d->Seconds(10);
     EXPECT_EQ(saves(), atLoad + 2);
 }

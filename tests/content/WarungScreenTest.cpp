@@ -17,6 +17,7 @@
 #include "engine/testing/UiDriver.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/ParticleBurst.h"
 #include "framework/ui/PopupInspector.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +109,16 @@ TEST_F(WarungScreen, CookingPaysOnceCountsDownAndCollectingPutsOneUnitInStorage)
     open();
     EXPECT_EQ(ui->TextOf(slot(0) + "CookPanel/State"), "Siap");
     const int before = inv->GetItemCountID(food->Key);
+    auto* burst = Instance::Find<Velkor::UI::ParticleBurst>();
+    ASSERT_NE(burst, nullptr);
+    const size_t fading = burst->fadeShows().size();
     click(slot(0) + "CookPanel/Collect");
     EXPECT_EQ(inv->GetItemCountID(food->Key), before + 1);
+    // The dish's icon drifts up from where the collect button was.
+    ASSERT_EQ(burst->fadeShows().size(), fading + 1);
+    const auto& fade = burst->fadeShows().back();
+    EXPECT_EQ(fade.Img->sprite, food->Icon);
+    EXPECT_GT(fade.TargetPosition.y, fade.OriginalPosition.y);
     EXPECT_TRUE(stall->Cooks.empty());
     EXPECT_TRUE(savedCooks().empty());
     EXPECT_TRUE(ui->IsVisible(slot(0) + "MenuPanel/Cook"));

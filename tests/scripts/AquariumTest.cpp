@@ -118,3 +118,22 @@ TEST_F(AquariumScene, TheUpgradeButtonsFollowTheTargetBothWays) {
     EXPECT_EQ(shownModel(), 3);
     EXPECT_EQ(record().Aquariums.at(0).Capacity, 5);
 }
+
+TEST_F(AquariumScene, AFullStorageKeepsTheExhibitAndLosesNoFish) {
+    StartAquarium();
+    ASSERT_TRUE(Inventory::Add(&lele, 1));
+    ASSERT_TRUE(aquarium->PutFromStorage(0, 0));
+    ASSERT_TRUE(Inventory::Add(&mas, 2));
+    // Every other slot holds a key that does not stack: no room for the catfish to come out.
+    ASSERT_TRUE(Inventory::Add(&kunci, Inventory::MAX_SLOT_COUNT - static_cast<int>(inv->Items().size())));
+    int masSlot = 0;
+    while (inv->Items()[static_cast<size_t>(masSlot)].Key != "IkanMas")
+        ++masSlot;
+    EXPECT_FALSE(aquarium->PutFromStorage(0, masSlot));
+    EXPECT_EQ(aquarium->Fishs[0], &lele);
+    EXPECT_EQ(inv->GetItemCountID("IkanMas"), 2);
+    EXPECT_FALSE(aquarium->TakeBack(0));
+    EXPECT_EQ(aquarium->Fishs[0], &lele);
+    EXPECT_EQ(inv->GetItemCountID("IkanLele"), 0);
+    EXPECT_EQ(record().Aquariums.at(0).Fishs, std::vector<std::string>{"IkanLele"});
+}

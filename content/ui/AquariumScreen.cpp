@@ -1,0 +1,141 @@
+#include "content/ui/AquariumScreen.h"
+
+#include "Scripts/UI/AquariumMenu.h"
+#include "content/ui/DarkBackground.h"
+#include "content/ui/ScreenWidgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/ui/Menu.h"
+
+#include <functional>
+#include <string>
+
+namespace content {
+
+using namespace engine::ui;
+using namespace content::widgets;
+using engine::Color;
+using Rivadan::UI::AquariumMenu;
+
+namespace {
+const Color Glass(0.62f, 0.82f, 0.9f, 1);
+const Color Deep(0.2f, 0.45f, 0.6f, 1);
+
+Button* bound(const char* name, engine::Component* parent, const std::string& text, engine::Vector2 size,
+              engine::Vector2 at, AquariumMenu* screen, std::function<void(AquariumMenu*)> action) {
+    Button* b = PlainButton(name, parent, text, size, at, Go);
+    engine::Handle<AquariumMenu> self(screen);
+    b->onClick.AddPersistentListener(screen, [self, action] {
+        if (AquariumMenu* s = self.Get()) action(s);
+    });
+    return b;
+}
+
+Text* centred(const char* name, engine::Component* parent, const std::string& text, int size,
+              engine::Vector2 box, engine::Vector2 at) {
+    Text* t = Label(name, parent, text, size, box, at);
+    t->alignment = TextAnchor::MiddleCenter;
+    return t;
+}
+
+// A display slot: glass with a "+" when empty, the fish's picture when filled.
+Image* displaySlot(int i, engine::Component* parent) {
+    Image* cell = CreateImage("Slot" + std::to_string(i), parent, {200, 150}, Glass);
+    auto* button = cell->gameObject()->AddComponent<Button>();
+    button->targetGraphic = cell;
+    centred("Empty", cell, "+", 48, {200, 150}, {0, 0})->color = Deep;
+    Image* fish = CreateImage("Fish", cell, {130, 110});
+    fish->preserveAspect = true;
+    fish->raycastTarget = false;
+    fish->gameObject()->SetActive(false);
+    return cell;
+}
+} // namespace
+
+IndexMap AquariumScreenIndexMap() {
+    IndexMap map{"AquariumScreen", {}};
+    map.Add<AquariumMenu>("", "AquariumScreen")
+        .Add<Velkor::UI::Menu>("0", "Menu")
+        .Add<Image>("0/0", "Window")
+        .Add<Text>("0/0/0", "Title")
+        .Add<Button>("0/0/1", "Close")
+        .Add("0/0/2", "Toolbar")
+        .Add<Button>("0/0/2/0", "Tab0")
+        .Add<Button>("0/0/2/1", "Tab1")
+        .Add("0/0/3", "Panels")
+        .Add("0/0/3/0/0", "Slots")
+        .Add<Text>("0/0/3/1/0", "Label")
+        .Add<Button>("0/0/3/1/1", "Min")
+        .Add<Text>("0/0/3/1/2", "Capacity")
+        .Add<Button>("0/0/3/1/3", "Add")
+        .Add<Text>("0/0/3/1/4", "Price")
+        .Add<Button>("0/0/3/1/5", "Upgrade");
+    for (int i = 0; i < AquariumSlotCount; ++i) {
+        const std::string at = "0/0/3/0/0/" + std::to_string(i);
+        map.Add<Button>(at, "Slot" + std::to_string(i))
+            .Add<Text>(at + "/0", "Empty")
+            .Add<Image>(at + "/1", "Fish");
+    }
+    return map;
+}
+
+AquariumMenu* BuildAquariumScreen(engine::Transform* menus) {
+    RectTransform* root = CreateNode("AquariumScreen", menus);
+    root->Stretch();
+    auto* screen = root->gameObject()->AddComponent<AquariumMenu>();
+    engine::Handle<AquariumMenu> self(screen);
+
+    RectTransform* menuRoot = CreateNode("Menu", root);
+    menuRoot->Stretch();
+    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
+    Button* close = nullptr;
+    Image* window = Window(menuRoot, "Aquarium", {880, 620}, &close);
+    close->onClick.AddPersistentListener(screen, [self] {
+        if (self) self->Close();
+    });
+    for (Button* tab : Toolbar(window, {"Ikan", "Kapasitas"}, 220))
+        screen->ToolbarButtons.emplace_back(tab);
+    screen->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+
+    RectTransform* panels = CreateNode("Panels", window, {840, 440});
+    panels->SetAnchoredPosition({0, -60});
+    auto panel = [&](const char* name) {
+        RectTransform* p = CreateNode(name, panels, {840, 440});
+        screen->Panels.emplace_back(p->gameObject());
+        p->gameObject()->SetActive(false);
+        return p;
+    };
+
+    // Tab 0: the display slots, three by two.
+    RectTransform* fish = panel("SlotPanel");
+    RectTransform* slots = Grid("Slots", fish, {660, 320}, {0, 20}, {200, 150}, 3, 20);
+    for (int i = 0; i < AquariumSlotCount; ++i)
+        screen->Slots.emplace_back(displaySlot(i, slots)->gameObject());
+
+    // Tab 1: more slots for money.
+    RectTransform* up = panel("UpgradePanel");
+    centred("Label", up, "Kapasitas Aquarium", 28, {500, 44}, {0, 140});
+    screen->MinBtn = bound("Min", up, "-", {70, 70}, {-150, 50}, screen, [](AquariumMenu* s) {
+                         s->TryMinCapacity();
+                     })->gameObject();
+    screen->CapacityText = centred("Capacity", up, "", 40, {180, 70}, {0, 50});
+    screen->AddBtn = bound("Add", up, "+", {70, 70}, {150, 50}, screen, [](AquariumMenu* s) {
+                         s->TryAddCapacity();
+                     })->gameObject();
+    screen->PriceText = centred("Price", up, "", 28, {400, 44}, {0, -40});
+    screen->UpgradeBtn = bound("Upgrade", up, "Upgrade", {220, 60}, {0, -130}, screen, [](AquariumMenu* s) {
+                             s->TryUpgrade();
+                         })->gameObject();
+
+    menuRoot->gameObject()->SetActive(false);
+    screen->Menu = menuRoot->gameObject();
+    // The storage opens over this screen (the fish choice), so it must draw in front.
+    if (engine::Transform* storage = menus->Find("Storage"))
+        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    return screen;
+}
+
+} // namespace content
