@@ -97,20 +97,21 @@ void FisherState_Fishing::updateRope() {
     Rigidbody* body = FishingFloat.Get();
     if (!rope || !root || !tip || !body) return;
     const Vector3 from = tip->position(), to = body->transform()->position();
-    std::vector<Vector3> points;
+    // Written in place: the line is redrawn every frame by every fisher.
+    std::vector<Vector3>& points = rope->positions;
     if (CurrentState == FishingState::Idle) {
-        points = {root->position(), from, to};
-    } else {
-        // The slack line sags while waiting for a bite and is pulled straight while reeling.
-        points.reserve(11);
-        points.push_back(root->position());
-        const float sag = CurrentState == FishingState::Wait ? 0.5f : 0.f;
-        for (int i = 0; i < 10; ++i) {
-            const float t = static_cast<float>(i) / 9.f;
-            points.push_back(Vector3::Lerp(from, to, t) - Vector3::up() * (Curvature(t) * sag));
-        }
+        points.assign({root->position(), from, to});
+        return;
     }
-    rope->SetPositions(std::move(points));
+    // The slack line sags while waiting for a bite and is pulled straight while reeling.
+    points.resize(11);
+    points[0] = root->position();
+    const float sag = CurrentState == FishingState::Wait ? 0.5f : 0.f;
+    for (int i = 0; i < 10; ++i) {
+        const float t = static_cast<float>(i) / 9.f;
+        points[static_cast<size_t>(i) + 1] =
+            Vector3::Lerp(from, to, t) - Vector3::up() * (Curvature(t) * sag);
+    }
 }
 
 void FisherState_Fishing::pickJiggleTarget() {

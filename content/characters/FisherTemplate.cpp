@@ -59,11 +59,12 @@ GameObject* rod(Transform* holder) {
 Template requestTemplate() {
     return {"RequestFood", [](Transform* parent) {
                 GameObject* g = GameObject::Create("RequestFood", parent);
-                // Reached by the player's probe from the path in front of the seat.
+                // Behind the seated fisher, on the path side: a player standing there is nearer
+                // to it than to the pond the fisher faces, so "Layani" is the offer shown.
                 auto* c = g->AddComponent<SphereCollider>();
                 c->isTrigger = true;
-                c->radius = 1.2f;
-                c->center = {0, 1.f, 0};
+                c->radius = 1.8f;
+                c->center = {0, 1.f, -0.6f};
                 g->AddComponent<FisherRequestFoodController>();
                 return g;
             }};
