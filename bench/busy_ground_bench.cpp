@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "framework/instance/Instance.h"
 
 #include <benchmark/benchmark.h>
@@ -93,6 +94,14 @@ struct BusyGround {
             w.Step(DT);
         for (int i = 0; i < 30; ++i)
             w.Step(DT);
+        // A first start greets with the welcome and then the update notes; the player closes both.
+        for (const char* close :
+             {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
+            engine::GameObject* g = w.Find(close);
+            auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
+            if (button) button->Press();
+            w.Step(DT);
+        }
         if (std::getenv("BUSY_EMPTY")) return true;
         if (!app::FillBusyGround(4, error)) return false;
         for (int i = 0; i < 3; ++i)
