@@ -161,7 +161,10 @@ void BM_BusyGroundFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyGroundFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BusyGroundHalfHour(benchmark::State& state) {
-    constexpr int64_t frames = 30 * 60 * 60;
+    // 30 game minutes; BUSY_MINUTES=N for a longer look at memory (BUSY_RSS_LOG=1 prints it).
+    const char* minutes = std::getenv("BUSY_MINUTES");
+    const int64_t frames =
+        static_cast<int64_t>(minutes && std::atoi(minutes) > 0 ? std::atoi(minutes) : 30) * 3600;
     BusyGround g;
     if (!g.Start()) {
         state.SkipWithError(g.error.c_str());
@@ -180,11 +183,13 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
             }
             if (i == 5 * 60 * 60) rss5 = statusMb("VmRSS");
             if (i == 15 * 60 * 60) rss15 = statusMb("VmRSS");
+            if (std::getenv("BUSY_RSS_LOG") && i % (5 * 60 * 60) == 0)
+                std::fprintf(stderr, "minute %d: %.2f MB\n", static_cast<int>(i / 3600), statusMb("VmRSS"));
         }
         wallS = std::chrono::duration<double>(Clock::now() - start).count();
         rss30 = statusMb("VmRSS");
     }
-    state.counters["realtime_factor"] = 1800.0 / wallS;
+    state.counters["realtime_factor"] = static_cast<double>(frames) / 60.0 / wallS;
     state.counters["rss_min5_MB"] = rss5;
     state.counters["rss_min15_MB"] = rss15;
     state.counters["rss_min30_MB"] = rss30;
