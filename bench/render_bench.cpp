@@ -78,8 +78,10 @@ void buildHud() {
 }
 
 // A 50 x 40 field seen from above at an angle, all in view: mixed primitives (about 900,000
-// triangles) or cubes only (24,000), to tell the cost per object from the cost per triangle.
-void buildField(bool cubesOnly) {
+// triangles), cubes only (24,000), to tell the cost per object from the cost per triangle, or
+// none (the HUD over an empty view: the UI pass alone).
+void buildField(int kind) {
+    const bool cubesOnly = kind == 1;
     auto* cam = GameObject::Create("Main Camera");
     cam->SetTag(Camera::MainCameraTag);
     cam->transform()->SetPosition({0, 30, -40});
@@ -92,7 +94,7 @@ void buildField(bool cubesOnly) {
     const PrimitiveType kinds[] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder,
                                    PrimitiveType::Capsule};
     auto* root = GameObject::Create("Field");
-    for (int i = 0; i < Renderers; ++i) {
+    for (int i = 0; kind != 2 && i < Renderers; ++i) {
         int x = i % 50, z = i / 50;
         auto* g = CreatePrimitive(cubesOnly ? PrimitiveType::Cube : kinds[i % 4], "p", root->transform());
         g->transform()->SetLocalPosition(
@@ -106,7 +108,7 @@ void buildField(bool cubesOnly) {
 
 void BM_Frame2000_Headless(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
-    d.Build([] { buildField(false); });
+    d.Build([] { buildField(0); });
     d.Frame();
     FrameClock clock;
     for (auto _ : state)
@@ -118,7 +120,7 @@ BENCHMARK(BM_Frame2000_Headless)->Unit(benchmark::kMillisecond);
 
 void BM_Frame2000_CollectView(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
-    d.Build([] { buildField(false); });
+    d.Build([] { buildField(0); });
     d.Frame();
     RenderView view;
     for (auto _ : state) {
@@ -144,7 +146,7 @@ void BM_Frame2000_Drawn(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    d.Build([&] { buildField(state.range(0) == 1); });
+    d.Build([&] { buildField(static_cast<int>(state.range(0))); });
     d.Frame();
     renderer->Finish();
     FrameClock clock;
@@ -153,7 +155,8 @@ void BM_Frame2000_Drawn(benchmark::State& state) {
         renderer->Finish();
     }
     if (state.range(0) == 0) gDrawnMs = clock.PerFrameMs(state.iterations());
-    state.SetLabel(state.range(0) == 1 ? "cubes" : "mixed primitives");
+    const char* labels[] = {"mixed primitives", "cubes", "the HUD alone"};
+    state.SetLabel(labels[state.range(0)]);
     state.counters["ui_items"] = ui->stats().items;
     state.counters["ui_calls"] = ui->stats().drawCalls;
     state.counters["renderers"] = renderer->stats().meshDraws;
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_Frame2000_Drawn", BM_Frame2000_Drawn)
             ->Arg(0)
             ->Arg(1)
+            ->Arg(2)
             ->Unit(benchmark::kMillisecond);
     } else {
         std::fprintf(stderr, "render_bench: %s; the drawn frame is skipped (run under xvfb-run)\n",

@@ -3,11 +3,14 @@
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Data/OtherData.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 
 using namespace engine;
 
@@ -32,6 +35,11 @@ void PlayerAttackController::Start() {
 
 void PlayerAttackController::Update() {
     if (ThrowTime > 0) ThrowTime -= Time::deltaTime();
+    // The desktop's throw control (the on-screen "Lempar" button is a touch control).
+    if (Application::platform() != RuntimePlatform::Android && Input::GetKeyDown("f")) {
+        auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+        if (!menus || !menus->HasMenuShowed()) ThrowRock();
+    }
 }
 
 void PlayerAttackController::ThrowRock() {

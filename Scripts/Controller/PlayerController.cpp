@@ -81,6 +81,11 @@ void PlayerController::Update() {
             Cursor::SetLockState(CursorLockMode::None);
             Cursor::SetVisible(true);
         }
+        // The desktop has no on-screen "Kamera" button: V switches the view while no screen is up.
+        if (Input::GetKeyDown("v")) {
+            auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+            if (!menus || !menus->HasMenuShowed()) SwitchPOV();
+        }
         // A keyboard's Esc closes a shown screen (the last one the manager lists), as its own close would.
         if (Input::GetKeyDown("escape"))
             if (auto* menus = Instance::Find<Velkor::UI::MenuManager>())

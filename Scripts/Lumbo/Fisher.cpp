@@ -160,6 +160,6 @@ void Fisher::OnDestroy() {
     if (EnterState.SitPoint) EnterState.SitPoint->Leave(this);
     // The float flies free of the rod while fishing; it goes with its fisher.
     if (GameObject* fl = FishingState.FishingFloat ? FishingState.FishingFloat->gameObject() : nullptr)
-        if (!fl->transform()->IsChildOf(transform())) Destroy(fl);
+        if (!fl->transform()->IsChildOf(transform()) && !fl->markedForDestroy()) Destroy(fl);
     Transcript::Write("fisher-despawned " + Tag());
 }

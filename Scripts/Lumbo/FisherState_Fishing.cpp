@@ -134,10 +134,10 @@ void FisherState_Fishing::Update() {
     }
     switch (CurrentState) {
     case FishingState::Idle: {
+        holdFloatAtTip();
         // An open food wish holds the next attempt back until it is served.
         if (RequestingFood) return;
         StateTime -= dt;
-        holdFloatAtTip();
         if (StateTime > 0.f) return;
         const FisherManager* m = f->Manager.Get();
         const Vector2 rate = m ? m->FishCatchRate : Vector2{10.f, 30.f};

@@ -57,11 +57,13 @@ Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::OnEnable() {
+    Registered::OnEnable();
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Stop(true);
+    Registered::OnDisable();
 }
 
 void ParticleSystem::Update() {

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registered.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,7 +45,8 @@ struct EmissionBurst {
     int count = 1;
 };
 
-class ParticleSystem : public Component {
+// A member of the world's registry<ParticleSystem>() while enabled (what the drawer reads).
+class ParticleSystem : public Registered<ParticleSystem> {
     ENGINE_TYPE(ParticleSystem)
 public:
     // Authored settings.

@@ -10,6 +10,7 @@ Material::Material(Color color, std::string texture) {
 }
 
 void Material::SetColor(std::string_view property, Color c) {
+    if (property == MainColor) mainColor_ = c;
     auto it = colors_.find(property);
     if (it == colors_.end())
         colors_.emplace(std::string(property), c);
@@ -27,6 +28,7 @@ bool Material::HasColor(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, std::string texture) {
+    if (property == MainTexture) mainTexture_ = texture;
     auto it = textures_.find(property);
     if (texture.empty()) {
         if (it != textures_.end()) textures_.erase(it);

@@ -21,9 +21,9 @@ public:
 
     std::string name;
 
-    Color color() const { return GetColor(MainColor); }
+    Color color() const { return mainColor_; }
     void SetColor(Color c) { SetColor(MainColor, c); }
-    const std::string& mainTexture() const { return GetTexture(MainTexture); }
+    const std::string& mainTexture() const { return mainTexture_; }
     void SetMainTexture(std::string texture) { SetTexture(MainTexture, std::move(texture)); }
 
     void SetColor(std::string_view property, Color c);
@@ -49,6 +49,9 @@ private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, std::string, std::less<>> textures_;
     std::map<std::string, float, std::less<>> floats_;
+    // The two the renderer reads for every draw, kept out of the maps' string look-ups.
+    Color mainColor_ = Color::black();
+    std::string mainTexture_;
 };
 
 } // namespace engine

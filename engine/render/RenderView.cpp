@@ -101,7 +101,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         MeshRenderer* r = meshes.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
-        auto* filter = r->GetComponent<MeshFilter>();
+        auto* filter = r->meshFilter();
         const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
         if (!mesh || mesh->triangles().empty()) continue;
         MeshDraw d;

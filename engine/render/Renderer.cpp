@@ -38,9 +38,17 @@ EnabledSet<MeshRenderer>& MeshRenderer::set() {
     return World::Current().registry<MeshRenderer>();
 }
 
+MeshFilter* MeshRenderer::meshFilter() const {
+    // A copied renderer brings the original's handle along: only a filter on this object counts.
+    if (MeshFilter* f = filter_.Get(); f && f->gameObject() == gameObject()) return f;
+    MeshFilter* f = GetComponent<MeshFilter>();
+    filter_ = Handle<MeshFilter>(f);
+    return f;
+}
+
 Bounds MeshRenderer::bounds() const {
     Matrix4x4 m = LocalToWorldMatrix(*transform());
-    auto* filter = GetComponent<MeshFilter>();
+    auto* filter = meshFilter();
     if (!filter || !filter->sharedMesh()) return Bounds{m.MultiplyPoint3x4({}), {}};
     return filter->sharedMesh()->bounds().Transformed(m);
 }

@@ -59,11 +59,14 @@ class MeshRenderer : public Registered<MeshRenderer, Renderer> {
 
 public:
     Bounds bounds() const override;
+    // Its object's mesh filter (GetComponent<MeshFilter>), remembered between frames.
+    MeshFilter* meshFilter() const;
 
     static const EnabledSet<MeshRenderer>& enabledSet() { return set(); }
 
 private:
     static EnabledSet<MeshRenderer>& set();
+    mutable Handle<MeshFilter> filter_;
 };
 
 // A strip through points, drawn as a flat band of `width` turned toward the camera, unlit,

@@ -135,12 +135,24 @@ GLuint uploadTexture(const Image& img) {
     return t;
 }
 
-// Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale.
-void appendNormalMatrix(const Matrix4x4& model, std::vector<float>& out) {
-    Matrix4x4 n = model.Inverse().Transposed();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            out.push_back(n(r, c));
+// Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale. For the
+// affine matrices of transforms that is the 3x3's cofactors over its determinant, a fraction of
+// a full 4x4 inverse; a flattened matrix (no inverse) gives the identity.
+void appendNormalMatrix(const Matrix4x4& m, std::vector<float>& out) {
+    const float a = m(0, 0), b = m(0, 1), c = m(0, 2);
+    const float d = m(1, 0), e = m(1, 1), f = m(1, 2);
+    const float g = m(2, 0), h = m(2, 1), i = m(2, 2);
+    const float cof[3][3] = {{e * i - f * h, f * g - d * i, d * h - e * g},
+                             {c * h - b * i, a * i - c * g, b * g - a * h},
+                             {b * f - c * e, c * d - a * f, a * e - b * d}};
+    const float det = a * cof[0][0] + b * cof[0][1] + c * cof[0][2];
+    if (std::fabs(det) < 1e-20f) {
+        out.insert(out.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
+        return;
+    }
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row)
+            out.push_back(cof[row][col] / det);
 }
 
 } // namespace

@@ -83,8 +83,10 @@ void ParticleDrawer::draw(const FrameInfo& info) {
     const Vector3 forward = v.rotation * Vector3::forward();
 
     sorted_.clear();
-    for (ParticleSystem* ps : world_.FindObjectsOfType<ParticleSystem>()) {
-        if (!ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
+    const auto& systems = world_.registry<ParticleSystem>();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        ParticleSystem* ps = systems.at(i);
+        if (!ps || !ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
         for (const Particle& p : ps->particles()) {
             if (p.size <= 0.f || p.color.a <= 0.f) continue;
             Vector3 w = ps->WorldPosition(p);

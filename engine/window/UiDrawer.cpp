@@ -172,6 +172,17 @@ void main() {
 }
 )";
 
+// Plain rectangles, the bulk of a UI's pixels, skip the texture fetch: a software renderer's
+// main cost per pixel.
+const char* UiPlainFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+constexpr int GridCell = 64;           // pixels a side of the cells that find overlapping elements
 constexpr int64_t PieceLifetime = 120; // frames a rendered piece is kept unused
 constexpr int MaxFontPixels = 400;
 
@@ -222,8 +233,8 @@ std::string UiDrawer::FindFont() {
     return {};
 }
 
-UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
-    : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)) {
+UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath, UiAtlas::Limits atlas)
+    : world_(world), renderer_(renderer), fontPath_(std::move(fontPath)), atlas_(atlas) {
     if (fontPath_ == NoFont) {
         fontPath_.clear();
         fontsOff_ = true;
@@ -234,8 +245,6 @@ UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath)
 UiDrawer::~UiDrawer() {
     renderer_.RemoveDrawer(drawerId_);
     gl::DriverAllocationScope driver;
-    for (auto& [key, p] : pieces_)
-        if (p.texture) gl::DeleteTextures(1, &p.texture);
     for (auto& [key, f] : fonts_)
         TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
@@ -243,6 +252,7 @@ UiDrawer::~UiDrawer() {
         gl::DeleteBuffers(1, &vbo_);
         gl::DeleteVertexArrays(1, &vao_);
         gl::DeleteProgram(program_);
+        gl::DeleteProgram(plainProgram_);
     }
 }
 
@@ -254,6 +264,12 @@ bool UiDrawer::Init(std::string& error) {
         if (!program_) return false;
         uScreen_ = gl::GetUniformLocation(program_, "uScreen");
         uTex_ = gl::GetUniformLocation(program_, "uTex");
+        plainProgram_ = gl::BuildProgram(UiVertexShader, UiPlainFragmentShader, error);
+        if (!plainProgram_) {
+            gl::DeleteProgram(program_);
+            return false;
+        }
+        uPlainScreen_ = gl::GetUniformLocation(plainProgram_, "uScreen");
         gl::GenVertexArrays(1, &vao_);
         gl::GenBuffers(1, &vbo_);
         gl::BindVertexArray(vao_);
@@ -308,66 +324,54 @@ TTF_Font* UiDrawer::font(int pixels, int style) {
     return f;
 }
 
-const UiDrawer::PieceTexture* UiDrawer::piece(int pixels, int style, const std::string& text) {
-    if (auto it = pieces_.find(std::tuple<int, int, std::string_view>{pixels, style, text});
-        it != pieces_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
-    }
+const UiAtlas::Entry* UiDrawer::piece(int pixels, int style, const std::string& text) {
+    if (const UiAtlas::Entry* known = atlas_.Find(pixels, style, text, frame_)) return known;
     TTF_Font* f = font(pixels, style);
     if (!f) return nullptr;
-    PieceTexture p;
-    p.lastUsed = frame_;
     int w = 0, h = 0;
     TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    p.width = w;
-    p.height = TTF_FontHeight(f);
+    Image picture;
     SDL_Surface* s = w > 0 ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (s) {
         // White with the glyph coverage as alpha: the vertex colour tints it.
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         if (rgba) {
-            std::vector<uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+            picture = Image(rgba->w, rgba->h, Rgba8{255, 255, 255, 0});
             SDL_LockSurface(rgba);
             for (int y = 0; y < rgba->h; ++y) {
                 const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
-                    uint8_t* o = &px[(static_cast<std::size_t>(y) * rgba->w + x) * 4];
-                    o[0] = o[1] = o[2] = 255;
-                    o[3] = row[x * 4 + 3];
-                }
+                for (int x = 0; x < rgba->w; ++x)
+                    picture.rgba[(static_cast<std::size_t>(y) * rgba->w + x) * 4 + 3] = row[x * 4 + 3];
             }
             SDL_UnlockSurface(rgba);
-            gl::DriverAllocationScope driver;
-            gl::GenTextures(1, &p.texture);
-            gl::BindTexture(GL_TEXTURE_2D, p.texture);
-            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           px.data());
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            p.width = rgba->w;
-            p.height = rgba->h;
             SDL_FreeSurface(rgba);
         }
     }
     ++stats_.piecesRendered;
-    return &pieces_.emplace(PieceKey{pixels, style, text}, p).first->second;
+    UiAtlas::Entry* e = atlas_.Add(pixels, style, text, picture, false, frame_);
+    if (picture.empty()) {
+        // Nothing to draw, but it still takes its room on the line.
+        e->width = w;
+        e->height = TTF_FontHeight(f);
+    }
+    return e;
+}
+
+const UiAtlas::Entry* UiDrawer::sprite(std::string_view name) {
+    if (spriteRevision_ != TextureLibrary::revision()) {
+        atlas_.Forget(SpriteKind);
+        spriteRevision_ = TextureLibrary::revision();
+    }
+    if (const UiAtlas::Entry* known = atlas_.Find(SpriteKind, 0, name, frame_)) return known;
+    const engine::Image* registered = TextureLibrary::Find(name);
+    return atlas_.Add(SpriteKind, 0, name,
+                      registered && !registered->empty() ? *registered : MakePlaceholderTexture(name), true,
+                      frame_);
 }
 
 void UiDrawer::evict() {
-    gl::DriverAllocationScope driver;
-    for (auto it = pieces_.begin(); it != pieces_.end();) {
-        if (frame_ - it->second.lastUsed > PieceLifetime) {
-            if (it->second.texture) gl::DeleteTextures(1, &it->second.texture);
-            it = pieces_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    atlas_.Evict(frame_, PieceLifetime);
     for (auto it = styled_.begin(); it != styled_.end();) {
         if (frame_ - it->second.lastUsed > PieceLifetime)
             it = styled_.erase(it);
@@ -377,9 +381,7 @@ void UiDrawer::evict() {
     // Sizes no piece uses any more (a text that was scaling) close their fonts.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         const int px = it->first.first;
-        bool used = std::any_of(pieces_.begin(), pieces_.end(),
-                                [&](const auto& p) { return std::get<0>(p.first) == px; });
-        if (!used && fonts_.size() > 8) {
+        if (atlas_.Count(px) == 0 && fonts_.size() > 8) {
             TTF_CloseFont(it->second);
             it = fonts_.erase(it);
         } else {
@@ -388,29 +390,78 @@ void UiDrawer::evict() {
     }
 }
 
-void UiDrawer::beginBatch(GLuint texture) {
-    // Texture 0: a plain rectangle, which joins whatever batch is open.
-    const auto first = static_cast<GLsizei>(vertices_.size());
-    if (!batches_.empty()) {
-        Batch& b = batches_.back();
-        const bool sameClip =
-            b.clipped == clipped_ &&
-            (!clipped_ || (b.sx == clip_[0] && b.sy == clip_[1] && b.sw == clip_[2] && b.sh == clip_[3]));
-        if (sameClip && (texture == 0 || b.texture == texture)) return;
-        if (sameClip && b.texture == 0) {
-            b.texture = texture;
-            return;
-        }
-        if (b.count == 0) {
-            b = {texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0};
-            return;
-        }
+void UiDrawer::addElement(GLuint texture, std::size_t firstVertex) {
+    Element e{{texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3]},
+              static_cast<uint32_t>(firstVertex),
+              static_cast<uint32_t>(vertices_.size() - firstVertex),
+              1e30f,
+              1e30f,
+              -1e30f,
+              -1e30f,
+              0};
+    for (std::size_t i = firstVertex; i < vertices_.size(); ++i) {
+        e.x0 = std::min(e.x0, vertices_[i].x);
+        e.y0 = std::min(e.y0, vertices_[i].y);
+        e.x1 = std::max(e.x1, vertices_[i].x);
+        e.y1 = std::max(e.y1, vertices_[i].y);
     }
-    batches_.push_back({texture, clipped_, clip_[0], clip_[1], clip_[2], clip_[3], first, 0});
+    elements_.push_back(e);
+}
+
+void UiDrawer::orderBatches(int width, int height) {
+    // An element's depth: over every earlier element it overlaps, that one's depth, plus one
+    // when the two cannot share a call. Drawn by rising depth, each depth grouped by batch, every
+    // overlapping pair keeps its order and the rest, which touch no common pixel, may move.
+    const int cols = std::max(1, (width + GridCell - 1) / GridCell);
+    const int rows = std::max(1, (height + GridCell - 1) / GridCell);
+    cells_.resize(static_cast<std::size_t>(cols) * rows);
+    for (auto& c : cells_)
+        c.clear();
+    // Off the target (or not a number) counts as its edge cells.
+    auto cellOf = [](float v, int n) {
+        if (!(v > 0.f)) return 0;
+        const float cell = v / static_cast<float>(GridCell);
+        return cell >= static_cast<float>(n - 1) ? n - 1 : static_cast<int>(cell);
+    };
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        const int cx0 = cellOf(e.x0, cols), cx1 = cellOf(e.x1, cols);
+        const int cy0 = cellOf(e.y0, rows), cy1 = cellOf(e.y1, rows);
+        int depth = 0;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (uint32_t j : cells_[static_cast<std::size_t>(cy) * cols + cx]) {
+                    const Element& o = elements_[j];
+                    if (o.x0 < e.x1 && e.x0 < o.x1 && o.y0 < e.y1 && e.y0 < o.y1)
+                        depth = std::max(depth, o.depth + (o.key == e.key ? 0 : 1));
+                }
+        e.depth = depth;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                cells_[static_cast<std::size_t>(cy) * cols + cx].push_back(static_cast<uint32_t>(i));
+    }
+    order_.resize(elements_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<uint32_t>(i);
+    auto rank = [](const Element& e) {
+        const BatchKey& k = e.key;
+        return std::make_tuple(e.depth, k.texture, k.clipped, k.sx, k.sy, k.sw, k.sh);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](uint32_t a, uint32_t b) { return rank(elements_[a]) < rank(elements_[b]); });
+    ordered_.clear();
+    batches_.clear();
+    for (uint32_t i : order_) {
+        const Element& e = elements_[i];
+        if (batches_.empty() || !(batches_.back().key == e.key))
+            batches_.push_back({e.key, static_cast<GLsizei>(ordered_.size()), 0});
+        ordered_.insert(ordered_.end(), vertices_.begin() + e.first, vertices_.begin() + e.first + e.count);
+        batches_.back().count += static_cast<GLsizei>(e.count);
+    }
 }
 
 void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float u1, float v1, Color c) {
-    beginBatch(texture);
+    const std::size_t first = vertices_.size();
     const float t = texture ? 1.f : 0.f;
     // v runs down the picture (rows from the top); y runs up the screen.
     const Vertex a{r.x, r.y, u0, v1, c.r, c.g, c.b, c.a, t};
@@ -418,22 +469,24 @@ void UiDrawer::addQuad(GLuint texture, const Rect& r, float u0, float v0, float 
     const Vertex d{r.xMax(), r.yMax(), u1, v0, c.r, c.g, c.b, c.a, t};
     const Vertex e{r.xMax(), r.y, u1, v1, c.r, c.g, c.b, c.a, t};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    batches_.back().count += 6;
+    addElement(texture, first);
 }
 
-void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Color c) {
+void UiDrawer::addFan(GLuint texture, const std::vector<Vector2>& outline, const Rect& uvRect, Uv uv,
+                      Color c) {
     if (outline.size() < 3) return;
-    beginBatch(texture);
+    const std::size_t first = vertices_.size();
     const float t = texture ? 1.f : 0.f;
     auto vertex = [&](Vector2 p) {
         float u = uvRect.width > 0 ? (p.x - uvRect.x) / uvRect.width : 0.f;
         float v = uvRect.height > 0 ? 1.f - (p.y - uvRect.y) / uvRect.height : 0.f;
-        return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a, t};
+        return Vertex{p.x, p.y, uv.u0 + (uv.u1 - uv.u0) * u, uv.v0 + (uv.v1 - uv.v0) * v, c.r, c.g, c.b,
+                      c.a, t};
     };
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         vertices_.insert(vertices_.end(), {vertex(outline[0]), vertex(outline[i]), vertex(outline[i + 1])});
-        batches_.back().count += 3;
     }
+    addElement(texture, first);
 }
 
 void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
@@ -451,11 +504,13 @@ void UiDrawer::addImage(const ui::UiDrawItem& item, const Rect& rect, Color c) {
             r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
         }
     }
-    const GLuint tex = item.sprite.empty() ? 0 : renderer_.TextureFor(item.sprite);
+    const UiAtlas::Entry* pic = item.sprite.empty() ? nullptr : sprite(item.sprite);
+    const GLuint tex = pic ? pic->texture : 0;
+    const Uv uv = pic ? Uv{pic->u0, pic->v0, pic->u1, pic->v1} : Uv{};
     if (item.imageType == ui::ImageType::Filled)
-        addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, c);
+        addFan(tex, uidraw::FillOutline(r, item.fillMethod, item.fillAmount), r, uv, c);
     else
-        addQuad(tex, r, 0, 0, 1, 1, c);
+        addQuad(tex, r, uv.u0, uv.v0, uv.u1, uv.v1, c);
 }
 
 const std::vector<std::vector<uidraw::Piece>>&
@@ -504,10 +559,10 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
     for (std::size_t i = 0; i < count; ++i) {
         const float lineBottom = top - lineH * static_cast<float>(i + 1);
         if (fontOk_) {
-            std::vector<std::pair<const PieceTexture*, const uidraw::Piece*>> parts;
+            std::vector<std::pair<const UiAtlas::Entry*, const uidraw::Piece*>> parts;
             float width = 0.f;
             for (const auto& p : styled[i]) {
-                const PieceTexture* t =
+                const UiAtlas::Entry* t =
                     piece(pixels, styleBits(p.bold || textBold, p.italic || textItalic), p.text);
                 if (!t) continue;
                 parts.emplace_back(t, &p);
@@ -519,7 +574,7 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
                 if (t->texture) {
                     const float y = std::round(lineBottom + (lineH - static_cast<float>(t->height)) * 0.5f);
                     addQuad(t->texture, {x, y, static_cast<float>(t->width), static_cast<float>(t->height)},
-                            0, 0, 1, 1, p->color);
+                            t->u0, t->v0, t->u1, t->v1, p->color);
                 }
                 x += static_cast<float>(t->width);
             }
@@ -554,7 +609,7 @@ void UiDrawer::draw(const FrameInfo& info) {
     if (!ui) return;
     const std::vector<ui::UiDrawItem> list = ui->CollectDrawList();
     vertices_.clear();
-    batches_.clear();
+    elements_.clear();
     // The layout is in screen units; the target may be another size (a resize not yet laid out).
     const float sx = static_cast<float>(info.width) / static_cast<float>(Screen::width());
     const float sy = static_cast<float>(info.height) / static_cast<float>(Screen::height());
@@ -585,35 +640,44 @@ void UiDrawer::draw(const FrameInfo& info) {
         }
     }
     if (frame_ % 60 == 0) evict();
+    stats_.atlasPages = atlas_.pages();
+    stats_.ownTextures = atlas_.ownTextures();
     if (vertices_.empty()) return;
+    orderBatches(info.width, info.height);
 
     gl::DriverAllocationScope driver;
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::UseProgram(plainProgram_);
+    gl::Uniform2f(uPlainScreen_, static_cast<float>(info.width), static_cast<float>(info.height));
     gl::UseProgram(program_);
     gl::Uniform2f(uScreen_, static_cast<float>(info.width), static_cast<float>(info.height));
     gl::Uniform1i(uTex_, 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, vertices_.data(),
-                     static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)));
-    GLuint bound = 0;
+    gl::StreamBuffer(GL_ARRAY_BUFFER, vboBytes_, ordered_.data(),
+                     static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)));
+    GLuint bound = 0, program = program_;
     bool scissor = false;
-    for (const Batch& b : batches_) {
-        if (b.count == 0) continue;
+    for (const Batch& batch : batches_) {
+        const BatchKey& b = batch.key;
         if (b.clipped != scissor) {
             b.clipped ? gl::Enable(GL_SCISSOR_TEST) : gl::Disable(GL_SCISSOR_TEST);
             scissor = b.clipped;
         }
         if (b.clipped) gl::Scissor(b.sx, b.sy, b.sw, b.sh);
+        if (const GLuint want = b.texture ? program_ : plainProgram_; want != program) {
+            gl::UseProgram(want);
+            program = want;
+        }
         if (b.texture && b.texture != bound) {
             gl::BindTexture(GL_TEXTURE_2D, b.texture);
             bound = b.texture;
         }
-        gl::DrawArrays(GL_TRIANGLES, b.first, b.count);
+        gl::DrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats_.drawCalls;
     }
     gl::Disable(GL_SCISSOR_TEST);

@@ -19,14 +19,18 @@
 // Screen units are pixels of the drawing target (the canvas scale factor has already turned
 // canvas units into them); sizes of text follow the node's screen scale.
 //
-// Rendered line pieces are kept as textures (white, tinted when drawn) until unused for a
-// while, so colour tweens cost nothing and changing texts only cost the new strings.
+// Rendered line pieces (white, tinted when drawn) and sprite pictures are kept in the UI atlas
+// (UiAtlas) until unused for a while, so colour tweens cost nothing and changing texts only
+// cost the new strings. The list's quads are then grouped into as few calls as keep every
+// overlapping pair in the list's order (what does not overlap may be drawn in either order):
+// usually one call of plain rectangles, drawn without a texture fetch, and one of pictures.
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/UiAtlas.h"
 
 #include <cstdint>
 #include <map>
@@ -67,11 +71,14 @@ public:
         int drawCalls = 0; // GL draw calls
         int linePieces = 0;
         int piecesRendered = 0; // pieces that had to be rendered this frame (not cached)
+        int atlasPages = 0;     // atlas textures in use
+        int ownTextures = 0;    // pictures that did not find room in the atlas
     };
 
     // Registers with the renderer; `fontPath` empty finds DejaVu Sans (FindFont). The world and
     // the renderer must outlive the drawer.
-    UiDrawer(World& world, GlRenderer& renderer, std::string fontPath = FindFont());
+    UiDrawer(World& world, GlRenderer& renderer, std::string fontPath = FindFont(),
+             UiAtlas::Limits atlas = {});
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
@@ -82,7 +89,7 @@ public:
     bool hasFont() const { return fontOk_; }
     const std::string& fontPath() const { return fontPath_; }
     const Stats& stats() const { return stats_; }
-    std::size_t cachedPieces() const { return pieces_.size(); }
+    std::size_t cachedPieces() const { return atlas_.size() - atlas_.Count(SpriteKind); }
 
     // DejaVu Sans: $LUMBO_FONT, then the usual Debian and other distribution folders, then
     // fontconfig, then a search of /usr/share/fonts; empty when none is found.
@@ -95,27 +102,45 @@ private:
         float x, y, u, v, r, g, b, a;
         float textured; // 0: plain colour, the bound picture left out
     };
+    // What one draw call shares: the picture (0: plain colour, drawn without a texture fetch)
+    // and the scissor.
+    struct BatchKey {
+        GLuint texture = 0;
+        bool clipped = false;
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && clipped == o.clipped &&
+                   (!clipped || (sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh));
+        }
+    };
+    // A quad or fan as the list adds it; `depth` is its place in the reordered drawing.
+    struct Element {
+        BatchKey key;
+        uint32_t first, count; // its vertices in vertices_
+        float x0, y0, x1, y1;  // its bounds on the target
+        int depth;
+    };
     struct Batch {
-        GLuint texture; // 0: plain rectangles only so far
-        bool clipped;
-        int sx, sy, sw, sh;
+        BatchKey key;
         GLsizei first, count;
     };
-    struct PieceTexture {
-        GLuint texture = 0;
-        int width = 0, height = 0;
-        int64_t lastUsed = 0;
+    // Atlas names: text pieces by (pixel size, style, text), sprites by (SpriteKind, 0, name).
+    static constexpr int SpriteKind = -1;
+    struct Uv {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
-    using PieceKey = std::tuple<int, int, std::string>; // pixel size, style, text
 
     void draw(const FrameInfo& info);
     void addQuad(GLuint texture, const ui::Rect& r, float u0, float v0, float u1, float v1, Color c);
-    void addFan(GLuint texture, const std::vector<Vector2>& outline, const ui::Rect& uvRect, Color c);
+    void addFan(GLuint texture, const std::vector<Vector2>& outline, const ui::Rect& uvRect, Uv uv, Color c);
     void addImage(const ui::UiDrawItem& item, const ui::Rect& r, Color c);
     void addText(const ui::UiDrawItem& item, const ui::Rect& r, float scale);
-    void beginBatch(GLuint texture);
+    void addElement(GLuint texture, std::size_t firstVertex);
+    // Groups the elements into as few batches as keeps every overlap in the list's order.
+    void orderBatches(int width, int height);
     TTF_Font* font(int pixels, int style);
-    const PieceTexture* piece(int pixels, int style, const std::string& text);
+    const UiAtlas::Entry* piece(int pixels, int style, const std::string& text);
+    const UiAtlas::Entry* sprite(std::string_view name);
     void evict();
 
     World& world_;
@@ -129,8 +154,11 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLsizeiptr vboBytes_ = 0;
     GLint uScreen_ = -1, uTex_ = -1;
+    GLuint plainProgram_ = 0;
+    GLint uPlainScreen_ = -1;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<PieceKey, PieceTexture, std::less<>> pieces_;
+    UiAtlas atlas_;
+    uint64_t spriteRevision_ = 0; // the texture library's, when the sprites were taken
     // Each text's styled lines, kept while its string, colour, group alpha and lines stay.
     struct Styled {
         std::string text;
@@ -145,6 +173,10 @@ private:
     styledLines(const ui::Text& text, const std::vector<std::string>& lines, float alpha);
     std::unordered_map<uint64_t, Styled> styled_;
     std::vector<Vertex> vertices_;
+    std::vector<Element> elements_;
+    std::vector<uint32_t> order_;
+    std::vector<std::vector<uint32_t>> cells_; // elements by the grid cells they cover
+    std::vector<Vertex> ordered_;
     std::vector<Batch> batches_;
     // The clip of the item being added.
     bool clipped_ = false;

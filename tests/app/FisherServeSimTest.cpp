@@ -14,8 +14,8 @@
 TEST(FisherServeSim, FishRaisedInATankAreCaughtAndAStallDishIsServedToTheFisherWhoWishedForIt) {
     testing_support::TempDir dir;
     const std::string script = std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/fisher_serve.txt";
-    apptest::SimRun run =
-        apptest::lumbo("sim --seed 3 --seconds 155 --data-dir " + dir.Path().string() + " --script " + script);
+    apptest::SimRun run = apptest::lumbo("sim --seed 3 --seconds 155 --data-dir " + dir.Path().string() +
+                                         " --script " + script);
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"warung-collect 0 NasiGoreng", "pond 0 stocked 1 IkanMujair (3/35)", "fisher-wish #1 NasiGoreng",

@@ -130,3 +130,33 @@ TEST(FisherVisit, APlayerBehindAHungryFisherIsOfferedLayaniAndServesTheDishPicke
     EXPECT_EQ(inv->GetItemCountID("IkanLele"), 2);
     EXPECT_FALSE(inv->StorageMenu->activeSelf()) << "the storage closes after serving";
 }
+
+TEST(FisherVisit, ANewLookTakesOverTheRodFromTheOldOne) {
+    testing_support::LogCapture quiet;
+    scriptstest::MemoryStore store;
+    store.Install();
+    auto records = scriptstest::MakeRecordSet();
+    records->LoadAllData();
+    Money::Init();
+    HeadlessDriver d;
+    content::RegisterScenes(d.world());
+    ASSERT_TRUE(d.Load(content::LumboSceneIndex));
+    d.Frames(3);
+    auto* fm = Instance::Find<FisherManager>();
+    Handle<Fisher> f = fm->Spawn();
+    ASSERT_TRUE(f);
+    d.Frames(2);
+    ASSERT_TRUE(f->SkinInitialized);
+    f->InitSkin(1 - f->ProfileIdx);
+    d.Frames(2);
+    ASSERT_TRUE(f);
+    GameObject* rod = f->FishingState.FishRod.Get();
+    ASSERT_NE(rod, nullptr) << "the rod outlives the look it hung in";
+    Transform* hand = rod->transform()->parent()->parent();
+    EXPECT_EQ(hand->gameObject()->name(), "mixamorig:LeftHand");
+    EXPECT_TRUE(hand->IsChildOf(f->transform()));
+    int looks = 0;
+    for (Transform* c : f->transform()->children())
+        looks += c->gameObject()->name() == "Look";
+    EXPECT_EQ(looks, 1);
+}

@@ -386,6 +386,29 @@ TEST(Player, RocksAreThrownAtTheRateAndVanishOnContactOrAfterTenSeconds) {
     EXPECT_EQ(rocks(), 0u);
 }
 
+TEST(Player, DesktopKeysSwitchTheViewAndThrowOnlyWhileNoScreenIsShown) {
+    PlayerScene s;
+    PlayerController* p = s.player;
+    Instance::Find<Velkor::Data::OtherData>()->CanThrowRock = true;
+    auto rocks = [] { return World::Current().FindObjectsOfType<ThrowedRock>().size(); };
+    Input::KeyDown("v");
+    s.d.Frames(2);
+    EXPECT_FALSE(p->IsFirstPerson);
+    Input::KeyDown("f");
+    s.d.Frames(2);
+    EXPECT_EQ(rocks(), 1u);
+    // With a screen up neither key acts.
+    auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+    ASSERT_NE(menus, nullptr);
+    menus->ForceDisable = true;
+    s.d.Seconds(1);
+    Input::KeyDown("v");
+    Input::KeyDown("f");
+    s.d.Frames(2);
+    EXPECT_FALSE(p->IsFirstPerson);
+    EXPECT_LE(s.player->GetComponent<PlayerAttackController>()->ThrowTime, 0.f); // no throw began
+}
+
 TEST(Player, SpawnPositionUsesTheLastSideSent) {
     PlayerScene s;
     auto* messages = GameObject::Create("Messages")->AddComponent<Rivadan::Gameplay::CrossSceneMessage>();

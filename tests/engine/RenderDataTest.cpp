@@ -152,6 +152,24 @@ TEST(Matrix4x4, WorldMatrixAgreesWithTransformAndInverts) {
             EXPECT_NEAR(i(r, k), r == k ? 1.f : 0.f, 1e-4f);
 }
 
+TEST(Material, MainColourAndTextureReadTheSameByNameAndByShortcut) {
+    Material m(Color::red(), "terpal");
+    Material copy = m;
+    m.SetColor(Material::MainColor, Color::blue());
+    EXPECT_EQ(m.color(), Color::blue());
+    m.SetColor(Color::green());
+    EXPECT_EQ(m.GetColor(Material::MainColor), Color::green());
+    m.SetTexture(Material::MainTexture, "kayu");
+    EXPECT_EQ(m.mainTexture(), "kayu");
+    m.SetTexture(Material::MainTexture, "");
+    EXPECT_EQ(m.mainTexture(), "");
+    m.SetMainTexture("atap");
+    EXPECT_EQ(m.GetTexture(Material::MainTexture), "atap");
+    // A copy keeps what it was copied with.
+    EXPECT_EQ(copy.color(), Color::red());
+    EXPECT_EQ(copy.mainTexture(), "terpal");
+}
+
 TEST(Material, NamedPropertiesAreIndependentAndRendererCopiesOnFirstUse) {
     Material m(Color::red());
     EXPECT_EQ(m.color(), Color::red());
@@ -385,4 +403,19 @@ TEST(Texture, PlaceholdersAreStablePerNameAndRegisteredPicturesWin) {
     ASSERT_NE(TextureLibrary::Find("terpal"), nullptr);
     EXPECT_EQ(TextureLibrary::Find("terpal")->width, 2);
     TextureLibrary::Clear();
+}
+
+TEST(MeshRenderer, FindsItsFilterAgainOnceTheOldOneIsGone) {
+    HeadlessDriver d;
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    auto* renderer = cube->GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer->meshFilter(), cube->GetComponent<MeshFilter>());
+    Destroy(cube->GetComponent<MeshFilter>());
+    d.Frame();
+    EXPECT_EQ(renderer->meshFilter(), nullptr);
+    EXPECT_EQ(renderer->bounds().extents, Vector3{});
+    auto* filter = cube->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(Mesh::SharedPrimitive(PrimitiveType::Sphere));
+    EXPECT_EQ(renderer->meshFilter(), filter);
+    EXPECT_EQ(renderer->bounds().extents, Mesh::SharedPrimitive(PrimitiveType::Sphere)->bounds().extents);
 }

@@ -19,6 +19,7 @@ struct Currency : ::testing::Test {
     CurrencyData* record = nullptr;
     void SetUp() override {
         GameData::Encoder = Encoder::Json();
+        GameData::SaveMethod = {};
         GameData::SaveMethod.Save = [this](const std::string& k, const std::string&) { ++saves[k]; };
         GameData::SaveMethod.Load = [](const std::string&) { return std::string(); };
         GameData::SaveMethod.HasData = [](const std::string&) { return false; };

@@ -22,6 +22,8 @@ struct MemoryStore {
     void Install() {
         using namespace Velkor::Data;
         GameData::Encoder = Encoder::Json();
+        // Whole, so no hook of an earlier test's store (long gone) stays behind.
+        GameData::SaveMethod = {};
         GameData::SaveMethod.Save = [this](const std::string& k, const std::string& v) {
             values[k] = v;
             writes.push_back(k);

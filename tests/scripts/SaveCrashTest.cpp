@@ -106,6 +106,7 @@ TEST(SaveCrash, KilledAtRandomTheStoreAndEveryRecordStayWholeAndCurrent) {
         for (const auto& key : store.Keys())
             EXPECT_EQ(key.find(".corrupt"), std::string::npos) << key;
         store.Close();
+        GameData::SaveMethod = {}; // its hooks point at this store
         engine::Log::SetPrintToStderr(true);
     }
 }

@@ -24,6 +24,7 @@ struct Records : ::testing::Test {
     std::unique_ptr<GameData> set;
     void SetUp() override {
         GameData::Encoder = Encoder::Json();
+        GameData::SaveMethod = {};
         GameData::SaveMethod.Save = [this](const std::string& k, const std::string& v) { store[k] = v; };
         GameData::SaveMethod.Load = [this](const std::string& k) { return store.count(k) ? store[k] : ""; };
         GameData::SaveMethod.HasData = [this](const std::string& k) { return store.count(k) > 0; };

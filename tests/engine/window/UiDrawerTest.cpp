@@ -140,9 +140,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         MakeDrawer(UiDrawer::FindFont());
     }
-    void MakeDrawer(const std::string& font) {
+    void MakeDrawer(const std::string& font, UiAtlas::Limits atlas = {}) {
         drawer.reset();
-        drawer = std::make_unique<UiDrawer>(d->world(), *renderer, font);
+        drawer = std::make_unique<UiDrawer>(d->world(), *renderer, font, atlas);
         std::string why;
         ASSERT_TRUE(drawer->Init(why)) << why;
     }
@@ -344,6 +344,135 @@ TEST_F(UiDrawerTest, WithoutAFontTextsAreBoxesOfTheLayoutsCharacterSize) {
     EXPECT_LE(ChannelGap(PixelUp(img, 25, 112), Black), 1);
     EXPECT_LE(ChannelGap(PixelUp(img, 35, 112), Red), 1);
     EXPECT_LE(ChannelGap(PixelUp(img, 45, 112), Black), 1);
+}
+
+// Pictures in the atlas look as they would on textures of their own: a page too small for any
+// of them gives every one its own texture, and the two drawings must agree.
+TEST_F(UiDrawerTest, AtlasPicturesLookAsTheirOwnTexturesWould) {
+    Canvas* c = PixelCanvas("C");
+    Box("Back", c, 0, 0, 320, 180, {0.2f, 0.3f, 0.4f, 1});
+    // The placeholder checker magnified, at its size, shrunk to a half and to under a quarter,
+    // and filled; a registered picture whose edges differ (they wrap when filtered).
+    const float sizes[] = {100, 64, 32, 13};
+    float x = 2;
+    for (float s : sizes) {
+        Box("Sprite", c, x, 100, s, s, Color::white())->sprite = "checker";
+        x += s + 3;
+    }
+    UiImage* fill = Box("Fill", c, 220, 100, 50, 50, {1, 0.8f, 0.8f, 1});
+    fill->sprite = "checker";
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Radial360;
+    fill->SetFillAmount(0.6f);
+    engine::Image stripes(8, 8, {255, 255, 255, 255});
+    for (int y = 0; y < 8; ++y)
+        stripes.Set(0, y, {255, 0, 0, 255});
+    TextureLibrary::Register("stripes", stripes);
+    Box("Stripes", c, 275, 100, 40, 40, Color::white())->sprite = "stripes";
+    if (drawer->hasFont()) {
+        Text* t = CreateText("Words", c, "Ikan <color=#ffd040>lele</color> <b>segar</b>", 18, {300, 40});
+        t->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        t->rectTransform()->SetPivot({0, 0});
+        t->rectTransform()->SetAnchoredPosition({5, 20});
+    }
+    const Image atlas = Draw();
+    EXPECT_EQ(drawer->stats().ownTextures, 0);
+    EXPECT_EQ(drawer->stats().atlasPages, 1);
+    EXPECT_EQ(drawer->stats().drawCalls, 2); // the plain background, then every picture
+
+    const std::string font = drawer->hasFont() ? drawer->fontPath() : std::string(UiDrawer::NoFont);
+    MakeDrawer(font, {16, 1});
+    ASSERT_EQ(drawer->hasFont(), font != UiDrawer::NoFont);
+    const Image own = Draw();
+    EXPECT_GT(drawer->stats().ownTextures, 3);
+    int worst = 0;
+    for (int y = 0; y < own.height; ++y)
+        for (int x2 = 0; x2 < own.width; ++x2)
+            worst = std::max(worst, ChannelGap(atlas.At(x2, y), own.At(x2, y)));
+    EXPECT_LE(worst, 3);
+    TextureLibrary::Clear();
+}
+
+// Calls group plain rectangles and pictures across the list where nothing overlaps, and keep
+// the list's order wherever something does.
+TEST_F(UiDrawerTest, BatchesKeepTheOrderOfWhatOverlaps) {
+    TextureLibrary::Register("test-magenta", engine::Image(4, 4, {255, 0, 255, 255}));
+    Canvas* c = PixelCanvas("C");
+    // Apart from each other: five plain boxes, each with a picture beside it.
+    for (int i = 0; i < 5; ++i) {
+        Box("Plain", c, static_cast<float>(i) * 60, 0, 20, 20, Color::green());
+        Box("Picture", c, static_cast<float>(i) * 60 + 25, 0, 20, 20, Color::white())->sprite =
+            "test-magenta";
+    }
+    Image img = Draw();
+    EXPECT_EQ(drawer->stats().drawCalls, 2);
+    EXPECT_LE(ChannelGap(PixelUp(img, 10, 10), Green), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 275, 10), {255, 0, 255, 255}), 1);
+
+    // Stacked: red, a picture over its right half, blue over the picture's right half, and a
+    // picture again over the blue: four calls, each layer over the one before.
+    Box("Red", c, 0, 100, 100, 60, Color::red());
+    Box("Over red", c, 50, 100, 100, 60, Color::white())->sprite = "test-magenta";
+    Box("Blue", c, 100, 100, 100, 60, Color::blue());
+    Box("Over blue", c, 150, 100, 100, 60, {0, 1, 0, 1})->sprite = "test-magenta"; // green x magenta
+    img = Draw();
+    EXPECT_EQ(drawer->stats().drawCalls, 4);
+    EXPECT_LE(ChannelGap(PixelUp(img, 25, 130), Red), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 75, 130), {255, 0, 255, 255}), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 125, 130), Blue), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 175, 130), Black), 1);
+    EXPECT_LE(ChannelGap(PixelUp(img, 10, 10), Green), 1);
+    TextureLibrary::Clear();
+}
+
+// More texts than the atlas holds: what finds no room this frame gets its own texture, and a
+// later frame takes the page back for its new texts.
+TEST_F(UiDrawerTest, AFullAtlasStillDrawsEveryText) {
+    if (!drawer->hasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (package fonts-dejavu-core)";
+    const std::string font = drawer->fontPath();
+    MakeDrawer(font, {128, 1}); // room for four of the six
+    ASSERT_TRUE(drawer->hasFont());
+    Canvas* c = PixelCanvas("C");
+    const Color colours[] = {Color::red(), Color::green(), Color::blue()};
+    std::vector<Text*> texts;
+    for (int i = 0; i < 6; ++i) {
+        Text* t = CreateText("T", c, "WWW" + std::to_string(i), 20, {150, 30});
+        t->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        t->rectTransform()->SetPivot({0, 0});
+        t->rectTransform()->SetAnchoredPosition(
+            {static_cast<float>(i % 2) * 160, static_cast<float>(i / 2) * 60});
+        t->color = colours[i % 3];
+        texts.push_back(t);
+    }
+    auto inkOf = [&](const Image& img, int i) {
+        const Rect band{static_cast<float>(i % 2) * 160, static_cast<float>(i / 2) * 60, 150, 30};
+        return CountNear(img, band, ToRgba8(colours[i % 3]), 60);
+    };
+    Image img = Draw();
+    EXPECT_GT(drawer->stats().ownTextures, 0);
+    EXPECT_EQ(drawer->stats().atlasPages, 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(inkOf(img, i), 60) << "text " << i;
+
+    // The same texts again: nothing rendered anew, all still there.
+    img = Draw();
+    EXPECT_EQ(drawer->stats().piecesRendered, 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(inkOf(img, i), 60) << "text " << i;
+
+    // New strings in a later frame: the page goes to them, and they draw.
+    for (int i = 0; i < 6; ++i)
+        texts[static_cast<std::size_t>(i)]->text = "MMM" + std::to_string(i);
+    img = Draw();
+    EXPECT_EQ(drawer->stats().atlasPages, 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(inkOf(img, i), 60) << "text " << i;
+
+    // Unused for long, the stray textures go.
+    for (Text* t : texts)
+        t->gameObject()->SetActive(false);
+    Draw(200);
+    EXPECT_EQ(drawer->stats().ownTextures, 0);
 }
 
 #endif
