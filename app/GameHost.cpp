@@ -1,6 +1,7 @@
 #include "GameHost.h"
 
 #include "BoothCommands.h"
+#include "CarryCommands.h"
 #include "DialogueCommands.h"
 #include "FisherCommands.h"
 #include "PlayerCommands.h"
@@ -138,6 +139,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterPlayerCommands(script, *world_);
     RegisterPondCommands(script);
     RegisterShopCommands(script, *world_);
+    RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {

@@ -6,8 +6,10 @@
 #include "Scripts/Data/InventoryData.h"
 #include "Scripts/Data/LumboData.h"
 #include "Scripts/Data/MissionProgressRules.h"
+#include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/Lumbo/PondMapMessages.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -174,6 +176,7 @@ void GameInit::OnSignInResult(engine::SignInStatus status) {
                 [self](bool all) {
                     if (!self) return;
                     if (all) {
+                        self->dropStalePondMapState();
                         self->DataLoaded = true;
                         if (self->SplashScreen) self->SplashScreen->ProceedNextScene = true;
                     } else {
@@ -203,6 +206,7 @@ engine::Routine GameInit::IOnNoGPGData(bool failed) {
     const auto fromCloud = GPGData ? GPGData->LoadedFromCloud() : std::set<std::string>{};
     for (auto& record : Data->Datas())
         if (!fromCloud.count(record->Key())) record->Load();
+    if (!fromCloud.empty()) dropStalePondMapState();
     auto goOn = std::make_shared<bool>(!failed);
     if (failed) showConnectFailedPopup([goOn] { *goOn = true; });
     auto ready = [goOn] { return *goOn; };
@@ -234,6 +238,16 @@ void GameInit::OnDestroy() {
     Data->SaveAllData();
     // The cloud writes those saves started answer on later frames, which will not come.
     if (auto* cloud = engine::CloudSave::Main()) cloud->Flush();
+}
+
+// What the pond map left in memory describes the records as they were before the cloud copies
+// replaced them (fishers on seats, cooks on stalls): it goes with them.
+void GameInit::dropStalePondMapState() {
+    auto* messages = Instance::Find<Rivadan::Gameplay::CrossSceneMessage>();
+    if (!messages) return;
+    if (const int n = PondMapMessages::Clear(*messages))
+        engine::Log::Info("GameInit: the records came from the cloud; " + std::to_string(n) +
+                          " message(s) of the pond map's old state dropped");
 }
 
 void GameInit::ManualAuth(bool useGooglePlayData) {

@@ -60,6 +60,7 @@ private:
     void finishLoading();
     void showConnectFailedPopup(std::function<void()> goOn);
     void showManualAuthFailedPopup();
+    void dropStalePondMapState();
     bool isRegistered() const;
     bool duplicate_ = false;
 };

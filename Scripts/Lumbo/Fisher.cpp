@@ -2,6 +2,7 @@
 
 #include "Scripts/Lumbo/FisherManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
 #include "framework/skin/NPCSkinController.h"
 
@@ -30,7 +32,10 @@ void Fisher::InitState(Velkor::Core::StateMachine::StateBase* state) {
 
 void Fisher::InitSkin(int SkinIdx) {
     FisherManager* m = Manager.Get() ? Manager.Get() : Instance::Find<FisherManager>();
-    if (!m || SkinIdx < 0 || SkinIdx >= static_cast<int>(m->FisherSkins.size())) return;
+    if (!m || SkinIdx < 0 || SkinIdx >= static_cast<int>(m->FisherSkins.size())) {
+        Log::Warning("Fisher: no look " + std::to_string(SkinIdx) + "; the fisher draws one of its own");
+        return;
+    }
     for (Transform* c : transform()->children())
         if (c->gameObject()->name() == "Look") Destroy(c->gameObject());
     ProfileIdx = SkinIdx;
@@ -41,8 +46,23 @@ void Fisher::InitSkin(int SkinIdx) {
     g->transform()->SetLocalPosition({0, 0, 0});
     g->transform()->SetLocalRotation(Quaternion::identity());
     Anim = g->GetComponent<Animator>();
+    SkinProfile = g->GetComponent<NPCSkinController>();
     dressLook(g);
     SkinInitialized = true;
+}
+
+void Fisher::InitSkin(int SkinIdx, NPCSkinController::NPCProfile Profile) {
+    InitSkin(SkinIdx);
+    if (!SkinInitialized) return;
+    Handle<NPCSkinController> look = SkinProfile;
+    Delay::NextFrame(this, [look, Profile] {
+        NPCSkinController* s = look.Get();
+        if (!s) return;
+        // By name: Activate takes the colours in another order than the profile lists them.
+        s->Activate(Profile.Expression, Profile.Hair, Profile.Shirt, Profile.Pants, Profile.Shoe,
+                    /*skinUV=*/Profile.SkinUV, /*hairUV=*/Profile.HairUV, /*shirtUV=*/Profile.ShirtUV,
+                    /*pantsUV=*/Profile.PantsUV, /*shoeUV=*/Profile.ShoeUV);
+    });
 }
 
 void Fisher::dressLook(GameObject* look) {

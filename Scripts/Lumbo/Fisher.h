@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "framework/skin/NPCSkinController.h"
 #include "framework/statemachine/StateMachine.h"
 
 #include <memory>
@@ -42,6 +43,8 @@ public:
     float RequestFoodRate = 0.2f;
     const FoodItem* RequestFoodItem = nullptr;
     engine::Template RequestFoodBubble;
+    // The look instance; its Profile holds the ten look values.
+    engine::Handle<NPCSkinController> SkinProfile;
     int ProfileIdx = 0;
     bool SkinInitialized = false;
     bool StateInitialized = false;
@@ -59,6 +62,9 @@ public:
     void InitState(Velkor::Core::StateMachine::StateBase* state);
     // Makes the look from the spawner's template SkinIdx.
     void InitSkin(int SkinIdx);
+    // The same look again (a carried fisher): template SkinIdx, and on the next frame the ten
+    // carried values, which replace the random ones the look drew when it was made.
+    void InitSkin(int SkinIdx, NPCSkinController::NPCProfile Profile);
     void Kill();
     void ShowRod(bool shown);
     // Glides onto a seat over a second (the agent is off while seated).

@@ -120,8 +120,10 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
     }
 
     Vector3 end = pos - center;
+    // No sync of the whole world here: every query and the physics step sync first, so the new
+    // pose reaches them anyway, and a character at rest no longer pays for a second pass over
+    // every collider each frame.
     t->SetPosition(end);
-    physics->SyncTransforms();
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (end - start) / dt : Vector3{};
     grounded_ = grounded;

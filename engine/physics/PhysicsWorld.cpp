@@ -887,7 +887,20 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, float radius, float height
     if (len < 1e-6f) return false;
     Vector3 dir = delta / len;
     btCapsuleShape capsule(std::max(1e-3f, radius), std::max(0.f, height - 2 * radius));
-    AllSweepHits cb;
+    // The mover's own collision object is left out of the sweep itself, not only of its results:
+    // a capsule swept from inside its own copy is a deep penetration at every step of the cast,
+    // which made a character at rest cost far more than everything else in a frame.
+    struct SweepHitsButSelf : AllSweepHits {
+        const btCollisionObject* self = nullptr;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (self && proxy->m_clientObject == self) return false;
+            return AllSweepHits::needsCollision(proxy);
+        }
+    };
+    SweepHitsButSelf cb;
+    if (self)
+        if (const auto* own = static_cast<const ColliderEntry*>(self->entry_); own && own->object)
+            cb.self = own->object.get();
     cb.m_collisionFilterGroup = QueryG;
     cb.m_collisionFilterMask = StaticG | DynamicG | KinematicG;
     bt_->world.convexSweepTest(&capsule, pose(from, {}), pose(to, {}), cb);

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 TEST(FisherSim, FishersArrivePayFishAndLeaveAndEveryCoinIsAccountedFor) {
     char tmpl[] = "/tmp/lumbo-fishers-XXXXXX";
@@ -47,4 +48,41 @@ TEST(FisherSim, FishersArrivePayFishAndLeaveAndEveryCoinIsAccountedFor) {
     const auto second = apptest::lumbo(cmd);
     EXPECT_EQ(second.out, run.out) << "the same seed on a fresh folder gives the same run";
     std::filesystem::remove_all(dir);
+}
+
+TEST(FisherSim, FishersCarriedToTheVillageComeBackWhereTheyWere) {
+    char tmpl[] = "/tmp/lumbo-carried-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const auto run = apptest::lumbo("sim --seed 3 --seconds 160 --data-dir " + dir + " --script " +
+                                    std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/fishers_carried.txt");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m,
+                                  std::regex(R"(fishers-carried (\d+) seated or entering, (\d+) queueing)")))
+        << run.out;
+    const int seated = std::stoi(m[1]), queueing = std::stoi(m[2]);
+    ASSERT_GE(seated, 1) << run.out;
+    ASSERT_GE(queueing, 1) << run.out;
+    const auto village = run.at("scene-load Kampung");
+    const auto back = run.at("scene-load Lumbo", village);
+    ASSERT_NE(back, std::string::npos) << run.out;
+    const std::string before = run.out.substr(0, village), after = run.out.substr(back);
+
+    // Every fishing fisher carried out sits down on the same seat; the queue keeps its order.
+    std::vector<std::string> seats, restoredSeats, places, restoredPlaces;
+    const std::regex carriedSeat(R"(fisher-carried #\d+ fishing site (\d+ seat \d+,\d+))"),
+        restoredSeat(R"(fisher-restored #\d+ fishing site (\d+ seat \d+,\d+))"),
+        carriedPlace(R"(fisher-carried #\d+ queueing site (\d+ place \d+))"),
+        restoredPlace(R"(fisher-restored #\d+ queueing site (\d+ place \d+))");
+    auto all = [](const std::string& text, const std::regex& re) {
+        std::vector<std::string> out;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+            out.push_back((*it)[1]);
+        return out;
+    };
+    EXPECT_EQ(all(before, carriedSeat), all(after, restoredSeat));
+    EXPECT_EQ(all(before, carriedPlace), all(after, restoredPlace));
+    EXPECT_EQ(static_cast<int>(all(after, std::regex(R"(fisher-restored (#\d+))")).size()),
+              seated + queueing);
 }

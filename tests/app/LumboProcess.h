@@ -11,7 +11,7 @@ struct SimRun {
     std::string out;
     int status = -1;
     bool has(const std::string& s) const { return out.find(s) != std::string::npos; }
-    std::size_t at(const std::string& s) const { return out.find(s); }
+    std::size_t at(const std::string& s, std::size_t from = 0) const { return out.find(s, from); }
 };
 
 inline SimRun lumbo(const std::string& args) {

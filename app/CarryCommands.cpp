@@ -1,0 +1,46 @@
+#include "CarryCommands.h"
+
+#include "BusyGround.h"
+
+#include "Scripts/Lumbo/Fisher.h"
+#include "Scripts/Lumbo/FisherManager.h"
+#include "engine/core/Transcript.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/instance/Instance.h"
+
+#include <charconv>
+#include <map>
+
+namespace app {
+
+void RegisterCarryCommands(SimScript& script) {
+    script.Register("fishers", 0, [](const std::vector<std::string>&, std::string& error) {
+        auto* manager = Instance::Find<FisherManager>();
+        if (!manager || !manager->FisherParent) {
+            error = "no fishers on this map";
+            return false;
+        }
+        std::map<std::string, int> states;
+        for (engine::Transform* c : manager->FisherParent->children())
+            if (const Fisher* f = c->gameObject()->GetComponent<Fisher>()) ++states[f->StateName()];
+        std::string line = "fishers";
+        for (const auto& [state, n] : states)
+            line += " " + state + " " + std::to_string(n);
+        engine::Transcript::Write(line);
+        return true;
+    });
+    script.Register("busy-ground", 0, [](const std::vector<std::string>& a, std::string& error) {
+        int queue = 4;
+        if (!a.empty()) {
+            auto [ptr, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), queue);
+            if (ec != std::errc() || ptr != a[0].data() + a[0].size() || queue < 0 || queue > 20) {
+                error = "'" + a[0] + "' is not a queue length from 0 to 20";
+                return false;
+            }
+        }
+        return FillBusyGround(queue, error);
+    });
+}
+
+} // namespace app

@@ -1,0 +1,205 @@
+// The game's busiest ground: the pond map as `lumbo sim` runs it (cloud signed in, auto-save
+// on), filled by the busy-ground developer shortcut (app/BusyGround.h): every site at its
+// largest pond, stocked, a fisher on every seat, four more queueing at each booth, swimming
+// fish on, the map's four tanks and six more of growing fry, two cooks at each of the three
+// stalls.
+//
+// BM_BusyGroundFrame: the game-logic cost of one frame (everything but drawing: the headless
+// step), median over 50 game seconds, a span in which no seated fisher has finished its
+// attempts yet, so the ground stays full.
+// BM_BusyGroundHalfHour: 30 game minutes of that ground at 60 frames a second, the front
+// fisher let in at every booth with a free seat as a player (or a cashier) would do, so
+// fishers keep arriving, fishing and leaving. Reports the real-time factor, the resident
+// memory at minute 5 and minute 30, and the peak.
+//
+// The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/Fisher.h"
+#include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "app/BusyGround.h"
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "framework/instance/Instance.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float DT = 1.f / 60.f;
+
+std::string freshFolder() {
+    const char* env = std::getenv("LUMBO_BENCH_DIR");
+    std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-busy-XXXXXX";
+    return mkdtemp(pattern.data());
+}
+
+// A line of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
+    return 0;
+}
+
+// 50 game seconds by default; BUSY_FRAMES=N for a shorter run under a profiler.
+int frameCount() {
+    const char* env = std::getenv("BUSY_FRAMES");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? std::min(n, 3000) : 3000;
+}
+
+int fishersOnTheGround() {
+    auto* m = Instance::Find<FisherManager>();
+    return m && m->FisherParent ? static_cast<int>(m->FisherParent->childCount()) : 0;
+}
+
+// A game on the pond map with the ground filled.
+struct BusyGround {
+    std::string dir = freshFolder();
+    std::unique_ptr<app::GameHost> host;
+    std::string error;
+    int64_t transcriptLines = 0;
+
+    bool Start() {
+        engine::Log::SetPrintToStderr(false);
+        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
+        if (!parsed.error.empty()) return fail(parsed.error);
+        host = std::make_unique<app::GameHost>(parsed.options);
+        engine::World& w = host->world();
+        // As the simulator streams it; its printing is left out.
+        w.transcript().SetKeepLines(false);
+        w.transcript().SetSink([this](const std::string&) { ++transcriptLines; });
+        if (!host->Boot(error)) return false;
+        while (w.activeScene() && w.activeScene()->name() != "Lumbo" && w.time().frameCount < 100000)
+            w.Step(DT);
+        for (int i = 0; i < 30; ++i)
+            w.Step(DT);
+        // A first start greets with the welcome and then the update notes; the player closes both.
+        for (const char* close :
+             {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
+            engine::GameObject* g = w.Find(close);
+            auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
+            if (button) button->Press();
+            w.Step(DT);
+        }
+        if (std::getenv("BUSY_EMPTY")) return true;
+        if (!app::FillBusyGround(4, error)) return false;
+        for (int i = 0; i < 3; ++i)
+            w.Step(DT);
+        addTanks(6);
+        for (int i = 0; i < 3; ++i)
+            w.Step(DT);
+        return fishersOnTheGround() >= 50 ||
+               fail("only " + std::to_string(fishersOnTheGround()) + " fishers");
+    }
+    ~BusyGround() {
+        host.reset();
+        std::filesystem::remove_all(dir);
+        engine::Log::SetPrintToStderr(true);
+    }
+    bool fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    // Tanks beyond the map's four: growing fry, not part of any record.
+    static void addTanks(int n) {
+        const auto* fry = Inventory::Ref<SmallFishItem>("BibitLele");
+        for (int i = 0; i < n; ++i) {
+            auto* t = engine::GameObject::Create("ExtraTank" + std::to_string(i))->AddComponent<FishTank>();
+            t->Capacity = FishTank::MAX_CAPACITY;
+            t->FoodCount = 1000000;
+            for (int f = 0; f < 5 && fry; ++f)
+                t->AddFish(fry);
+            t->Init();
+        }
+    }
+};
+
+void BM_BusyGroundFrame(benchmark::State& state) {
+    BusyGround g;
+    if (!g.Start()) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    engine::World& w = g.host->world();
+    const int fishers = fishersOnTheGround();
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.clear();
+        for (int i = 0; i < frameCount(); ++i) {
+            const auto start = Clock::now();
+            w.Step(DT);
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["fishers"] = fishers;
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p90_us"] = us[us.size() * 9 / 10];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+}
+BENCHMARK(BM_BusyGroundFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BusyGroundHalfHour(benchmark::State& state) {
+    // 30 game minutes; BUSY_MINUTES=N for a longer look at memory (BUSY_RSS_LOG=1 prints it).
+    const char* minutes = std::getenv("BUSY_MINUTES");
+    const int64_t frames =
+        static_cast<int64_t>(minutes && std::atoi(minutes) > 0 ? std::atoi(minutes) : 30) * 3600;
+    BusyGround g;
+    if (!g.Start()) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    engine::World& w = g.host->world();
+    double wallS = 0, rss5 = 0, rss15 = 0, rss30 = 0;
+    int lowest = 1 << 30, letIn = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int64_t i = 1; i <= frames && !engine::Application::quitRequested(); ++i) {
+            w.Step(DT);
+            if (i % 60 == 0) {
+                letIn += app::CheckInWhereSeatsAreFree(1);
+                lowest = std::min(lowest, fishersOnTheGround());
+            }
+            if (i == 5 * 60 * 60) rss5 = statusMb("VmRSS");
+            if (i == 15 * 60 * 60) rss15 = statusMb("VmRSS");
+            if (std::getenv("BUSY_RSS_LOG") && i % (5 * 60 * 60) == 0)
+                std::fprintf(stderr, "minute %d: %.2f MB\n", static_cast<int>(i / 3600), statusMb("VmRSS"));
+        }
+        wallS = std::chrono::duration<double>(Clock::now() - start).count();
+        rss30 = statusMb("VmRSS");
+    }
+    state.counters["realtime_factor"] = static_cast<double>(frames) / 60.0 / wallS;
+    state.counters["rss_min5_MB"] = rss5;
+    state.counters["rss_min15_MB"] = rss15;
+    state.counters["rss_min30_MB"] = rss30;
+    state.counters["peak_MB"] = statusMb("VmHWM");
+    state.counters["fewest_fishers"] = lowest;
+    state.counters["let_in"] = letIn;
+    state.counters["transcript_lines"] = static_cast<double>(g.transcriptLines);
+}
+BENCHMARK(BM_BusyGroundHalfHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
