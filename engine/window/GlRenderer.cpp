@@ -14,39 +14,58 @@ namespace engine {
 
 namespace {
 
-// Per instance: the model matrix, its normal matrix and the colour. Lines leave those arrays
+// Per instance: the top three rows of the model matrix (its last row is 0 0 0 1) and the
+// colour, the least a software renderer's vertex stage has to fetch for each vertex. The
+// normal matrix, the inverse transpose of the model's 3x3, is its cofactors over its
+// determinant; the fragment stage normalises, so only the determinant's sign is kept, and a
+// flattened matrix (no inverse) leaves the normal as it is. Lines leave the instance arrays
 // off and set constant values instead.
-const char* VertexShader = R"(#version 330 core
+const char* VertexShaderBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in mat3 iNormal;
-layout(location = 10) in vec4 iColor;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec2 vUV;
 out vec4 vColor;
+#ifdef TEXTURED
+layout(location = 2) in vec2 aUV;
+out vec2 vUV;
+#endif
 void main() {
-    vec4 w = iModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = iNormal * aNormal;
-    vUV = aUV;
+    vec4 p = vec4(aPos, 1.0);
+    vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
+    vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
+    vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vec3 x12 = cross(c1, c2);
+    float det = dot(c0, x12);
+    mat3 cofactors = mat3(x12, cross(c2, c0), cross(c0, c1));
+    vNormal = abs(det) < 1e-20 ? aNormal : cofactors * aNormal * sign(det);
+    vWorld = w;
     vColor = iColor;
-    gl_Position = uViewProj * w;
+#ifdef TEXTURED
+    vUV = aUV;
+#endif
+    gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
 // Lighting and fog work in the engine's own world space; only gl_Position is converted. Built
 // twice: with TEXTURED for materials with a picture, without for plain ones, which then skip
-// the texture fetch (a good part of a software renderer's time per pixel).
+// the texture coordinates and the texture fetch (a good part of a software renderer's time per
+// pixel).
 const char* FragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUV;
 in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUV;
 uniform sampler2D uTex;
+#endif
 uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -80,8 +99,8 @@ void main() {
 )";
 
 constexpr int FloatsPerVertex = 8;    // position, normal, uv
-constexpr int FloatsPerInstance = 29; // model matrix, normal matrix, colour
-constexpr GLuint ModelAttrib = 3, NormalAttrib = 7, ColorAttrib = 10;
+constexpr int FloatsPerInstance = 16; // three rows of the model matrix, colour
+constexpr GLuint RowAttrib = 3, ColorAttrib = 6;
 
 void setVertexLayout() {
     const GLsizei stride = FloatsPerVertex * sizeof(float);
@@ -98,21 +117,11 @@ void setInstanceLayout(std::size_t first) {
     const GLsizei stride = FloatsPerInstance * sizeof(float);
     const std::size_t base = first * stride;
     for (GLuint c = 0; c < 4; ++c) {
-        gl::EnableVertexAttribArray(ModelAttrib + c);
-        gl::VertexAttribPointer(ModelAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
+        gl::EnableVertexAttribArray(RowAttrib + c);
+        gl::VertexAttribPointer(RowAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
-        gl::VertexAttribDivisor(ModelAttrib + c, 1);
+        gl::VertexAttribDivisor(RowAttrib + c, 1);
     }
-    for (GLuint c = 0; c < 3; ++c) {
-        gl::EnableVertexAttribArray(NormalAttrib + c);
-        gl::VertexAttribPointer(NormalAttrib + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
-        gl::VertexAttribDivisor(NormalAttrib + c, 1);
-    }
-    gl::EnableVertexAttribArray(ColorAttrib);
-    gl::VertexAttribPointer(ColorAttrib, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + 25 * sizeof(float)));
-    gl::VertexAttribDivisor(ColorAttrib, 1);
 }
 
 bool sameBatch(const MeshDraw& a, const MeshDraw& b) {
@@ -133,26 +142,6 @@ GLuint uploadTexture(const Image& img) {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return t;
-}
-
-// Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale. For the
-// affine matrices of transforms that is the 3x3's cofactors over its determinant, a fraction of
-// a full 4x4 inverse; a flattened matrix (no inverse) gives the identity.
-void appendNormalMatrix(const Matrix4x4& m, std::vector<float>& out) {
-    const float a = m(0, 0), b = m(0, 1), c = m(0, 2);
-    const float d = m(1, 0), e = m(1, 1), f = m(1, 2);
-    const float g = m(2, 0), h = m(2, 1), i = m(2, 2);
-    const float cof[3][3] = {{e * i - f * h, f * g - d * i, d * h - e * g},
-                             {c * h - b * i, a * i - c * g, b * g - a * h},
-                             {b * f - c * e, c * d - a * f, a * e - b * d}};
-    const float det = a * cof[0][0] + b * cof[0][1] + c * cof[0][2];
-    if (std::fabs(det) < 1e-20f) {
-        out.insert(out.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
-        return;
-    }
-    for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row)
-            out.push_back(cof[row][col] / det);
 }
 
 } // namespace
@@ -180,9 +169,10 @@ bool GlRenderer::Init(std::string& error) {
     gl::DriverAllocationScope driver;
     for (int i = 0; i < 2; ++i) {
         Program& p = programs_[i];
-        const std::string fragment = std::string("#version 330 core\n") +
-                                     (i == Textured ? "#define TEXTURED 1\n" : "") + FragmentShaderBody;
-        p.id = gl::BuildProgram(VertexShader, fragment.c_str(), error);
+        const std::string head =
+            std::string("#version 330 core\n") + (i == Textured ? "#define TEXTURED 1\n" : "");
+        p.id =
+            gl::BuildProgram((head + VertexShaderBody).c_str(), (head + FragmentShaderBody).c_str(), error);
         if (!p.id) return false;
         auto loc = [&](const char* name) { return gl::GetUniformLocation(p.id, name); };
         p.viewProj = loc("uViewProj");
@@ -358,26 +348,6 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
     }
 }
 
-int GlRenderer::detailOnScreen(const MeshDraw& d, const FrameInfo& info) const {
-    const RenderView& v = *info.view;
-    const Matrix4x4& m = d.localToWorld;
-    float scale = 0.f;
-    for (int c = 0; c < 3; ++c)
-        scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
-    const Vector3 e = d.mesh->bounds().extents;
-    const float radius = std::max({e.x, e.y, e.z}) * scale;
-    const float halfHeight = 0.5f * static_cast<float>(info.height);
-    float pixels = 0.f;
-    if (v.orthographic) {
-        pixels = v.orthographicSize > 0.f ? radius / v.orthographicSize * halfHeight : 1e9f;
-    } else {
-        const float depth = std::max(d.viewDepth - radius, v.nearClip);
-        const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
-        pixels = depth > 0.f && tanHalf > 0.f ? radius / (depth * tanHalf) * halfHeight : 1e9f;
-    }
-    return pixels < LowestDetailPixels ? 2 : pixels < LowDetailPixels ? 1 : 0;
-}
-
 void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder) {
     if (draws.empty()) return;
     setFrameUniforms(info, true);
@@ -401,7 +371,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
                 order_.push_back(k);
         } else if (keepOrder) {
             for (std::size_t k = i; k < end; ++k) {
-                const Mesh* mesh = meshAt[detailOnScreen(draws[k], info)];
+                const Mesh* mesh = meshAt[DetailLevelOnScreen(draws[k], *info.view, info.height)];
                 if (groups_.empty() || groups_.back().run != i || groups_.back().mesh != mesh)
                     groups_.push_back({mesh, order_.size(), 0, i});
                 ++groups_.back().count;
@@ -410,7 +380,8 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         } else {
             detailScratch_.assign(end - i, 0);
             for (std::size_t k = i; k < end; ++k)
-                detailScratch_[k - i] = static_cast<char>(detailOnScreen(draws[k], info));
+                detailScratch_[k - i] =
+                    static_cast<char>(DetailLevelOnScreen(draws[k], *info.view, info.height));
             for (char level : {0, 1, 2}) {
                 const std::size_t first = order_.size();
                 for (std::size_t k = i; k < end; ++k)
@@ -430,10 +401,11 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     instanceScratch_.reserve(draws.size() * FloatsPerInstance);
     for (std::size_t k : order_) {
         const MeshDraw& d = draws[k];
-        instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
-        appendNormalMatrix(d.localToWorld, instanceScratch_);
-        Color c = d.material->color();
-        instanceScratch_.insert(instanceScratch_.end(), {c.r, c.g, c.b, c.a});
+        const Matrix4x4& m = d.localToWorld;
+        const Color c = d.material->color();
+        instanceScratch_.insert(instanceScratch_.end(),
+                                {m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
+                                 m(2, 0), m(2, 1), m(2, 2), m(2, 3), c.r, c.g, c.b, c.a});
     }
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     gl::StreamBuffer(GL_ARRAY_BUFFER, instanceBytes_, instanceScratch_.data(),
@@ -501,10 +473,8 @@ void GlRenderer::drawLines(const FrameInfo& info) {
     setFrameUniforms(info, false);
     gl::UseProgram(programs_[Plain].id);
     // The line array has no instance attributes: constant values stand in for them.
-    for (GLuint c = 0; c < 4; ++c)
-        gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);
-    for (GLuint c = 0; c < 3; ++c)
-        gl::VertexAttrib4f(NormalAttrib + c, c == 0, c == 1, c == 2, 0.f);
+    for (GLuint r = 0; r < 3; ++r)
+        gl::VertexAttrib4f(RowAttrib + r, r == 0, r == 1, r == 2, 0.f);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, white_);
     gl::Disable(GL_CULL_FACE);

@@ -3,8 +3,9 @@
 // every visible mesh renderer lit by the first light, then line renderers, then blended
 // surfaces far to near, with the fog and sky of RenderSettings.
 // Meshes of one shape, picture and facing go in one instanced call, opaque ones near first;
-// plain materials (no picture) skip the texture fetch, and the round primitives (sphere,
-// capsule, cylinder) draw a coarser copy of their shape while under 16 pixels of radius.
+// plain materials (no picture) skip the texture coordinates and fetch, and the round primitives
+// (sphere, capsule, cylinder) draw a coarser copy of their shape while small on screen
+// (DetailLevelOnScreen).
 //
 // Other drawing plugs in as drawers called at fixed points of the frame:
 //   AfterOpaque       depth test on, depth written (solid effects)
@@ -94,12 +95,6 @@ private:
     GpuMesh& meshFor(const Mesh& mesh);
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
-    // The detail level a round primitive draws at: 0 (its own mesh), 1 under LowDetailPixels
-    // of radius on screen, 2 under LowestDetailPixels. Both keep the silhouette within about a
-    // pixel of the full mesh's.
-    int detailOnScreen(const MeshDraw& d, const FrameInfo& info) const;
-    static constexpr float LowDetailPixels = 16.f;
-    static constexpr float LowestDetailPixels = 8.f;
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
