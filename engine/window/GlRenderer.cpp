@@ -20,13 +20,25 @@ namespace {
 // determinant; the fragment stage normalises, so only the determinant's sign is kept, and a
 // flattened matrix (no inverse) leaves the normal as it is. Lines leave the instance arrays
 // off and set constant values instead.
+//
+// Many small meshes of one kind (cubes, far-off round shapes) are drawn batched instead: a
+// software renderer runs its whole vertex pipeline once per instance, which costs more than
+// the few vertices of such a mesh. A buffer then holds BatchCopies copies of the mesh, each
+// vertex knowing its copy, and the vertex stage reads the copy's instance from the instance
+// buffer (four texels from uFirst + copy).
 const char* VertexShaderBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+#ifdef BATCHED
+layout(location = 3) in float aCopy;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
+#else
 layout(location = 3) in vec4 iRow0;
 layout(location = 4) in vec4 iRow1;
 layout(location = 5) in vec4 iRow2;
 layout(location = 6) in vec4 iColor;
+#endif
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -36,6 +48,13 @@ layout(location = 2) in vec2 aUV;
 out vec2 vUV;
 #endif
 void main() {
+#ifdef BATCHED
+    int k = (uFirst + int(aCopy)) * 4;
+    vec4 iRow0 = texelFetch(uInstances, k);
+    vec4 iRow1 = texelFetch(uInstances, k + 1);
+    vec4 iRow2 = texelFetch(uInstances, k + 2);
+    vec4 iColor = texelFetch(uInstances, k + 3);
+#endif
     vec4 p = vec4(aPos, 1.0);
     vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
     vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
@@ -100,7 +119,10 @@ void main() {
 
 constexpr int FloatsPerVertex = 8;    // position, normal, uv
 constexpr int FloatsPerInstance = 16; // three rows of the model matrix, colour
-constexpr GLuint RowAttrib = 3, ColorAttrib = 6;
+constexpr GLuint RowAttrib = 3, ColorAttrib = 6, CopyAttrib = 3;
+constexpr int BatchCopies = 128;
+constexpr int MaxBatchedVertices = 96; // larger meshes draw instanced
+constexpr std::size_t MinBatched = 4;  // fewer instances draw instanced
 
 void setVertexLayout() {
     const GLsizei stride = FloatsPerVertex * sizeof(float);
@@ -158,6 +180,7 @@ GlRenderer::~GlRenderer() {
     gl::DeleteTextures(1, &white_);
     gl::DeleteBuffers(1, &lineVbo_);
     gl::DeleteVertexArrays(1, &lineVao_);
+    gl::DeleteTextures(1, &instanceTex_);
     gl::DeleteBuffers(1, &instanceVbo_);
     for (const Program& p : programs_)
         gl::DeleteProgram(p.id);
@@ -167,10 +190,11 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
     gl::DriverAllocationScope driver;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Program& p = programs_[i];
-        const std::string head =
-            std::string("#version 330 core\n") + (i == Textured ? "#define TEXTURED 1\n" : "");
+        const std::string head = std::string("#version 330 core\n") +
+                                 ((i & 1) == Textured ? "#define TEXTURED 1\n" : "") +
+                                 (i & Batched ? "#define BATCHED 1\n" : "");
         p.id =
             gl::BuildProgram((head + VertexShaderBody).c_str(), (head + FragmentShaderBody).c_str(), error);
         if (!p.id) return false;
@@ -185,10 +209,19 @@ bool GlRenderer::Init(std::string& error) {
         p.fogColor = loc("uFogColor");
         p.fogRange = loc("uFogRange");
         p.cameraPos = loc("uCameraPos");
+        p.instances = loc("uInstances");
+        p.first = loc("uFirst");
     }
+    gl::GetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &maxTexelsInBuffer_);
 
     white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
     gl::GenBuffers(1, &instanceVbo_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    gl::GenTextures(1, &instanceTex_);
+    gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
+    gl::TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceVbo_);
+    gl::BindTexture(GL_TEXTURE_BUFFER, 0);
     gl::GenVertexArrays(1, &lineVao_);
     gl::GenBuffers(1, &lineVbo_);
     gl::BindVertexArray(lineVao_);
@@ -303,7 +336,68 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
     return g;
 }
 
+bool GlRenderer::batchFor(const Mesh& mesh, GpuMesh& g) {
+    const std::size_t n = mesh.vertices().size();
+    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count) return false;
+    if (g.batchVao && g.batchVersion == mesh.version()) return true;
+    if (!g.batchVao) {
+        gl::GenVertexArrays(1, &g.batchVao);
+        gl::GenBuffers(1, &g.batchVbo);
+        gl::GenBuffers(1, &g.batchEbo);
+    }
+    // The mesh's vertices as meshFor lays them out, then the copy number.
+    std::vector<float> data;
+    data.reserve(n * (FloatsPerVertex + 1) * BatchCopies);
+    const auto& p = mesh.vertices();
+    const auto& uv = mesh.uv();
+    std::vector<Vector3> computed;
+    const std::vector<Vector3>* nn = &mesh.normals();
+    if (nn->size() != n) {
+        Mesh copy(mesh);
+        copy.RecalculateNormals();
+        computed = copy.normals();
+        nn = &computed;
+    }
+    for (int c = 0; c < BatchCopies; ++c)
+        for (std::size_t i = 0; i < n; ++i) {
+            Vector2 t = i < uv.size() ? uv[i] : Vector2{};
+            data.insert(data.end(), {p[i].x, p[i].y, p[i].z, (*nn)[i].x, (*nn)[i].y, (*nn)[i].z, t.x, t.y,
+                                     static_cast<float>(c)});
+        }
+    std::vector<uint32_t> idx;
+    const auto& tris = mesh.triangles();
+    idx.reserve(tris.size() * BatchCopies);
+    for (int c = 0; c < BatchCopies; ++c)
+        for (uint32_t t : tris)
+            idx.push_back(t + static_cast<uint32_t>(c * n));
+    gl::BindVertexArray(g.batchVao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.batchVbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                   GL_STATIC_DRAW);
+    const GLsizei stride = (FloatsPerVertex + 1) * sizeof(float);
+    for (GLuint a = 0; a < 3; ++a)
+        gl::EnableVertexAttribArray(a);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl::EnableVertexAttribArray(CopyAttrib);
+    gl::VertexAttribPointer(CopyAttrib, 1, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(8 * sizeof(float)));
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.batchEbo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                   idx.data(), GL_STATIC_DRAW);
+    gl::BindVertexArray(0);
+    g.batchVersion = mesh.version();
+    return true;
+}
+
 void GlRenderer::releaseMesh(GpuMesh& g) {
+    if (g.batchVao) {
+        gl::DeleteVertexArrays(1, &g.batchVao);
+        gl::DeleteBuffers(1, &g.batchVbo);
+        gl::DeleteBuffers(1, &g.batchEbo);
+        g.batchVao = 0;
+    }
     if (!g.vao) return;
     gl::DeleteVertexArrays(1, &g.vao);
     gl::DeleteBuffers(1, &g.vbo);
@@ -335,6 +429,7 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
         gl::UseProgram(p.id);
         gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, info.viewProjection.m);
         gl::Uniform1i(p.tex, 0);
+        gl::Uniform1i(p.instances, 1);
         gl::Uniform1i(p.lit, lit ? 1 : 0);
         Vector3 l = v.lightDirection;
         gl::Uniform3f(p.lightDir, l.x, l.y, l.z);
@@ -410,6 +505,9 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     gl::StreamBuffer(GL_ARRAY_BUFFER, instanceBytes_, instanceScratch_.data(),
                      static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)));
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
+    gl::ActiveTexture(GL_TEXTURE0);
 
     GLuint boundTex = 0;
     GLenum face = 0;
@@ -419,12 +517,15 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         GpuMesh& g = meshFor(*group.mesh);
         if (!g.count) continue;
         const std::string& picture = d.material->mainTexture();
-        const int want = picture.empty() ? Plain : Textured;
+        const bool batched = group.count >= MinBatched &&
+                             static_cast<GLint>((group.first + group.count) * 4) <= maxTexelsInBuffer_ &&
+                             batchFor(*group.mesh, g);
+        const int want = (picture.empty() ? Plain : Textured) + (batched ? Batched : 0);
         if (want != program) {
             gl::UseProgram(programs_[want].id);
             program = want;
         }
-        if (want == Textured) {
+        if ((want & 1) == Textured) {
             GLuint tex = TextureFor(picture);
             if (tex != boundTex) {
                 gl::BindTexture(GL_TEXTURE_2D, tex);
@@ -436,12 +537,23 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
             gl::FrontFace(facing);
             face = facing;
         }
+        stats_.meshDraws += static_cast<int>(group.count);
+        if (batched) {
+            gl::BindVertexArray(g.batchVao);
+            for (std::size_t n = 0; n < group.count; n += BatchCopies) {
+                const std::size_t copies = std::min<std::size_t>(BatchCopies, group.count - n);
+                gl::Uniform1i(programs_[want].first, static_cast<GLint>(group.first + n));
+                gl::DrawElements(GL_TRIANGLES, g.count * static_cast<GLsizei>(copies), GL_UNSIGNED_INT,
+                                 nullptr);
+                ++stats_.drawCalls;
+            }
+            continue;
+        }
         gl::BindVertexArray(g.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         setInstanceLayout(group.first);
         gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(group.count));
-        stats_.meshDraws += static_cast<int>(group.count);
         ++stats_.drawCalls;
     }
     gl::BindVertexArray(0);

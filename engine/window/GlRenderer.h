@@ -82,6 +82,9 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
+        // BatchCopies copies of a small mesh in one buffer, each vertex knowing its copy.
+        GLuint batchVao = 0, batchVbo = 0, batchEbo = 0;
+        uint64_t batchVersion = 0;
         uint64_t version = 0;
         int64_t lastUsed = 0;
     };
@@ -93,6 +96,9 @@ private:
     };
 
     GpuMesh& meshFor(const Mesh& mesh);
+    // The mesh's copies for batched drawing, built on first use; false when it has too many
+    // vertices for them.
+    bool batchFor(const Mesh& mesh, GpuMesh& g);
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
     void drawLines(const FrameInfo& info);
@@ -104,14 +110,17 @@ private:
 
     Window& window_;
     bool ready_ = false;
-    // The mesh programs: with the material's picture, and plain (no texture fetch).
-    enum { Textured = 0, Plain = 1 };
+    // The mesh programs: with the material's picture, and plain (no texture fetch); each
+    // reading its instances from instance arrays, or (+ Batched) from the instance buffer.
+    enum { Textured = 0, Plain = 1, Batched = 2 };
     struct Program {
         GLuint id = 0;
         GLint viewProj = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1, fog = -1,
-              fogColor = -1, fogRange = -1, cameraPos = -1;
+              fogColor = -1, fogRange = -1, cameraPos = -1, instances = -1, first = -1;
     };
-    Program programs_[2];
+    Program programs_[4];
+    GLuint instanceTex_ = 0; // the instance buffer as a texture of RGBA floats
+    GLint maxTexelsInBuffer_ = 0;
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;
