@@ -333,12 +333,14 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
     gl::BindVertexArray(0);
     g.count = valid ? static_cast<GLsizei>(tris.size()) : 0;
     g.version = mesh.version();
+    g.changedAt = frame_;
     return g;
 }
 
 bool GlRenderer::batchFor(const Mesh& mesh, GpuMesh& g) {
     const std::size_t n = mesh.vertices().size();
-    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count) return false;
+    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count || frame_ - g.changedAt < 2)
+        return false;
     if (g.batchVao && g.batchVersion == mesh.version()) return true;
     if (!g.batchVao) {
         gl::GenVertexArrays(1, &g.batchVao);

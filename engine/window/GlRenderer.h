@@ -85,6 +85,7 @@ private:
         // BatchCopies copies of a small mesh in one buffer, each vertex knowing its copy.
         GLuint batchVao = 0, batchVbo = 0, batchEbo = 0;
         uint64_t batchVersion = 0;
+        int64_t changedAt = 0; // the frame the mesh last changed: a mesh edited every frame stays unbatched
         uint64_t version = 0;
         int64_t lastUsed = 0;
     };
@@ -97,7 +98,7 @@ private:
 
     GpuMesh& meshFor(const Mesh& mesh);
     // The mesh's copies for batched drawing, built on first use; false when it has too many
-    // vertices for them.
+    // vertices for them or changed in the last frames.
     bool batchFor(const Mesh& mesh, GpuMesh& g);
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
