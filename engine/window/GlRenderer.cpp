@@ -42,7 +42,7 @@ layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor; // one colour per instance: nothing to interpolate
 #ifdef TEXTURED
 layout(location = 2) in vec2 aUV;
 out vec2 vUV;
@@ -80,7 +80,7 @@ void main() {
 const char* FragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUV;
 uniform sampler2D uTex;
