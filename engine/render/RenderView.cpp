@@ -163,4 +163,29 @@ void CollectView(const Camera& camera, RenderView& view) {
     }
 }
 
+int DetailLevelOnScreen(const MeshDraw& d, const RenderView& v, int targetHeight) {
+    if (!d.mesh || !Mesh::LowDetailOf(d.mesh, 1)) return 0;
+    const Matrix4x4& m = d.localToWorld;
+    float scale = 0.f;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
+    // The coarse copies differ from the full mesh only around the y axis, by a share of the
+    // round radius; the length of a capsule or cylinder adds no error. The nearest point of
+    // the whole shape sets the depth.
+    const Vector3 e = d.mesh->bounds().extents;
+    const float round = std::max(e.x, e.z) * scale;
+    const float reach = std::max({e.x, e.y, e.z}) * scale;
+    const float halfHeight = 0.5f * static_cast<float>(targetHeight);
+    float pixels = 0.f;
+    if (v.orthographic) {
+        pixels = v.orthographicSize > 0.f ? round / v.orthographicSize * halfHeight : 1e9f;
+    } else {
+        const float depth = std::max(d.viewDepth - reach, v.nearClip);
+        const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        pixels = depth > 0.f && tanHalf > 0.f ? round / (depth * tanHalf) * halfHeight : 1e9f;
+    }
+    if (!(pixels >= 0.f)) return 0; // not finite: draw the full mesh
+    return pixels < LowestDetailPixels ? 2 : pixels < LowDetailPixels ? 1 : 0;
+}
+
 } // namespace engine

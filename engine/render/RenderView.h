@@ -60,4 +60,12 @@ void CollectView(const Camera& camera, RenderView& view);
 // True when a world-space box may be seen by the camera (a conservative sphere test).
 bool InView(const Camera& camera, const Bounds& worldBounds);
 
+// The detail level a shared round primitive (sphere, capsule, cylinder) may draw at, by the
+// radius of its round part on a target `targetHeight` pixels high: 0 (its own mesh), 1 under
+// LowDetailPixels, 2 under LowestDetailPixels (see Mesh::LowDetailOf). Both keep the
+// silhouette within about a pixel of the full mesh's. Other meshes always get 0.
+constexpr float LowDetailPixels = 16.f;
+constexpr float LowestDetailPixels = 8.f;
+int DetailLevelOnScreen(const MeshDraw& draw, const RenderView& view, int targetHeight);
+
 } // namespace engine

@@ -71,6 +71,7 @@
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                               \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                 \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                                               \
+    X(PFNGLTEXBUFFERPROC, TexBuffer)                                                                         \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                             \
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                             \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                             \

@@ -14,39 +14,77 @@ namespace engine {
 
 namespace {
 
-// Per instance: the model matrix, its normal matrix and the colour. Lines leave those arrays
+// Per instance: the top three rows of the model matrix (its last row is 0 0 0 1) and the
+// colour, the least a software renderer's vertex stage has to fetch for each vertex. The
+// normal matrix, the inverse transpose of the model's 3x3, is its cofactors over its
+// determinant; the fragment stage normalises, so only the determinant's sign is kept, and a
+// flattened matrix (no inverse) leaves the normal as it is. Lines leave the instance arrays
 // off and set constant values instead.
-const char* VertexShader = R"(#version 330 core
+//
+// Many small meshes of one kind (cubes, far-off round shapes) are drawn batched instead: a
+// software renderer runs its whole vertex pipeline once per instance, which costs more than
+// the few vertices of such a mesh. A buffer then holds BatchCopies copies of the mesh, each
+// vertex knowing its copy, and the vertex stage reads the copy's instance from the instance
+// buffer (four texels from uFirst + copy).
+const char* VertexShaderBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in mat3 iNormal;
-layout(location = 10) in vec4 iColor;
+#ifdef BATCHED
+layout(location = 3) in float aCopy;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
+#else
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
+#endif
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
+flat out vec4 vColor; // one colour per instance: nothing to interpolate
+#ifdef TEXTURED
+layout(location = 2) in vec2 aUV;
 out vec2 vUV;
-out vec4 vColor;
+#endif
 void main() {
-    vec4 w = iModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = iNormal * aNormal;
-    vUV = aUV;
+#ifdef BATCHED
+    int k = (uFirst + int(aCopy)) * 4;
+    vec4 iRow0 = texelFetch(uInstances, k);
+    vec4 iRow1 = texelFetch(uInstances, k + 1);
+    vec4 iRow2 = texelFetch(uInstances, k + 2);
+    vec4 iColor = texelFetch(uInstances, k + 3);
+#endif
+    vec4 p = vec4(aPos, 1.0);
+    vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
+    vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
+    vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vec3 x12 = cross(c1, c2);
+    float det = dot(c0, x12);
+    mat3 cofactors = mat3(x12, cross(c2, c0), cross(c0, c1));
+    vNormal = abs(det) < 1e-20 ? aNormal : cofactors * aNormal * sign(det);
+    vWorld = w;
     vColor = iColor;
-    gl_Position = uViewProj * w;
+#ifdef TEXTURED
+    vUV = aUV;
+#endif
+    gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
 // Lighting and fog work in the engine's own world space; only gl_Position is converted. Built
 // twice: with TEXTURED for materials with a picture, without for plain ones, which then skip
-// the texture fetch (a good part of a software renderer's time per pixel).
+// the texture coordinates and the texture fetch (a good part of a software renderer's time per
+// pixel).
 const char* FragmentShaderBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+flat in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUV;
-in vec4 vColor;
 uniform sampler2D uTex;
+#endif
 uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -80,8 +118,11 @@ void main() {
 )";
 
 constexpr int FloatsPerVertex = 8;    // position, normal, uv
-constexpr int FloatsPerInstance = 29; // model matrix, normal matrix, colour
-constexpr GLuint ModelAttrib = 3, NormalAttrib = 7, ColorAttrib = 10;
+constexpr int FloatsPerInstance = 16; // three rows of the model matrix, colour
+constexpr GLuint RowAttrib = 3, ColorAttrib = 6, CopyAttrib = 3;
+constexpr int BatchCopies = 128;
+constexpr int MaxBatchedVertices = 96; // larger meshes draw instanced
+constexpr std::size_t MinBatched = 4;  // fewer instances draw instanced
 
 void setVertexLayout() {
     const GLsizei stride = FloatsPerVertex * sizeof(float);
@@ -98,21 +139,11 @@ void setInstanceLayout(std::size_t first) {
     const GLsizei stride = FloatsPerInstance * sizeof(float);
     const std::size_t base = first * stride;
     for (GLuint c = 0; c < 4; ++c) {
-        gl::EnableVertexAttribArray(ModelAttrib + c);
-        gl::VertexAttribPointer(ModelAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
+        gl::EnableVertexAttribArray(RowAttrib + c);
+        gl::VertexAttribPointer(RowAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
-        gl::VertexAttribDivisor(ModelAttrib + c, 1);
+        gl::VertexAttribDivisor(RowAttrib + c, 1);
     }
-    for (GLuint c = 0; c < 3; ++c) {
-        gl::EnableVertexAttribArray(NormalAttrib + c);
-        gl::VertexAttribPointer(NormalAttrib + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
-        gl::VertexAttribDivisor(NormalAttrib + c, 1);
-    }
-    gl::EnableVertexAttribArray(ColorAttrib);
-    gl::VertexAttribPointer(ColorAttrib, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + 25 * sizeof(float)));
-    gl::VertexAttribDivisor(ColorAttrib, 1);
 }
 
 bool sameBatch(const MeshDraw& a, const MeshDraw& b) {
@@ -135,26 +166,6 @@ GLuint uploadTexture(const Image& img) {
     return t;
 }
 
-// Inverse transpose of the upper 3x3: normals stay perpendicular under uneven scale. For the
-// affine matrices of transforms that is the 3x3's cofactors over its determinant, a fraction of
-// a full 4x4 inverse; a flattened matrix (no inverse) gives the identity.
-void appendNormalMatrix(const Matrix4x4& m, std::vector<float>& out) {
-    const float a = m(0, 0), b = m(0, 1), c = m(0, 2);
-    const float d = m(1, 0), e = m(1, 1), f = m(1, 2);
-    const float g = m(2, 0), h = m(2, 1), i = m(2, 2);
-    const float cof[3][3] = {{e * i - f * h, f * g - d * i, d * h - e * g},
-                             {c * h - b * i, a * i - c * g, b * g - a * h},
-                             {b * f - c * e, c * d - a * f, a * e - b * d}};
-    const float det = a * cof[0][0] + b * cof[0][1] + c * cof[0][2];
-    if (std::fabs(det) < 1e-20f) {
-        out.insert(out.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
-        return;
-    }
-    for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row)
-            out.push_back(cof[row][col] / det);
-}
-
 } // namespace
 
 GlRenderer::GlRenderer(Window& window) : window_(window) {}
@@ -169,6 +180,7 @@ GlRenderer::~GlRenderer() {
     gl::DeleteTextures(1, &white_);
     gl::DeleteBuffers(1, &lineVbo_);
     gl::DeleteVertexArrays(1, &lineVao_);
+    gl::DeleteTextures(1, &instanceTex_);
     gl::DeleteBuffers(1, &instanceVbo_);
     for (const Program& p : programs_)
         gl::DeleteProgram(p.id);
@@ -178,11 +190,13 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
     gl::DriverAllocationScope driver;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Program& p = programs_[i];
-        const std::string fragment = std::string("#version 330 core\n") +
-                                     (i == Textured ? "#define TEXTURED 1\n" : "") + FragmentShaderBody;
-        p.id = gl::BuildProgram(VertexShader, fragment.c_str(), error);
+        const std::string head = std::string("#version 330 core\n") +
+                                 ((i & 1) == Textured ? "#define TEXTURED 1\n" : "") +
+                                 (i & Batched ? "#define BATCHED 1\n" : "");
+        p.id =
+            gl::BuildProgram((head + VertexShaderBody).c_str(), (head + FragmentShaderBody).c_str(), error);
         if (!p.id) return false;
         auto loc = [&](const char* name) { return gl::GetUniformLocation(p.id, name); };
         p.viewProj = loc("uViewProj");
@@ -195,10 +209,19 @@ bool GlRenderer::Init(std::string& error) {
         p.fogColor = loc("uFogColor");
         p.fogRange = loc("uFogRange");
         p.cameraPos = loc("uCameraPos");
+        p.instances = loc("uInstances");
+        p.first = loc("uFirst");
     }
+    gl::GetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &maxTexelsInBuffer_);
 
     white_ = uploadTexture(Image(1, 1, {255, 255, 255, 255}));
     gl::GenBuffers(1, &instanceVbo_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    gl::GenTextures(1, &instanceTex_);
+    gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
+    gl::TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceVbo_);
+    gl::BindTexture(GL_TEXTURE_BUFFER, 0);
     gl::GenVertexArrays(1, &lineVao_);
     gl::GenBuffers(1, &lineVbo_);
     gl::BindVertexArray(lineVao_);
@@ -310,10 +333,73 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
     gl::BindVertexArray(0);
     g.count = valid ? static_cast<GLsizei>(tris.size()) : 0;
     g.version = mesh.version();
+    g.changedAt = frame_;
     return g;
 }
 
+bool GlRenderer::batchFor(const Mesh& mesh, GpuMesh& g) {
+    const std::size_t n = mesh.vertices().size();
+    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count || frame_ - g.changedAt < 2)
+        return false;
+    if (g.batchVao && g.batchVersion == mesh.version()) return true;
+    if (!g.batchVao) {
+        gl::GenVertexArrays(1, &g.batchVao);
+        gl::GenBuffers(1, &g.batchVbo);
+        gl::GenBuffers(1, &g.batchEbo);
+    }
+    // The mesh's vertices as meshFor lays them out, then the copy number.
+    std::vector<float> data;
+    data.reserve(n * (FloatsPerVertex + 1) * BatchCopies);
+    const auto& p = mesh.vertices();
+    const auto& uv = mesh.uv();
+    std::vector<Vector3> computed;
+    const std::vector<Vector3>* nn = &mesh.normals();
+    if (nn->size() != n) {
+        Mesh copy(mesh);
+        copy.RecalculateNormals();
+        computed = copy.normals();
+        nn = &computed;
+    }
+    for (int c = 0; c < BatchCopies; ++c)
+        for (std::size_t i = 0; i < n; ++i) {
+            Vector2 t = i < uv.size() ? uv[i] : Vector2{};
+            data.insert(data.end(), {p[i].x, p[i].y, p[i].z, (*nn)[i].x, (*nn)[i].y, (*nn)[i].z, t.x, t.y,
+                                     static_cast<float>(c)});
+        }
+    std::vector<uint32_t> idx;
+    const auto& tris = mesh.triangles();
+    idx.reserve(tris.size() * BatchCopies);
+    for (int c = 0; c < BatchCopies; ++c)
+        for (uint32_t t : tris)
+            idx.push_back(t + static_cast<uint32_t>(c * n));
+    gl::BindVertexArray(g.batchVao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.batchVbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                   GL_STATIC_DRAW);
+    const GLsizei stride = (FloatsPerVertex + 1) * sizeof(float);
+    for (GLuint a = 0; a < 3; ++a)
+        gl::EnableVertexAttribArray(a);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl::EnableVertexAttribArray(CopyAttrib);
+    gl::VertexAttribPointer(CopyAttrib, 1, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(8 * sizeof(float)));
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.batchEbo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                   idx.data(), GL_STATIC_DRAW);
+    gl::BindVertexArray(0);
+    g.batchVersion = mesh.version();
+    return true;
+}
+
 void GlRenderer::releaseMesh(GpuMesh& g) {
+    if (g.batchVao) {
+        gl::DeleteVertexArrays(1, &g.batchVao);
+        gl::DeleteBuffers(1, &g.batchVbo);
+        gl::DeleteBuffers(1, &g.batchEbo);
+        g.batchVao = 0;
+    }
     if (!g.vao) return;
     gl::DeleteVertexArrays(1, &g.vao);
     gl::DeleteBuffers(1, &g.vbo);
@@ -345,6 +431,7 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
         gl::UseProgram(p.id);
         gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, info.viewProjection.m);
         gl::Uniform1i(p.tex, 0);
+        gl::Uniform1i(p.instances, 1);
         gl::Uniform1i(p.lit, lit ? 1 : 0);
         Vector3 l = v.lightDirection;
         gl::Uniform3f(p.lightDir, l.x, l.y, l.z);
@@ -356,26 +443,6 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
         gl::Uniform2f(p.fogRange, v.fogStart, v.fogEnd);
         gl::Uniform3f(p.cameraPos, v.position.x, v.position.y, v.position.z);
     }
-}
-
-int GlRenderer::detailOnScreen(const MeshDraw& d, const FrameInfo& info) const {
-    const RenderView& v = *info.view;
-    const Matrix4x4& m = d.localToWorld;
-    float scale = 0.f;
-    for (int c = 0; c < 3; ++c)
-        scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
-    const Vector3 e = d.mesh->bounds().extents;
-    const float radius = std::max({e.x, e.y, e.z}) * scale;
-    const float halfHeight = 0.5f * static_cast<float>(info.height);
-    float pixels = 0.f;
-    if (v.orthographic) {
-        pixels = v.orthographicSize > 0.f ? radius / v.orthographicSize * halfHeight : 1e9f;
-    } else {
-        const float depth = std::max(d.viewDepth - radius, v.nearClip);
-        const float tanHalf = std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
-        pixels = depth > 0.f && tanHalf > 0.f ? radius / (depth * tanHalf) * halfHeight : 1e9f;
-    }
-    return pixels < LowestDetailPixels ? 2 : pixels < LowDetailPixels ? 1 : 0;
 }
 
 void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder) {
@@ -401,7 +468,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
                 order_.push_back(k);
         } else if (keepOrder) {
             for (std::size_t k = i; k < end; ++k) {
-                const Mesh* mesh = meshAt[detailOnScreen(draws[k], info)];
+                const Mesh* mesh = meshAt[DetailLevelOnScreen(draws[k], *info.view, info.height)];
                 if (groups_.empty() || groups_.back().run != i || groups_.back().mesh != mesh)
                     groups_.push_back({mesh, order_.size(), 0, i});
                 ++groups_.back().count;
@@ -410,7 +477,8 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         } else {
             detailScratch_.assign(end - i, 0);
             for (std::size_t k = i; k < end; ++k)
-                detailScratch_[k - i] = static_cast<char>(detailOnScreen(draws[k], info));
+                detailScratch_[k - i] =
+                    static_cast<char>(DetailLevelOnScreen(draws[k], *info.view, info.height));
             for (char level : {0, 1, 2}) {
                 const std::size_t first = order_.size();
                 for (std::size_t k = i; k < end; ++k)
@@ -430,14 +498,18 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     instanceScratch_.reserve(draws.size() * FloatsPerInstance);
     for (std::size_t k : order_) {
         const MeshDraw& d = draws[k];
-        instanceScratch_.insert(instanceScratch_.end(), d.localToWorld.m, d.localToWorld.m + 16);
-        appendNormalMatrix(d.localToWorld, instanceScratch_);
-        Color c = d.material->color();
-        instanceScratch_.insert(instanceScratch_.end(), {c.r, c.g, c.b, c.a});
+        const Matrix4x4& m = d.localToWorld;
+        const Color c = d.material->color();
+        instanceScratch_.insert(instanceScratch_.end(),
+                                {m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
+                                 m(2, 0), m(2, 1), m(2, 2), m(2, 3), c.r, c.g, c.b, c.a});
     }
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     gl::StreamBuffer(GL_ARRAY_BUFFER, instanceBytes_, instanceScratch_.data(),
                      static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)));
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
+    gl::ActiveTexture(GL_TEXTURE0);
 
     GLuint boundTex = 0;
     GLenum face = 0;
@@ -447,12 +519,15 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         GpuMesh& g = meshFor(*group.mesh);
         if (!g.count) continue;
         const std::string& picture = d.material->mainTexture();
-        const int want = picture.empty() ? Plain : Textured;
+        const bool batched = group.count >= MinBatched &&
+                             static_cast<GLint>((group.first + group.count) * 4) <= maxTexelsInBuffer_ &&
+                             batchFor(*group.mesh, g);
+        const int want = (picture.empty() ? Plain : Textured) + (batched ? Batched : 0);
         if (want != program) {
             gl::UseProgram(programs_[want].id);
             program = want;
         }
-        if (want == Textured) {
+        if ((want & 1) == Textured) {
             GLuint tex = TextureFor(picture);
             if (tex != boundTex) {
                 gl::BindTexture(GL_TEXTURE_2D, tex);
@@ -464,12 +539,23 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
             gl::FrontFace(facing);
             face = facing;
         }
+        stats_.meshDraws += static_cast<int>(group.count);
+        if (batched) {
+            gl::BindVertexArray(g.batchVao);
+            for (std::size_t n = 0; n < group.count; n += BatchCopies) {
+                const std::size_t copies = std::min<std::size_t>(BatchCopies, group.count - n);
+                gl::Uniform1i(programs_[want].first, static_cast<GLint>(group.first + n));
+                gl::DrawElements(GL_TRIANGLES, g.count * static_cast<GLsizei>(copies), GL_UNSIGNED_INT,
+                                 nullptr);
+                ++stats_.drawCalls;
+            }
+            continue;
+        }
         gl::BindVertexArray(g.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         setInstanceLayout(group.first);
         gl::DrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(group.count));
-        stats_.meshDraws += static_cast<int>(group.count);
         ++stats_.drawCalls;
     }
     gl::BindVertexArray(0);
@@ -501,10 +587,8 @@ void GlRenderer::drawLines(const FrameInfo& info) {
     setFrameUniforms(info, false);
     gl::UseProgram(programs_[Plain].id);
     // The line array has no instance attributes: constant values stand in for them.
-    for (GLuint c = 0; c < 4; ++c)
-        gl::VertexAttrib4f(ModelAttrib + c, c == 0, c == 1, c == 2, c == 3);
-    for (GLuint c = 0; c < 3; ++c)
-        gl::VertexAttrib4f(NormalAttrib + c, c == 0, c == 1, c == 2, 0.f);
+    for (GLuint r = 0; r < 3; ++r)
+        gl::VertexAttrib4f(RowAttrib + r, r == 0, r == 1, r == 2, 0.f);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, white_);
     gl::Disable(GL_CULL_FACE);

@@ -3,8 +3,9 @@
 // every visible mesh renderer lit by the first light, then line renderers, then blended
 // surfaces far to near, with the fog and sky of RenderSettings.
 // Meshes of one shape, picture and facing go in one instanced call, opaque ones near first;
-// plain materials (no picture) skip the texture fetch, and the round primitives (sphere,
-// capsule, cylinder) draw a coarser copy of their shape while under 16 pixels of radius.
+// plain materials (no picture) skip the texture coordinates and fetch, and the round primitives
+// (sphere, capsule, cylinder) draw a coarser copy of their shape while small on screen
+// (DetailLevelOnScreen).
 //
 // Other drawing plugs in as drawers called at fixed points of the frame:
 //   AfterOpaque       depth test on, depth written (solid effects)
@@ -81,6 +82,10 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
+        // BatchCopies copies of a small mesh in one buffer, each vertex knowing its copy.
+        GLuint batchVao = 0, batchVbo = 0, batchEbo = 0;
+        uint64_t batchVersion = 0;
+        int64_t changedAt = 0; // the frame the mesh last changed: a mesh edited every frame stays unbatched
         uint64_t version = 0;
         int64_t lastUsed = 0;
     };
@@ -92,14 +97,11 @@ private:
     };
 
     GpuMesh& meshFor(const Mesh& mesh);
+    // The mesh's copies for batched drawing, built on first use; false when it has too many
+    // vertices for them or changed in the last frames.
+    bool batchFor(const Mesh& mesh, GpuMesh& g);
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
-    // The detail level a round primitive draws at: 0 (its own mesh), 1 under LowDetailPixels
-    // of radius on screen, 2 under LowestDetailPixels. Both keep the silhouette within about a
-    // pixel of the full mesh's.
-    int detailOnScreen(const MeshDraw& d, const FrameInfo& info) const;
-    static constexpr float LowDetailPixels = 16.f;
-    static constexpr float LowestDetailPixels = 8.f;
     void drawLines(const FrameInfo& info);
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
@@ -109,14 +111,17 @@ private:
 
     Window& window_;
     bool ready_ = false;
-    // The mesh programs: with the material's picture, and plain (no texture fetch).
-    enum { Textured = 0, Plain = 1 };
+    // The mesh programs: with the material's picture, and plain (no texture fetch); each
+    // reading its instances from instance arrays, or (+ Batched) from the instance buffer.
+    enum { Textured = 0, Plain = 1, Batched = 2 };
     struct Program {
         GLuint id = 0;
         GLint viewProj = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1, fog = -1,
-              fogColor = -1, fogRange = -1, cameraPos = -1;
+              fogColor = -1, fogRange = -1, cameraPos = -1, instances = -1, first = -1;
     };
-    Program programs_[2];
+    Program programs_[4];
+    GLuint instanceTex_ = 0; // the instance buffer as a texture of RGBA floats
+    GLint maxTexelsInBuffer_ = 0;
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;

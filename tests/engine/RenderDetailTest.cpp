@@ -1,5 +1,6 @@
 // The coarse copies a renderer may draw for round primitives small on screen.
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderView.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,55 @@ TEST(LowDetailPrimitives, RoundSharedPrimitivesHaveACoarserCopyOfTheSameShape) {
     EXPECT_EQ(Mesh::LowDetailOf(Mesh::SharedPrimitive(PrimitiveType::Plane).get()), nullptr);
     EXPECT_EQ(Mesh::LowDetailOf(Mesh::CreatePrimitive(PrimitiveType::Sphere).get()), nullptr);
     EXPECT_EQ(Mesh::LowDetailOf(nullptr), nullptr);
+}
+
+// Which copy a shape draws at by its round radius on a 720-pixel-high target seen through a
+// 60-degree camera: 0.5 units at a depth of d (past the shape's nearest point) cover
+// 311.8 / d pixels.
+TEST(LowDetailPrimitives, DetailLevelFollowsTheRoundRadiusOnScreen) {
+    const Mesh* sphere = Mesh::SharedPrimitive(PrimitiveType::Sphere).get();
+    const Mesh* capsule = Mesh::SharedPrimitive(PrimitiveType::Capsule).get();
+    const Mesh* cylinder = Mesh::SharedPrimitive(PrimitiveType::Cylinder).get();
+    const Mesh* cube = Mesh::SharedPrimitive(PrimitiveType::Cube).get();
+    const auto ownSphere = Mesh::CreatePrimitive(PrimitiveType::Sphere);
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        const Mesh* mesh;
+        Vector3 scale;
+        float viewDepth; // of the shape's centre
+        bool orthographic;
+        float orthographicSize;
+        int level;
+    };
+    const Case cases[] = {
+        {"sphere, 31 px", sphere, {1, 1, 1}, 10.5f, false, 0, 0},
+        {"sphere, 12 px", sphere, {1, 1, 1}, 25.5f, false, 0, 1},
+        {"sphere, 6 px", sphere, {1, 1, 1}, 50.5f, false, 0, 2},
+        // A capsule's or cylinder's length adds nothing to the error of the coarse copy.
+        {"capsule, 12 px round", capsule, {1, 1, 1}, 26.f, false, 0, 1},
+        {"cylinder, 6 px round", cylinder, {1, 1, 1}, 51.f, false, 0, 2},
+        {"cylinder stretched along its axis", cylinder, {1, 4, 1}, 54.f, false, 0, 0},
+        {"sphere stretched sideways, 25 px", sphere, {2, 1, 1}, 26.f, false, 0, 0},
+        {"sphere through the near plane", sphere, {1, 1, 1}, 0.1f, false, 0, 0},
+        {"orthographic, 36 px", sphere, {1, 1, 1}, 50.f, true, 5.f, 0},
+        {"orthographic, 9 px", sphere, {1, 1, 1}, 50.f, true, 20.f, 1},
+        {"orthographic, 4.5 px", sphere, {1, 1, 1}, 50.f, true, 40.f, 2},
+        {"depth not finite", sphere, {1, 1, 1}, nan, false, 0, 0},
+        {"cube, far", cube, {1, 1, 1}, 1000.f, false, 0, 0},
+        {"own copy of a sphere, far", ownSphere.get(), {1, 1, 1}, 1000.f, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderView view;
+        view.fieldOfView = 60.f;
+        view.nearClip = 0.3f;
+        view.orthographic = c.orthographic;
+        view.orthographicSize = c.orthographicSize;
+        MeshDraw draw;
+        draw.mesh = c.mesh;
+        draw.localToWorld = Matrix4x4::TRS({0, 0, c.viewDepth}, Quaternion::identity(), c.scale);
+        draw.viewDepth = c.viewDepth;
+        EXPECT_EQ(DetailLevelOnScreen(draw, view, 720), c.level);
+    }
 }

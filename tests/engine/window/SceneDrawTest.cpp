@@ -70,6 +70,38 @@ TEST_F(SceneDrawTest, GeometryShowsWhereTheCameraSeesIt) {
     EXPECT_LE(ChannelGap(img.At(0, 0), sky), 1);
 }
 
+// Many copies of a small mesh go in batched calls once the mesh has stayed unchanged for a
+// frame or two: the picture is the one the first (instanced) frame drew, pixel for pixel, with
+// each copy at its place in its colour, mirrored ones too, past the end of a batch.
+TEST_F(SceneDrawTest, BatchedCopiesDrawAsTheInstancedOnes) {
+    constexpr int Cubes = 150; // more than one batch
+    d->Build([] {
+        for (int i = 0; i < Cubes; ++i) {
+            auto* g = CreatePrimitive(PrimitiveType::Cube, "C");
+            g->transform()->SetPosition(
+                {-7.f + static_cast<float>(i % 15), -3.f + static_cast<float>(i / 15) * 0.6f, 0});
+            const float x = i % 50 == 7 ? -0.4f : 0.4f; // three mirrored, too few to batch
+            g->transform()->SetLocalScale({x, 0.4f, 0.4f});
+            g->GetComponent<MeshRenderer>()->material().SetColor(
+                {static_cast<float>(i % 15) / 14.f, static_cast<float>(i / 15) / 9.f, 0.5f, 1});
+        }
+    });
+    const Image first = Draw();
+    const int instancedCalls = renderer->stats().drawCalls;
+    const Image later = Draw(4);
+    EXPECT_GT(renderer->stats().drawCalls, instancedCalls);
+    EXPECT_EQ(renderer->stats().meshDraws, Cubes);
+    ASSERT_EQ(first.rgba.size(), later.rgba.size());
+    EXPECT_TRUE(first.rgba == later.rgba);
+    const Rgba8 sky = ToRgba8(Sky);
+    for (int i : {0, 7, 127, 128, 149}) {
+        SCOPED_TRACE(i);
+        Rgba8 c =
+            Seen(later, {-7.f + static_cast<float>(i % 15), -3.f + static_cast<float>(i / 15) * 0.6f, 0});
+        EXPECT_GT(ChannelGap(c, sky), 10);
+    }
+}
+
 TEST_F(SceneDrawTest, ParticlesAreCameraFacingDiscsOfTheirColour) {
     ParticleSystem* ps = nullptr;
     d->Build([&] {
