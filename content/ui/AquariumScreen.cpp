@@ -102,11 +102,9 @@ AquariumMenu* BuildAquariumScreen(engine::Transform* menus) {
                              s->TryUpgrade();
                          })->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    HandOver(screen, menuRoot);
     // The storage opens over this screen (the fish choice), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    BelowStorage(screen, menus);
     return screen;
 }
 

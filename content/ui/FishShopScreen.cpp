@@ -188,8 +188,7 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     purchase->gameObject()->SetActive(false);
     shop->FishPurchasePanel = purchase->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    shop->Menu = menuRoot->gameObject();
+    HandOver(shop, menuRoot);
     return shop;
 }
 

@@ -193,10 +193,11 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     look.spacing = 6;
     look.paper = Cell;
     look.ink = Ink;
-    widgets::SkinPickerParts picker = widgets::SkinPickerPanel(skin, "SkinSlots", "SkinPreview", look, screen,
-                                                               [self = engine::Handle<FishTankMenu>(screen)] {
-                                                                   if (self) self->UseCurrentSkin();
-                                                               });
+    engine::Handle<FishTankMenu> self(screen);
+    widgets::SkinPickerParts picker =
+        widgets::SkinPickerPanel(skin, "SkinSlots", "SkinPreview", look, screen, [self] {
+            if (self) self->UseCurrentSkin();
+        });
     picker.use->GetComponent<Image>()->color = Tab;
     inked(picker.use);
     Image* skinNow = CreateImage("SkinPreviewIcon", skin, {60, 60});
@@ -236,11 +237,9 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     confirm->gameObject()->SetActive(false);
     screen->ConfirmUpgradeMenu = confirm->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    widgets::HandOver(screen, menuRoot);
     // The storage opens over this screen (fry, pellets), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

@@ -50,6 +50,7 @@ widgets::SkinPickerParts skinTab(RectTransform* panel, const char* slots, const 
     look.columns = 3;
     look.preview = {250, 400};
     look.previewAt = {165, 0};
+    look.nameWidth = 240;
     widgets::SkinPickerParts parts =
         widgets::SkinPickerPanel(panel, slots, previewName, look, screen, std::move(onUse));
     parts.use->GetComponent<Image>()->color = widgets::Go;
@@ -149,10 +150,8 @@ LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameOb
                           }),
                   GateSkinSlotTemplate());
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
-    if (engine::Transform* storage = menus->Find("Storage"))
-        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::HandOver(screen, menuRoot);
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

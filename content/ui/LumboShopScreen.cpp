@@ -221,8 +221,7 @@ LumboShopMenu* BuildLumboShopScreen(engine::Transform* menus, const engine::Asse
         purchasePanel("RoofPurchasePanel", menuRoot, shop, &LumboShopMenu::AddRoofBuyCount,
                       &LumboShopMenu::MinRoofBuyCount, &LumboShopMenu::BuyRoof);
 
-    menuRoot->gameObject()->SetActive(false);
-    shop->Menu = menuRoot->gameObject();
+    HandOver(shop, menuRoot);
     return shop;
 }
 

@@ -132,8 +132,7 @@ MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatab
     for (auto& p : market->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    market->Menu = menuRoot->gameObject();
+    HandOver(market, menuRoot);
     return market;
 }
 

@@ -87,8 +87,7 @@ MissionMenu* BuildMissionScreen(engine::Transform* menus) {
     for (auto& p : missions->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    missions->Menu = menuRoot->gameObject();
+    HandOver(missions, menuRoot);
     return missions;
 }
 

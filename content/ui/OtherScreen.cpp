@@ -201,8 +201,7 @@ OtherMenu* BuildOtherScreen(engine::Transform* menus, const engine::AssetDatabas
 
     for (auto& p : other->Panels)
         p->SetActive(false);
-    menuRoot->gameObject()->SetActive(false);
-    other->Menu = menuRoot->gameObject();
+    HandOver(other, menuRoot);
     return other;
 }
 

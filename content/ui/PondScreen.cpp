@@ -148,11 +148,9 @@ Rivadan::UI::LumboMenu* BuildPondScreen(engine::Transform* menus) {
     screen->ChairPanelSlots = seatGrid("ChairGrid", panel("ChairPanel"))->transform();
     screen->RoofPanelSlots = seatGrid("RoofGrid", panel("RoofPanel"))->transform();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    widgets::HandOver(screen, menuRoot);
     // The storage opens over this screen (stock, chairs, roofs), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
@@ -18,6 +19,11 @@ RectTransform* MenuRoot(const char* name, engine::Component* root) {
     menuRoot->Stretch();
     menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
     return menuRoot;
+}
+
+void BelowStorage(engine::Component* screen, engine::Transform* menus) {
+    if (engine::Transform* storage = menus->Find("Storage"))
+        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
 }
 
 Text* Label(const char* name, engine::Component* parent, const std::string& text, int size, Vector2 box,
@@ -49,10 +55,10 @@ Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 siz
 }
 
 Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size,
-              Velkor::UI::MultiPanelMenu* screen, const WindowLook& look) {
+              Velkor::UI::MenuController* screen, const WindowLook& look) {
     Button* close = nullptr;
     Image* window = Window(menuRoot, title, size, &close, look);
-    close->onClick.AddPersistentListener(screen, [self = engine::Handle<Velkor::UI::MultiPanelMenu>(screen)] {
+    close->onClick.AddPersistentListener(screen, [self = engine::Handle<Velkor::UI::MenuController>(screen)] {
         if (self) self->Close();
     });
     return window;
@@ -108,7 +114,7 @@ SkinPickerParts SkinPickerPanel(engine::Component* panel, const char* slotsName,
         Grid(slotsName, panel, look.grid, look.gridAt, look.cell, look.columns, look.spacing);
     Image* preview = CreateImage(previewName, panel, look.preview, look.paper);
     preview->rectTransform()->SetAnchoredPosition(look.previewAt);
-    Text* name = Label("Name", preview, "", 24, {look.preview.x - 20, 40}, {0, 150});
+    Text* name = Label("Name", preview, "", 24, {look.nameWidth, 40}, {0, 150});
     name->alignment = TextAnchor::MiddleCenter;
     name->color = look.ink;
     Image* icon = CreateImage("Icon", preview, {160, 160});

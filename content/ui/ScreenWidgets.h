@@ -48,6 +48,14 @@ template <class Screen> Screen* AddScreen(engine::Transform* menus, const char* 
 }
 // The part of a screen that opens and closes: a stretched node whose Menu darkens what is behind.
 engine::ui::RectTransform* MenuRoot(const char* name, engine::Component* root);
+// Hides the menu node and hands it to its screen, which shows it when opened.
+template <class Screen> void HandOver(Screen* screen, engine::ui::RectTransform* menuRoot) {
+    menuRoot->gameObject()->SetActive(false);
+    screen->Menu = menuRoot->gameObject();
+}
+// Moves a screen to just before the storage among the menus: the storage opens over it, so it
+// must draw in front.
+void BelowStorage(engine::Component* screen, engine::Transform* menus);
 
 engine::ui::Text* Label(const char* name, engine::Component* parent, const std::string& text, int size,
                         engine::Vector2 box, engine::Vector2 at);
@@ -64,7 +72,7 @@ engine::ui::Image* Window(engine::Component* menuRoot, const std::string& title,
                           engine::ui::Button** close, const WindowLook& look = {});
 // The same, its close button closing the screen.
 engine::ui::Image* Window(engine::Component* menuRoot, const std::string& title, engine::Vector2 size,
-                          Velkor::UI::MultiPanelMenu* screen, const WindowLook& look = {});
+                          Velkor::UI::MenuController* screen, const WindowLook& look = {});
 
 // How a toolbar is laid out. Tabs are named "Tab0", "Tab1"... or, when namedByLabel, by their labels.
 struct ToolbarLook {
@@ -117,6 +125,7 @@ struct SkinPickerLook {
     float spacing = 10;
     engine::Vector2 preview{280, 400};
     engine::Vector2 previewAt{280, 0};
+    float nameWidth = 260;
     engine::Color paper = Cell;
     engine::Color ink = Ink;
 };

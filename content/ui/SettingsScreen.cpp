@@ -96,8 +96,7 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
     for (auto& p : settings->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    settings->Menu = menuRoot->gameObject();
+    HandOver(settings, menuRoot);
     return settings;
 }
 

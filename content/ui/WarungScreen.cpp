@@ -129,10 +129,8 @@ WarungMenu* BuildWarungScreen(engine::Transform* menus) {
                                        return iconCell("SkinSlot", parent, {96, 96})->gameObject();
                                    }});
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
-    if (engine::Transform* storage = menus->Find("Storage"))
-        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::HandOver(screen, menuRoot);
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 
