@@ -1,14 +1,12 @@
 #include "content/ui/AquariumScreen.h"
 
 #include "Scripts/UI/AquariumMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 #include <functional>
 #include <string>
@@ -57,15 +55,8 @@ Image* displaySlot(int i, engine::Component* parent) {
 
 IndexMap AquariumScreenIndexMap() {
     IndexMap map{"AquariumScreen", {}};
-    map.Add<AquariumMenu>("", "AquariumScreen")
-        .Add<Velkor::UI::Menu>("0", "Menu")
-        .Add<Image>("0/0", "Window")
-        .Add<Text>("0/0/0", "Title")
-        .Add<Button>("0/0/1", "Close")
-        .Add("0/0/2", "Toolbar")
-        .Add<Button>("0/0/2/0", "Tab0")
-        .Add<Button>("0/0/2/1", "Tab1")
-        .Add("0/0/3", "Panels")
+    map.Add<AquariumMenu>("", "AquariumScreen");
+    AddTabbedWindow(map, "Menu", {"Tab0", "Tab1"})
         .Add("0/0/3/0/0", "Slots")
         .Add<Text>("0/0/3/1/0", "Label")
         .Add<Button>("0/0/3/1/1", "Min")
@@ -83,31 +74,12 @@ IndexMap AquariumScreenIndexMap() {
 }
 
 AquariumMenu* BuildAquariumScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("AquariumScreen", menus);
-    root->Stretch();
-    auto* screen = root->gameObject()->AddComponent<AquariumMenu>();
-    engine::Handle<AquariumMenu> self(screen);
+    auto* screen = AddScreen<AquariumMenu>(menus, "AquariumScreen");
 
-    RectTransform* menuRoot = CreateNode("Menu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Aquarium", {880, 620}, &close);
-    close->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Ikan", "Kapasitas"}, 220))
-        screen->ToolbarButtons.emplace_back(tab);
-    screen->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
-
-    RectTransform* panels = CreateNode("Panels", window, {840, 440});
-    panels->SetAnchoredPosition({0, -60});
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {840, 440});
-        screen->Panels.emplace_back(p->gameObject());
-        p->gameObject()->SetActive(false);
-        return p;
-    };
+    RectTransform* menuRoot = MenuRoot("Menu", screen);
+    Image* window = Window(menuRoot, "Aquarium", {880, 620}, screen);
+    Tabs(window, screen, {"Ikan", "Kapasitas"}, 220);
+    const PanelMaker panel = PanelsNode(window, screen, {840, 440}, {0, -60});
 
     // Tab 0: the display slots, three by two.
     RectTransform* fish = panel("SlotPanel");
@@ -130,11 +102,9 @@ AquariumMenu* BuildAquariumScreen(engine::Transform* menus) {
                              s->TryUpgrade();
                          })->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    HandOver(screen, menuRoot);
     // The storage opens over this screen (the fish choice), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    BelowStorage(screen, menus);
     return screen;
 }
 

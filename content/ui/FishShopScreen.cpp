@@ -2,7 +2,6 @@
 
 #include "Scripts/ScriptableObjects/ItemBundle.h"
 #include "Scripts/UI/FishShopMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetDatabase.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 namespace content {
 
@@ -98,9 +96,7 @@ IndexMap FishPurchasePanelIndexMap() {
 }
 
 FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetDatabase& db) {
-    RectTransform* root = CreateNode("FishShop", menus);
-    root->Stretch();
-    auto* shop = root->gameObject()->AddComponent<FishShopMenu>();
+    auto* shop = AddScreen<FishShopMenu>(menus, "FishShop");
     engine::Handle<FishShopMenu> self(shop);
     for (const char* key : FryBundleKeys) {
         const ItemBundle* bundle = db.Find<ItemBundle>(key);
@@ -121,23 +117,10 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     shop->FishBundleBuySlot = FishBundleSlotTemplate();
     shop->FoodSlotPrefab = FishFoodSlotTemplate();
 
-    RectTransform* menuRoot = CreateNode("FishShopMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Toko Ikan", {880, 620}, &close);
-    close->onClick.AddPersistentListener(shop, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Bibit Ikan", "Pelet"}, 220))
-        shop->ToolbarButtons.emplace_back(tab);
-    shop->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, window, {840, 460});
-        p->SetAnchoredPosition({0, -60});
-        shop->Panels.emplace_back(p->gameObject());
-        return p;
-    };
+    RectTransform* menuRoot = MenuRoot("FishShopMenu", shop);
+    Image* window = Window(menuRoot, "Toko Ikan", {880, 620}, shop);
+    Tabs(window, shop, {"Bibit Ikan", "Pelet"}, 220);
+    const PanelMaker panel(window, {840, 460}, {0, -60}, shop, false);
     RectTransform* bundles = CreateNode("BundleList", panel("FishPanel"), {820, 440});
     auto* grid = bundles->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = {250, 240};
@@ -205,8 +188,7 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     purchase->gameObject()->SetActive(false);
     shop->FishPurchasePanel = purchase->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    shop->Menu = menuRoot->gameObject();
+    HandOver(shop, menuRoot);
     return shop;
 }
 

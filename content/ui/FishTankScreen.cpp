@@ -2,7 +2,6 @@
 #include "content/ui/ScreenWidgets.h"
 
 #include "Scripts/UI/FishTankMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +24,8 @@ const Color Paper(0.93f, 0.95f, 0.9f, 1);
 const Color Ink(0.15f, 0.18f, 0.12f, 1);
 const Color Cell(0.7f, 0.82f, 0.78f, 1);
 const Color Tab(0.45f, 0.7f, 0.75f, 1);
-const Color CloseRed(0.85f, 0.35f, 0.3f, 1);
+// The tabs, named by their labels.
+const std::vector<std::string> TankTabs{"Ikan", "Terpal", "Kapasitas"};
 
 Text* label(const std::string& name, engine::Component* parent, const std::string& text, int size,
             engine::Vector2 box, engine::Vector2 at) {
@@ -47,13 +46,18 @@ Image* iconCell(const std::string& name, engine::Component* parent, engine::Vect
     return widgets::IconCell(name, parent, size, Cell);
 }
 
+// The screen's buttons write their labels in its ink.
+void inked(Button* b) {
+    if (auto* t = b->transform()->Find("Text")) t->GetComponent<Text>()->color = Ink;
+}
+
 Button* button(const std::string& name, engine::Component* parent, const std::string& text,
                engine::Vector2 size, engine::Vector2 at, FishTankMenu* screen,
                std::function<void(FishTankMenu*)> action) {
     Button* b = CreateButton(name, parent, text, size);
     b->rectTransform()->SetAnchoredPosition(at);
     b->GetComponent<Image>()->color = Tab;
-    if (auto* t = b->transform()->Find("Text")) t->GetComponent<Text>()->color = Ink;
+    inked(b);
     engine::Handle<FishTankMenu> self(screen);
     b->onClick.AddPersistentListener(screen, [self, action] {
         if (FishTankMenu* s = self.Get()) action(s);
@@ -76,13 +80,8 @@ IndexMap TankSkinSlotIndexMap() {
 
 IndexMap FishTankScreenIndexMap() {
     IndexMap map{"FishTankScreen", {}};
-    map.Add<FishTankMenu>("", "FishTankScreen")
-        .Add<Velkor::UI::Menu>("0", "Menu")
-        .Add<Image>("0/0", "Window")
-        .Add<Text>("0/0/0", "Title")
-        .Add<Button>("0/0/1", "Close")
-        .Add("0/0/2", "Toolbar")
-        .Add("0/0/3", "Panels")
+    map.Add<FishTankMenu>("", "FishTankScreen");
+    widgets::AddTabbedWindow(map, "Menu", TankTabs)
         .Add<Text>("0/0/3/0/0", "CapacityText")
         .Add<engine::TweenAnimation>("0/0/3/0/1", "PeletBox")
         .Add<Text>("0/0/3/0/1/0", "FoodCountText")
@@ -102,11 +101,8 @@ IndexMap FishTankScreenIndexMap() {
         .Add<Button>("0/0/3/0/6/3", "Boost")
         .Add<Button>("0/0/3/0/6/4", "Take")
         .Add<Button>("0/0/3/0/6/5", "Help")
-        .Add<Button>("0/0/3/0/6/6", "Hide")
-        .Add<GridLayoutGroup>("0/0/3/1/0", "SkinSlots")
-        .Add<Text>("0/0/3/1/1/0", "Name")
-        .Add<Image>("0/0/3/1/1/1", "Icon")
-        .Add<Button>("0/0/3/1/1/2", "Use")
+        .Add<Button>("0/0/3/0/6/6", "Hide");
+    widgets::AddSkinPicker(map, "0/0/3/1", "SkinSlots")
         .Add<Image>("0/0/3/1/2", "SkinPreviewIcon")
         .Add<Image>("0/0/3/2/0", "PreviewIcon")
         .Add<Text>("0/0/3/2/1", "SkinName")
@@ -121,48 +117,20 @@ IndexMap FishTankScreenIndexMap() {
         .Add<Text>("0/0/3/2/8/1", "Price")
         .Add<Button>("0/0/3/2/8/2", "Yes")
         .Add<Button>("0/0/3/2/8/3", "No");
-    int t = 0;
-    for (const char* tab : {"Ikan", "Terpal", "Kapasitas"})
-        map.Add<Button>("0/0/2/" + std::to_string(t++), tab);
     return map;
 }
 
 FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("FishTankScreen", menus);
-    root->Stretch();
-    auto* screen = root->gameObject()->AddComponent<FishTankMenu>();
-    engine::Handle<FishTankMenu> self(screen);
+    auto* screen = widgets::AddScreen<FishTankMenu>(menus, "FishTankScreen");
 
-    RectTransform* menuRoot = CreateNode("Menu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Image* window = CreateImage("Window", menuRoot, {900, 640}, Paper);
-    label("Title", window, "Kolam Bibit", 30, {600, 50}, {0, 285});
-    Button* close =
-        button("Close", window, "X", {52, 52}, {-422, 292}, screen, [](FishTankMenu* s) { s->Close(); });
-    close->GetComponent<Image>()->color = CloseRed;
-
-    RectTransform* toolbar = CreateNode("Toolbar", window, {860, 56});
-    toolbar->SetAnchoredPosition({0, 230});
-    auto* row = toolbar->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 10;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    for (const char* tab : {"Ikan", "Terpal", "Kapasitas"}) {
-        Button* b = CreateButton(tab, toolbar, tab, {200, 50});
-        b->GetComponent<Image>()->color = Tab;
-        screen->ToolbarButtons.emplace_back(b);
-    }
-    screen->SetToolbarColors(Color(0.25f, 0.55f, 0.62f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                             Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
-
-    RectTransform* panels = CreateNode("Panels", window, {860, 500});
-    panels->SetAnchoredPosition({0, -50});
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {860, 500});
-        screen->Panels.emplace_back(p->gameObject());
-        p->gameObject()->SetActive(false);
-        return p;
-    };
+    RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
+    Image* window = widgets::Window(menuRoot, "Kolam Bibit", {900, 640}, screen, {Paper, Ink, 35});
+    inked(window->transform()->Find("Close")->GetComponent<Button>());
+    widgets::Tabs(window, screen, TankTabs, 230,
+                  {Color(0.25f, 0.55f, 0.62f, 1), Color(0.6f, 0.6f, 0.6f, 1),
+                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
+                  {{860, 56}, {200, 50}, 10, Tab, true});
+    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
 
     // Tab 0: the fish.
     RectTransform* fish = panel("FishPanel");
@@ -221,22 +189,21 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
 
     // Tab 1: the tarpaulin skin.
     RectTransform* skin = panel("SkinPanel");
-    RectTransform* skinSlots = grid("SkinSlots", skin, {520, 440}, {-150, 0}, {96, 96}, 5);
-    Image* preview = CreateImage("SkinPreview", skin, {280, 400}, Cell);
-    preview->rectTransform()->SetAnchoredPosition({280, 0});
-    label("Name", preview, "", 24, {260, 40}, {0, 150});
-    Image* previewIcon = CreateImage("Icon", preview, {160, 160});
-    previewIcon->rectTransform()->SetAnchoredPosition({0, 20});
-    previewIcon->preserveAspect = true;
-    Button* use = button("Use", preview, "Pakai", {180, 50}, {0, -150}, screen,
-                         [](FishTankMenu* s) { s->UseCurrentSkin(); });
-    use->gameObject()->SetActive(false);
+    widgets::SkinPickerLook look;
+    look.spacing = 6;
+    look.paper = Cell;
+    look.ink = Ink;
+    engine::Handle<FishTankMenu> self(screen);
+    widgets::SkinPickerParts picker =
+        widgets::SkinPickerPanel(skin, "SkinSlots", "SkinPreview", look, screen, [self] {
+            if (self) self->UseCurrentSkin();
+        });
+    picker.use->GetComponent<Image>()->color = Tab;
+    inked(picker.use);
     Image* skinNow = CreateImage("SkinPreviewIcon", skin, {60, 60});
     skinNow->rectTransform()->SetAnchoredPosition({380, 215});
     skinNow->preserveAspect = true;
-    screen->SkinPicker.SkinSlotContainer = skinSlots->transform();
-    screen->SkinPicker.SkinSlotPrefab = TankSkinSlotTemplate();
-    screen->SkinPicker.SkinPreviewPanel = preview->transform();
+    widgets::Bind(screen->SkinPicker, picker, TankSkinSlotTemplate());
     screen->SkinPreviewIcon = skinNow;
 
     // Tab 2: the capacity.
@@ -270,11 +237,9 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     confirm->gameObject()->SetActive(false);
     screen->ConfirmUpgradeMenu = confirm->gameObject();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    widgets::HandOver(screen, menuRoot);
     // The storage opens over this screen (fry, pellets), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

@@ -1,7 +1,6 @@
 #include "content/ui/LoketScreen.h"
 
 #include "Scripts/UI/LoketMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +8,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
+#include <functional>
 #include <string>
 
 namespace content {
@@ -42,34 +41,20 @@ void ticketRow(const char* name, engine::Component* ticket, const std::string& c
 }
 
 // A skin tab: the slot grid on the left and the preview with its "Pakai" button on the right.
-void skinTab(RectTransform* panel, const char* slots, const char* previewName, LoketMenu* screen,
-             Rivadan::UI::StorageSkinPicker<LoketSkinItem>* booth,
-             Rivadan::UI::StorageSkinPicker<GateSkinItem>* gate) {
-    engine::Handle<LoketMenu> self(screen);
-    RectTransform* grid = widgets::Grid(slots, panel, {310, 440}, {-140, 0}, {92, 92}, 3);
-    Image* preview = CreateImage(previewName, panel, {250, 400}, widgets::Cell);
-    preview->rectTransform()->SetAnchoredPosition({165, 0});
-    label("Name", preview, "", 24, {240, 40}, {0, 150});
-    Image* icon = CreateImage("Icon", preview, {160, 160});
-    icon->rectTransform()->SetAnchoredPosition({0, 20});
-    icon->preserveAspect = true;
-    Button* use = widgets::PlainButton("Use", preview, "Pakai", {180, 50}, {0, -150}, widgets::Go);
-    use->gameObject()->SetActive(false);
-    if (booth) {
-        use->onClick.AddPersistentListener(screen, [self] {
-            if (self) self->UseCurrentSkin();
-        });
-        booth->SkinSlotContainer = grid->transform();
-        booth->SkinSlotPrefab = LoketSkinSlotTemplate();
-        booth->SkinPreviewPanel = preview->transform();
-    } else {
-        use->onClick.AddPersistentListener(screen, [self] {
-            if (self) self->UseCurrentGateSkin();
-        });
-        gate->SkinSlotContainer = grid->transform();
-        gate->SkinSlotPrefab = GateSkinSlotTemplate();
-        gate->SkinPreviewPanel = preview->transform();
-    }
+widgets::SkinPickerParts skinTab(RectTransform* panel, const char* slots, const char* previewName,
+                                 LoketMenu* screen, std::function<void()> onUse) {
+    widgets::SkinPickerLook look;
+    look.grid = {310, 440};
+    look.gridAt = {-140, 0};
+    look.cell = {92, 92};
+    look.columns = 3;
+    look.preview = {250, 400};
+    look.previewAt = {165, 0};
+    look.nameWidth = 240;
+    widgets::SkinPickerParts parts =
+        widgets::SkinPickerPanel(panel, slots, previewName, look, screen, std::move(onUse));
+    parts.use->GetComponent<Image>()->color = widgets::Go;
+    return parts;
 }
 
 } // namespace
@@ -94,16 +79,8 @@ IndexMap LoketSkinSlotIndexMap() {
 
 IndexMap LoketScreenIndexMap() {
     IndexMap map{"LoketScreen", {}};
-    map.Add<LoketMenu>("", "LoketScreen")
-        .Add<Velkor::UI::Menu>("0", "Menu")
-        .Add<Image>("0/0", "Window")
-        .Add<Text>("0/0/0", "Title")
-        .Add<Button>("0/0/1", "Close")
-        .Add("0/0/2", "Toolbar")
-        .Add<Button>("0/0/2/0", "Tab0")
-        .Add<Button>("0/0/2/1", "Tab1")
-        .Add<Button>("0/0/2/2", "Tab2")
-        .Add("0/0/3", "Panels")
+    map.Add<LoketMenu>("", "LoketScreen");
+    widgets::AddTabbedWindow(map, "Menu", {"Tab0", "Tab1", "Tab2"})
         .Add<Image>("0/0/3/0/0", "QueueInfo")
         .Add<Text>("0/0/3/0/0/0/1", "Value")
         .Add<Text>("0/0/3/0/0/1/1", "Value")
@@ -113,55 +90,27 @@ IndexMap LoketScreenIndexMap() {
         .Add<Text>("0/0/3/0/0/5/1", "Value")
         .Add<Button>("0/0/3/0/0/6", "CheckIn")
         .Add<Image>("0/0/3/0/1", "QueueNone")
-        .Add<Text>("0/0/3/0/1/0/0", "Status")
-        .Add<GridLayoutGroup>("0/0/3/1/0", "SkinSlots")
-        .Add<Text>("0/0/3/1/1/0", "Name")
-        .Add<Image>("0/0/3/1/1/1", "Icon")
-        .Add<Button>("0/0/3/1/1/2", "Use")
-        .Add<GridLayoutGroup>("0/0/3/2/0", "GateSlots")
-        .Add<Text>("0/0/3/2/1/0", "Name")
-        .Add<Image>("0/0/3/2/1/1", "Icon")
-        .Add<Button>("0/0/3/2/1/2", "Use");
+        .Add<Text>("0/0/3/0/1/0/0", "Status");
+    widgets::AddSkinPicker(map, "0/0/3/1", "SkinSlots");
+    widgets::AddSkinPicker(map, "0/0/3/2", "GateSlots");
     return map;
 }
 
 LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameObject*> hidden) {
-    RectTransform* root = CreateNode("LoketScreen", menus);
-    root->Stretch();
-    auto* screen = root->gameObject()->AddComponent<LoketMenu>();
+    auto* screen = widgets::AddScreen<LoketMenu>(menus, "LoketScreen");
     engine::Handle<LoketMenu> self(screen);
     for (engine::GameObject* g : hidden)
         screen->DisabledMenus.emplace_back(g);
 
-    RectTransform* menuRoot = CreateNode("Menu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
+    RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
     // On the left, so the booth's own view shows beside it.
-    Image* window = widgets::Window(menuRoot, "Loket", {640, 640}, &close);
+    Image* window = widgets::Window(menuRoot, "Loket", {640, 640}, screen);
     window->rectTransform()->SetAnchoredPosition({-300, 0});
-    close->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->Close();
-    });
-
-    std::vector<Button*> tabs = widgets::Toolbar(window, {"Antrean", "Loket", "Gerbang"}, 230);
-    if (!tabs.empty())
-        engine::ui::RectTransform::Of(tabs[0]->transform()->parent()->gameObject())->SetSizeDelta({600, 52});
-    for (Button* b : tabs) {
-        b->GetComponent<Image>()->color = Tab;
-        screen->ToolbarButtons.emplace_back(b);
-    }
-    screen->SetToolbarColors(Color(0.2f, 0.45f, 0.75f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                             Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
-
-    RectTransform* panels = CreateNode("Panels", window, {600, 500});
-    panels->SetAnchoredPosition({0, -50});
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {600, 500});
-        screen->Panels.emplace_back(p->gameObject());
-        p->gameObject()->SetActive(false);
-        return p;
-    };
+    widgets::Tabs(window, screen, {"Antrean", "Loket", "Gerbang"}, 230,
+                  {Color(0.2f, 0.45f, 0.75f, 1), Color(0.6f, 0.6f, 0.6f, 1),
+                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
+                  {{600, 52}, {180, 48}, 10, Tab, false});
+    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {600, 500}, {0, -50});
 
     // Tab 0: the fisher at the front, as a ticket to stamp.
     RectTransform* queue = panel("QueuePanel");
@@ -188,13 +137,21 @@ LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameOb
     ticket->gameObject()->SetActive(false);
 
     // Tabs 1 and 2: the booth's and the gate's skins.
-    skinTab(panel("SkinPanel"), "SkinSlots", "SkinPreview", screen, &screen->SkinPicker, nullptr);
-    skinTab(panel("GatePanel"), "GateSlots", "GatePreview", screen, nullptr, &screen->GateSkinPicker);
+    widgets::Bind(screen->SkinPicker,
+                  skinTab(panel("SkinPanel"), "SkinSlots", "SkinPreview", screen,
+                          [self] {
+                              if (self) self->UseCurrentSkin();
+                          }),
+                  LoketSkinSlotTemplate());
+    widgets::Bind(screen->GateSkinPicker,
+                  skinTab(panel("GatePanel"), "GateSlots", "GatePreview", screen,
+                          [self] {
+                              if (self) self->UseCurrentGateSkin();
+                          }),
+                  GateSkinSlotTemplate());
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
-    if (engine::Transform* storage = menus->Find("Storage"))
-        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::HandOver(screen, menuRoot);
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

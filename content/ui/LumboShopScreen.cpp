@@ -7,7 +7,6 @@
 #include "Scripts/ScriptableObjects/TerpalItem.h"
 #include "Scripts/ScriptableObjects/WarungSkinItem.h"
 #include "Scripts/UI/LumboShopMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/core/Log.h"
@@ -16,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 namespace content {
 
@@ -171,9 +169,7 @@ engine::GameObject* purchasePanel(const char* name, RectTransform* menuRoot, Lum
 } // namespace
 
 LumboShopMenu* BuildLumboShopScreen(engine::Transform* menus, const engine::AssetDatabase& db) {
-    RectTransform* root = CreateNode("LumboShop", menus);
-    root->Stretch();
-    auto* shop = root->gameObject()->AddComponent<LumboShopMenu>();
+    auto* shop = AddScreen<LumboShopMenu>(menus, "LumboShop");
     engine::Handle<LumboShopMenu> self(shop);
     shop->LumboSkins = onSale<LumboSkinItem>(db);
     shop->TerpalSkins = onSale<TerpalItem>(db);
@@ -186,25 +182,15 @@ LumboShopMenu* BuildLumboShopScreen(engine::Transform* menus, const engine::Asse
     shop->BundleProductSlot = LumboBundleSlotTemplate();
     shop->CurrencyConfirmationMenu = PopupTemplate(Velkor::UI::PopupMenuType::IconButton);
 
-    RectTransform* menuRoot = CreateNode("LumboShopMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Toko Lumbo", {1240, 640}, &close);
-    close->onClick.AddPersistentListener(shop, [self] {
-        if (self) self->Close();
-    });
+    RectTransform* menuRoot = MenuRoot("LumboShopMenu", shop);
+    Image* window = Window(menuRoot, "Toko Lumbo", {1240, 640}, shop);
     // Seven tabs: narrower than the shared toolbar's so they fit the window.
-    RectTransform* bar = CreateNode("Toolbar", window, {1200, 52});
-    bar->SetAnchoredPosition({0, 230});
-    row(bar, 8);
-    int tabIndex = 0;
-    for (const char* label : {"Tepi Kolam", "Terpal", "Kursi", "Atap", "Loket", "Gerbang", "Warung"}) {
-        Button* tab = CreateButton("Tab" + std::to_string(tabIndex++), bar, label, {160, 48});
-        tab->GetComponent<Image>()->color = Color::white();
-        shop->ToolbarButtons.emplace_back(tab);
-    }
-    shop->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+    ToolbarLook seven;
+    seven.bar = {1200, 52};
+    seven.tab = {160, 48};
+    seven.spacing = 8;
+    Tabs(window, shop, {"Tepi Kolam", "Terpal", "Kursi", "Atap", "Loket", "Gerbang", "Warung"}, 230, {},
+         seven);
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {1200, 480});
         p->SetAnchoredPosition({0, -60});
@@ -235,8 +221,7 @@ LumboShopMenu* BuildLumboShopScreen(engine::Transform* menus, const engine::Asse
         purchasePanel("RoofPurchasePanel", menuRoot, shop, &LumboShopMenu::AddRoofBuyCount,
                       &LumboShopMenu::MinRoofBuyCount, &LumboShopMenu::BuyRoof);
 
-    menuRoot->gameObject()->SetActive(false);
-    shop->Menu = menuRoot->gameObject();
+    HandOver(shop, menuRoot);
     return shop;
 }
 

@@ -4,14 +4,12 @@
 #include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "Scripts/ScriptableObjects/PlayerSkin.h"
 #include "Scripts/UI/MarketMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 namespace content {
 
@@ -98,10 +96,7 @@ IndexMap MarketMoneySlotIndexMap() {
 }
 
 MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatabase& db) {
-    RectTransform* root = CreateNode("Market", menus);
-    root->Stretch();
-    auto* market = root->gameObject()->AddComponent<MarketMenu>();
-    engine::Handle<MarketMenu> self(market);
+    auto* market = AddScreen<MarketMenu>(menus, "Market");
     market->PlayerSkins = db.All<PlayerSkin>();
     market->BikeSkins = db.All<BikeSkin>();
     market->Moneys = db.All<MoneyProduct>();
@@ -109,24 +104,11 @@ MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatab
     market->BikeSlotPrefab = MarketSkinSlotTemplate();
     market->MoneySlotPrefab = MarketMoneySlotTemplate();
 
-    RectTransform* menuRoot = CreateNode("MarketMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Pasar", {880, 620}, &close);
-    close->onClick.AddPersistentListener(market, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Baju", "Tukar Uang", "Motor"}, 220))
-        market->ToolbarButtons.emplace_back(tab);
-    market->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+    RectTransform* menuRoot = MenuRoot("MarketMenu", market);
+    Image* window = Window(menuRoot, "Pasar", {880, 620}, market);
+    Tabs(window, market, {"Baju", "Tukar Uang", "Motor"}, 220);
 
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, window, {840, 460});
-        p->SetAnchoredPosition({0, -60});
-        market->Panels.emplace_back(p->gameObject());
-        return p;
-    };
+    const PanelMaker panel(window, {840, 460}, {0, -60}, market, false);
     auto grid = [](const char* name, RectTransform* p) {
         RectTransform* list = CreateNode(name, p, {820, 440});
         auto* g = list->gameObject()->AddComponent<GridLayoutGroup>();
@@ -150,8 +132,7 @@ MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatab
     for (auto& p : market->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    market->Menu = menuRoot->gameObject();
+    HandOver(market, menuRoot);
     return market;
 }
 

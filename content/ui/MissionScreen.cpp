@@ -1,14 +1,12 @@
 #include "content/ui/MissionScreen.h"
 
 #include "Scripts/UI/MissionMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 namespace content {
 
@@ -56,23 +54,12 @@ IndexMap MissionSlotIndexMap() {
 }
 
 MissionMenu* BuildMissionScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("Missions", menus);
-    root->Stretch();
-    auto* missions = root->gameObject()->AddComponent<MissionMenu>();
-    engine::Handle<MissionMenu> self(missions);
+    auto* missions = AddScreen<MissionMenu>(menus, "Missions");
     missions->MissionSlot = MissionSlotTemplate();
 
-    RectTransform* menuRoot = CreateNode("MissionMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Misi", {880, 620}, &close);
-    close->onClick.AddPersistentListener(missions, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Semua", "Utama", "Sampingan"}, 220))
-        missions->ToolbarButtons.emplace_back(tab);
-    missions->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+    RectTransform* menuRoot = MenuRoot("MissionMenu", missions);
+    Image* window = Window(menuRoot, "Misi", {880, 620}, missions);
+    Tabs(window, missions, {"Semua", "Utama", "Sampingan"}, 220);
 
     auto panel = [&](const char* name) {
         RectTransform* p = CreateNode(name, window, {840, 460});
@@ -100,8 +87,7 @@ MissionMenu* BuildMissionScreen(engine::Transform* menus) {
     for (auto& p : missions->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    missions->Menu = menuRoot->gameObject();
+    HandOver(missions, menuRoot);
     return missions;
 }
 

@@ -4,7 +4,6 @@
 #include "Scripts/UI/OtherMenu.h"
 #include "Scripts/UI/ReportBugMenu.h"
 #include "Scripts/UI/UpdateLogMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
@@ -130,30 +129,15 @@ IndexMap OtherScreenIndexMap() {
 }
 
 OtherMenu* BuildOtherScreen(engine::Transform* menus, const engine::AssetDatabase& db) {
-    RectTransform* root = CreateNode("Other", menus);
-    root->Stretch();
-    auto* other = root->gameObject()->AddComponent<OtherMenu>();
+    auto* other = AddScreen<OtherMenu>(menus, "Other");
     engine::Handle<OtherMenu> self(other);
     other->ErrorLogSlot = LogSlotTemplate();
 
-    RectTransform* menuRoot = CreateNode("OtherMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Lainnya", {880, 620}, &close);
-    close->onClick.AddPersistentListener(other, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Emote", "Lapor Bug", "Update", "Developer"}, 220))
-        other->ToolbarButtons.emplace_back(tab);
-    other->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+    RectTransform* menuRoot = MenuRoot("OtherMenu", other);
+    Image* window = Window(menuRoot, "Lainnya", {880, 620}, other);
+    Tabs(window, other, {"Emote", "Lapor Bug", "Update", "Developer"}, 220);
 
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, window, {840, 460});
-        p->SetAnchoredPosition({0, -60});
-        other->Panels.emplace_back(p->gameObject());
-        return p;
-    };
+    const PanelMaker panel(window, {840, 460}, {0, -60}, other, false);
 
     // 0: the emotes, offered in the third-person view only.
     RectTransform* emotes = panel("EmotePanel");
@@ -217,8 +201,7 @@ OtherMenu* BuildOtherScreen(engine::Transform* menus, const engine::AssetDatabas
 
     for (auto& p : other->Panels)
         p->SetActive(false);
-    menuRoot->gameObject()->SetActive(false);
-    other->Menu = menuRoot->gameObject();
+    HandOver(other, menuRoot);
     return other;
 }
 

@@ -2,14 +2,12 @@
 #include "content/ui/ScreenWidgets.h"
 
 #include "Scripts/UI/LumboMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 #include <string>
 
@@ -23,7 +21,8 @@ const Color Paper(0.96f, 0.93f, 0.85f, 1);
 const Color Ink(0.2f, 0.15f, 0.1f, 1);
 const Color Cell(0.82f, 0.74f, 0.6f, 1);
 const Color Tab(0.55f, 0.75f, 0.55f, 1);
-const Color CloseRed(0.85f, 0.35f, 0.3f, 1);
+// The tabs, named by their labels.
+const std::vector<std::string> PondTabs{"Ikan", "Perluas", "Kolam", "Kursi", "Atap"};
 
 Text* label(const char* name, engine::Component* parent, const std::string& text, int size,
             engine::Vector2 box, engine::Vector2 at) {
@@ -77,13 +76,8 @@ IndexMap PondSkinSlotIndexMap() {
 
 IndexMap PondScreenIndexMap() {
     IndexMap map{"PondScreen", {}};
-    map.Add<Rivadan::UI::LumboMenu>("", "PondScreen")
-        .Add<Velkor::UI::Menu>("0", "Menu")
-        .Add<Image>("0/0", "Window")
-        .Add<Text>("0/0/0", "Title")
-        .Add<Button>("0/0/1", "Close")
-        .Add("0/0/2", "Toolbar")
-        .Add("0/0/3", "Panels")
+    map.Add<Rivadan::UI::LumboMenu>("", "PondScreen");
+    widgets::AddTabbedWindow(map, "Menu", PondTabs)
         .Add<GridLayoutGroup>("0/0/3/0/0", "FishSlots")
         .Add<Button>("0/0/3/0/0/0", "Fish0")
         .Add<Image>("0/0/3/0/0/0/0", "Icon")
@@ -92,59 +86,24 @@ IndexMap PondScreenIndexMap() {
         .Add<Button>("0/0/3/1/0/0", "Cell0")
         .Add("0/0/3/1/0/0/0", "Marker")
         .Add<Image>("0/0/3/1/1", "ExpandSkinIcon")
-        .Add<GridLayoutGroup>("0/0/3/2/0", "SkinSlots")
-        .Add<Text>("0/0/3/2/1/0", "Name")
-        .Add<Image>("0/0/3/2/1/1", "Icon")
-        .Add<Button>("0/0/3/2/1/2", "Use")
         .Add<Button>("0/0/3/3/0/3/5", "Seat5")
         .Add<Image>("0/0/3/3/0/0/0/0", "Icon")
         .Add<Button>("0/0/3/4/0/3/5", "Seat5")
         .Add<Image>("0/0/3/4/0/0/0/0", "Icon");
-    int t = 0;
-    for (const char* tab : {"Ikan", "Perluas", "Kolam", "Kursi", "Atap"})
-        map.Add<Button>("0/0/2/" + std::to_string(t++), tab);
-    return map;
+    return widgets::AddSkinPicker(map, "0/0/3/2", "SkinSlots");
 }
 
 Rivadan::UI::LumboMenu* BuildPondScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("PondScreen", menus);
-    root->Stretch();
-    auto* screen = root->gameObject()->AddComponent<Rivadan::UI::LumboMenu>();
+    auto* screen = widgets::AddScreen<Rivadan::UI::LumboMenu>(menus, "PondScreen");
     engine::Handle<Rivadan::UI::LumboMenu> self(screen);
 
-    RectTransform* menuRoot = CreateNode("Menu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Image* window = CreateImage("Window", menuRoot, {900, 640}, Paper);
-    label("Title", window, "Lumbo", 30, {600, 50}, {0, 285});
-    Button* close = CreateButton("Close", window, "X", {52, 52});
-    close->GetComponent<Image>()->color = CloseRed;
-    close->rectTransform()->SetAnchoredPosition({-422, 292});
-    close->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->Close();
-    });
-
-    RectTransform* toolbar = CreateNode("Toolbar", window, {860, 56});
-    toolbar->SetAnchoredPosition({0, 230});
-    auto* row = toolbar->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 10;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    for (const char* tab : {"Ikan", "Perluas", "Kolam", "Kursi", "Atap"}) {
-        Button* b = CreateButton(tab, toolbar, tab, {150, 50});
-        b->GetComponent<Image>()->color = Tab;
-        screen->ToolbarButtons.emplace_back(b);
-    }
-    screen->SetToolbarColors(Color(0.3f, 0.62f, 0.36f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                             Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
-
-    RectTransform* panels = CreateNode("Panels", window, {860, 500});
-    panels->SetAnchoredPosition({0, -50});
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {860, 500});
-        screen->Panels.emplace_back(p->gameObject());
-        p->gameObject()->SetActive(false);
-        return p;
-    };
+    RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
+    Image* window = widgets::Window(menuRoot, "Lumbo", {900, 640}, screen, {Paper, Ink, 35});
+    widgets::Tabs(window, screen, PondTabs, 230,
+                  {Color(0.3f, 0.62f, 0.36f, 1), Color(0.6f, 0.6f, 0.6f, 1),
+                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
+                  {{860, 56}, {150, 50}, 10, Tab, true});
+    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
 
     // Tab 0: the stock.
     RectTransform* fish = panel("FishPanel");
@@ -179,33 +138,19 @@ Rivadan::UI::LumboMenu* BuildPondScreen(engine::Transform* menus) {
     screen->ExpandSkinIcon = skinIcon;
 
     // Tab 2: the edge skin.
-    RectTransform* skin = panel("SkinPanel");
-    RectTransform* skinSlots = grid("SkinSlots", skin, {520, 440}, {-150, 0}, {96, 96}, 5);
-    Image* preview = CreateImage("SkinPreview", skin, {280, 400}, Cell);
-    preview->rectTransform()->SetAnchoredPosition({280, 0});
-    label("Name", preview, "", 24, {260, 40}, {0, 150});
-    Image* previewIcon = CreateImage("Icon", preview, {160, 160});
-    previewIcon->rectTransform()->SetAnchoredPosition({0, 20});
-    previewIcon->preserveAspect = true;
-    Button* use = CreateButton("Use", preview, "Pakai", {180, 50});
-    use->rectTransform()->SetAnchoredPosition({0, -150});
-    use->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->UseCurrentSkin();
-    });
-    use->gameObject()->SetActive(false);
-    screen->SkinPicker.SkinSlotContainer = skinSlots->transform();
-    screen->SkinPicker.SkinSlotPrefab = PondSkinSlotTemplate();
-    screen->SkinPicker.SkinPreviewPanel = preview->transform();
+    widgets::SkinPickerParts skin =
+        widgets::SkinPickerPanel(panel("SkinPanel"), "SkinSlots", "SkinPreview", {}, screen, [self] {
+            if (self) self->UseCurrentSkin();
+        });
+    widgets::Bind(screen->SkinPicker, skin, PondSkinSlotTemplate());
 
     // Tabs 3 and 4: the seat spots.
     screen->ChairPanelSlots = seatGrid("ChairGrid", panel("ChairPanel"))->transform();
     screen->RoofPanelSlots = seatGrid("RoofGrid", panel("RoofPanel"))->transform();
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
+    widgets::HandOver(screen, menuRoot);
     // The storage opens over this screen (stock, chairs, roofs), so it must draw in front.
-    if (engine::Transform* storage = menus->Find("Storage"))
-        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

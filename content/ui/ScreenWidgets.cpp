@@ -1,15 +1,30 @@
 #include "content/ui/ScreenWidgets.h"
 
+#include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/ui/Menu.h"
 
 namespace content::widgets {
 
 using namespace engine::ui;
 using engine::Color;
 using engine::Vector2;
+
+RectTransform* MenuRoot(const char* name, engine::Component* root) {
+    RectTransform* menuRoot = CreateNode(name, root);
+    menuRoot->Stretch();
+    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
+    return menuRoot;
+}
+
+void BelowStorage(engine::Component* screen, engine::Transform* menus) {
+    if (engine::Transform* storage = menus->Find("Storage"))
+        screen->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+}
 
 Text* Label(const char* name, engine::Component* parent, const std::string& text, int size, Vector2 box,
             Vector2 at) {
@@ -28,29 +43,88 @@ Button* PlainButton(const char* name, engine::Component* parent, const std::stri
     return b;
 }
 
-Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size, Button** close) {
-    Image* window = CreateImage("Window", menuRoot, size, Paper);
-    Text* t = Label("Title", window, title, 30, {600, 50}, {0, size.y / 2 - 38});
+Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size, Button** close,
+              const WindowLook& look) {
+    Image* window = CreateImage("Window", menuRoot, size, look.paper);
+    Text* t = Label("Title", window, title, 30, {600, 50}, {0, size.y / 2 - look.titleDrop});
     t->alignment = TextAnchor::MiddleCenter;
+    t->color = look.ink;
     Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
     if (close) *close = x;
     return window;
 }
 
-std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::string>& labels, float y) {
-    RectTransform* bar = CreateNode("Toolbar", window, {820, 52});
+Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size,
+              Velkor::UI::MenuController* screen, const WindowLook& look) {
+    Button* close = nullptr;
+    Image* window = Window(menuRoot, title, size, &close, look);
+    close->onClick.AddPersistentListener(screen, [self = engine::Handle<Velkor::UI::MenuController>(screen)] {
+        if (self) self->Close();
+    });
+    return window;
+}
+
+std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::string>& labels, float y,
+                             const ToolbarLook& look) {
+    RectTransform* bar = CreateNode("Toolbar", window, look.bar);
     bar->SetAnchoredPosition({0, y});
     auto* layout = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 10;
+    layout->spacing = look.spacing;
     layout->childAlignment = TextAnchor::MiddleCenter;
     std::vector<Button*> out;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::string name = "Tab" + std::to_string(i);
-        Button* b = CreateButton(name, bar, labels[i], {180, 48});
-        b->GetComponent<Image>()->color = Color::white();
+        const std::string name = look.namedByLabel ? labels[i] : "Tab" + std::to_string(i);
+        Button* b = CreateButton(name, bar, labels[i], look.tab);
+        b->GetComponent<Image>()->color = look.color;
         out.push_back(b);
     }
     return out;
+}
+
+void Tabs(engine::Component* window, Velkor::UI::MultiPanelMenu* screen,
+          const std::vector<std::string>& labels, float y, const TabColors& colors, const ToolbarLook& look) {
+    for (Button* tab : Toolbar(window, labels, y, look))
+        screen->ToolbarButtons.emplace_back(tab);
+    screen->SetToolbarColors(colors.active, colors.inactive, colors.colorFor);
+}
+
+PanelMaker::PanelMaker(engine::Component* parent, Vector2 size, Vector2 at,
+                       Velkor::UI::MultiPanelMenu* screen, bool hide)
+    : parent_(parent), size_(size), at_(at), screen_(screen), hide_(hide) {}
+
+RectTransform* PanelMaker::operator()(const char* name) const {
+    RectTransform* p = CreateNode(name, parent_, size_);
+    p->SetAnchoredPosition(at_);
+    if (Velkor::UI::MultiPanelMenu* screen = screen_.Get()) screen->Panels.emplace_back(p->gameObject());
+    if (hide_) p->gameObject()->SetActive(false);
+    return p;
+}
+
+PanelMaker PanelsNode(engine::Component* window, Velkor::UI::MultiPanelMenu* screen, Vector2 size,
+                      Vector2 at) {
+    RectTransform* panels = CreateNode("Panels", window, size);
+    panels->SetAnchoredPosition(at);
+    return PanelMaker(panels, size, {0, 0}, screen, true);
+}
+
+SkinPickerParts SkinPickerPanel(engine::Component* panel, const char* slotsName, const char* previewName,
+                                const SkinPickerLook& look, const engine::Object* owner,
+                                std::function<void()> onUse) {
+    RectTransform* slots =
+        Grid(slotsName, panel, look.grid, look.gridAt, look.cell, look.columns, look.spacing);
+    Image* preview = CreateImage(previewName, panel, look.preview, look.paper);
+    preview->rectTransform()->SetAnchoredPosition(look.previewAt);
+    Text* name = Label("Name", preview, "", 24, {look.nameWidth, 40}, {0, 150});
+    name->alignment = TextAnchor::MiddleCenter;
+    name->color = look.ink;
+    Image* icon = CreateImage("Icon", preview, {160, 160});
+    icon->rectTransform()->SetAnchoredPosition({0, 20});
+    icon->preserveAspect = true;
+    Button* use = CreateButton("Use", preview, "Pakai", {180, 50});
+    use->rectTransform()->SetAnchoredPosition({0, -150});
+    use->onClick.AddPersistentListener(owner, std::move(onUse));
+    use->gameObject()->SetActive(false);
+    return {slots, preview, use};
 }
 
 RectTransform* Grid(const char* name, engine::Component* parent, Vector2 size, Vector2 at, Vector2 cell,
@@ -149,6 +223,25 @@ RectTransform* ScrollList(const char* name, engine::Component* parent, Vector2 s
     fitter->verticalFit = FitMode::PreferredSize;
     scrollRect->content = list;
     return list;
+}
+
+IndexMap& AddTabbedWindow(IndexMap& map, const std::string& menu, const std::vector<std::string>& tabs) {
+    map.Add<Velkor::UI::Menu>("0", menu)
+        .Add<Image>("0/0", "Window")
+        .Add<Text>("0/0/0", "Title")
+        .Add<Button>("0/0/1", "Close")
+        .Add("0/0/2", "Toolbar")
+        .Add("0/0/3", "Panels");
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        map.Add<Button>("0/0/2/" + std::to_string(i), tabs[i]);
+    return map;
+}
+
+IndexMap& AddSkinPicker(IndexMap& map, const std::string& panel, const std::string& slots) {
+    return map.Add<GridLayoutGroup>(panel + "/0", slots)
+        .Add<Text>(panel + "/1/0", "Name")
+        .Add<Image>(panel + "/1/1", "Icon")
+        .Add<Button>(panel + "/1/2", "Use");
 }
 
 } // namespace content::widgets

@@ -1,7 +1,6 @@
 #include "content/ui/SettingsScreen.h"
 
 #include "Scripts/UI/SettingsMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -37,29 +36,14 @@ IndexMap SettingsScreenIndexMap() {
 }
 
 SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("Settings", menus);
-    root->Stretch();
-    auto* settings = root->gameObject()->AddComponent<SettingsMenu>();
+    auto* settings = AddScreen<SettingsMenu>(menus, "Settings");
     engine::Handle<SettingsMenu> self(settings);
 
-    RectTransform* menuRoot = CreateNode("SettingsMenu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Pengaturan", {880, 600}, &close);
-    close->onClick.AddPersistentListener(settings, [self] {
-        if (self) self->Close();
-    });
-    for (Button* tab : Toolbar(window, {"Suara", "Kamera", "Lainnya"}, 200))
-        settings->ToolbarButtons.emplace_back(tab);
-    settings->SetToolbarColors(Ink, TabIdle, Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon);
+    RectTransform* menuRoot = MenuRoot("SettingsMenu", settings);
+    Image* window = Window(menuRoot, "Pengaturan", {880, 600}, settings);
+    Tabs(window, settings, {"Suara", "Kamera", "Lainnya"}, 200);
 
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, window, {840, 420});
-        p->SetAnchoredPosition({0, -60});
-        settings->Panels.emplace_back(p->gameObject());
-        return p;
-    };
+    const PanelMaker panel(window, {840, 420}, {0, -60}, settings, false);
     RectTransform* sound = panel("SoundPanel");
     settings->SoundSlider = SliderRow("SoundVolume", sound, "Suara", 120, 0, 1);
     settings->MusicSlider = SliderRow("MusicVolume", sound, "Musik", 40, 0, 1);
@@ -112,8 +96,7 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
     for (auto& p : settings->Panels)
         p->SetActive(false);
 
-    menuRoot->gameObject()->SetActive(false);
-    settings->Menu = menuRoot->gameObject();
+    HandOver(settings, menuRoot);
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/Storage/Inventory.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -69,14 +70,12 @@ IndexMap StorageScreenIndexMap() {
 }
 
 Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const InventoryItem*> references) {
-    RectTransform* root = CreateNode("Storage", menus);
-    root->Stretch();
-    auto* inventory = root->gameObject()->AddComponent<Inventory>();
+    auto* inventory = widgets::AddScreen<Inventory>(menus, "Storage");
     inventory->References = std::move(references);
     inventory->SlotPrefab = StorageSlotTemplate();
     engine::Handle<Inventory> self(inventory);
 
-    RectTransform* menuRoot = CreateNode("StorageMenu", root);
+    RectTransform* menuRoot = CreateNode("StorageMenu", inventory);
     menuRoot->Stretch();
     auto* menu = menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>();
     menu->DarkBG = DarkBackgroundTemplate();
@@ -112,7 +111,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     scrollRect->content = list;
     menuRoot->gameObject()->SetActive(false);
 
-    Image* clicked = CreateImage("ClickedItemMenu", root, {440, 320}, Paper);
+    Image* clicked = CreateImage("ClickedItemMenu", inventory, {440, 320}, Paper);
     Button* ok = closeButton("Close", clicked, "Tutup", {160, 48});
     ok->rectTransform()->SetAnchoredPosition({0, -120});
     engine::Handle<engine::GameObject> panel(clicked->gameObject());

@@ -2,14 +2,12 @@
 #include "content/ui/ScreenWidgets.h"
 
 #include "Scripts/UI/WarungMenu.h"
-#include "content/ui/DarkBackground.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/ui/Menu.h"
 
 #include <string>
 
@@ -24,7 +22,6 @@ const Color Paper(0.97f, 0.92f, 0.82f, 1);
 const Color Ink(0.22f, 0.14f, 0.08f, 1);
 const Color Cell(0.86f, 0.72f, 0.52f, 1);
 const Color Tab(0.8f, 0.55f, 0.35f, 1);
-const Color CloseRed(0.85f, 0.35f, 0.3f, 1);
 
 Text* label(const std::string& name, engine::Component* parent, const std::string& text, int size,
             engine::Vector2 box, engine::Vector2 at) {
@@ -98,92 +95,42 @@ IndexMap FoodSlotIndexMap() {
 
 IndexMap WarungScreenIndexMap() {
     IndexMap map{"WarungScreen", {}};
-    map.Add<WarungMenu>("", "WarungScreen")
-        .Add<Velkor::UI::Menu>("0", "Menu")
-        .Add<Image>("0/0", "Window")
-        .Add<Text>("0/0/0", "Title")
-        .Add<Button>("0/0/1", "Close")
-        .Add("0/0/2", "Toolbar")
-        .Add<Button>("0/0/2/0", "Menu")
-        .Add<Button>("0/0/2/1", "Warung")
-        .Add("0/0/3", "Panels")
-        .Add<GridLayoutGroup>("0/0/3/0/0", "FoodSlots")
-        .Add<GridLayoutGroup>("0/0/3/1/0", "SkinSlots")
-        .Add<Text>("0/0/3/1/1/0", "Name")
-        .Add<Image>("0/0/3/1/1/1", "Icon")
-        .Add<Button>("0/0/3/1/1/2", "Use");
+    map.Add<WarungMenu>("", "WarungScreen");
+    widgets::AddTabbedWindow(map, "Menu", {"Menu", "Warung"}).Add<GridLayoutGroup>("0/0/3/0/0", "FoodSlots");
+    widgets::AddSkinPicker(map, "0/0/3/1", "SkinSlots");
     return map;
 }
 
 WarungMenu* BuildWarungScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("WarungScreen", menus);
-    root->Stretch();
-    auto* screen = root->gameObject()->AddComponent<WarungMenu>();
+    auto* screen = widgets::AddScreen<WarungMenu>(menus, "WarungScreen");
     engine::Handle<WarungMenu> self(screen);
 
-    RectTransform* menuRoot = CreateNode("Menu", root);
-    menuRoot->Stretch();
-    menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>()->DarkBG = DarkBackgroundTemplate();
-    Image* window = CreateImage("Window", menuRoot, {900, 640}, Paper);
-    label("Title", window, "Warung", 30, {600, 50}, {0, 285});
-    Button* close = CreateButton("Close", window, "X", {52, 52});
-    close->GetComponent<Image>()->color = CloseRed;
-    close->rectTransform()->SetAnchoredPosition({-422, 292});
-    close->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->Close();
-    });
-
-    RectTransform* toolbar = CreateNode("Toolbar", window, {860, 56});
-    toolbar->SetAnchoredPosition({0, 230});
-    auto* row = toolbar->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 10;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    for (const char* tab : {"Menu", "Warung"}) {
-        Button* b = CreateButton(tab, toolbar, tab, {200, 50});
-        b->GetComponent<Image>()->color = Tab;
-        screen->ToolbarButtons.emplace_back(b);
-    }
-    screen->SetToolbarColors(Color(0.7f, 0.4f, 0.2f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                             Velkor::UI::MultiPanelMenu::ToolbarColorType::Button);
-
-    RectTransform* panels = CreateNode("Panels", window, {860, 500});
-    panels->SetAnchoredPosition({0, -50});
-    auto panel = [&](const char* name) {
-        RectTransform* p = CreateNode(name, panels, {860, 500});
-        screen->Panels.emplace_back(p->gameObject());
-        p->gameObject()->SetActive(false);
-        return p;
-    };
+    RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
+    Image* window = widgets::Window(menuRoot, "Warung", {900, 640}, screen, {Paper, Ink, 35});
+    widgets::Tabs(window, screen, {"Menu", "Warung"}, 230,
+                  {Color(0.7f, 0.4f, 0.2f, 1), Color(0.6f, 0.6f, 0.6f, 1),
+                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
+                  {{860, 56}, {200, 50}, 10, Tab, true});
+    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
 
     RectTransform* foods = panel("FoodPanel");
     screen->FoodSlotContainer = grid("FoodSlots", foods, {820, 440}, {0, 0}, {190, 210}, 4)->transform();
     screen->FoodSlotPrefab = FoodSlotTemplate();
 
-    RectTransform* skin = panel("SkinPanel");
-    RectTransform* skinSlots = grid("SkinSlots", skin, {520, 440}, {-150, 0}, {96, 96}, 5);
-    Image* preview = CreateImage("SkinPreview", skin, {280, 400}, Cell);
-    preview->rectTransform()->SetAnchoredPosition({280, 0});
-    label("Name", preview, "", 24, {260, 40}, {0, 150});
-    Image* previewIcon = CreateImage("Icon", preview, {160, 160});
-    previewIcon->rectTransform()->SetAnchoredPosition({0, 20});
-    previewIcon->preserveAspect = true;
-    Button* use = CreateButton("Use", preview, "Pakai", {180, 50});
-    use->rectTransform()->SetAnchoredPosition({0, -150});
-    use->onClick.AddPersistentListener(screen, [self] {
-        if (self) self->UseCurrentSkin();
-    });
-    use->gameObject()->SetActive(false);
-    screen->SkinPicker.SkinSlotContainer = skinSlots->transform();
-    screen->SkinPicker.SkinSlotPrefab =
-        engine::Template{"WarungSkinSlot", [](engine::Transform* parent) {
-                             return iconCell("SkinSlot", parent, {96, 96})->gameObject();
-                         }};
-    screen->SkinPicker.SkinPreviewPanel = preview->transform();
+    widgets::SkinPickerLook look;
+    look.paper = Cell;
+    look.ink = Ink;
+    widgets::SkinPickerParts skin =
+        widgets::SkinPickerPanel(panel("SkinPanel"), "SkinSlots", "SkinPreview", look, screen, [self] {
+            if (self) self->UseCurrentSkin();
+        });
+    widgets::Bind(screen->SkinPicker, skin,
+                  engine::Template{"WarungSkinSlot", [](engine::Transform* parent) {
+                                       return iconCell("SkinSlot", parent, {96, 96})->gameObject();
+                                   }});
 
-    menuRoot->gameObject()->SetActive(false);
-    screen->Menu = menuRoot->gameObject();
-    if (engine::Transform* storage = menus->Find("Storage"))
-        root->transform()->SetSiblingIndex(storage->GetSiblingIndex());
+    widgets::HandOver(screen, menuRoot);
+    widgets::BelowStorage(screen, menus);
     return screen;
 }
 

@@ -25,22 +25,16 @@ IndexMap WelcomeScreenIndexMap() {
 }
 
 WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
-    RectTransform* root = CreateNode("Welcome", menus);
-    root->Stretch();
-    auto* welcome = root->gameObject()->AddComponent<WelcomeMenu>();
+    auto* welcome = AddScreen<WelcomeMenu>(menus, "Welcome");
     engine::Handle<WelcomeMenu> self(welcome);
 
-    RectTransform* menuRoot = CreateNode("WelcomeMenu", root);
+    RectTransform* menuRoot = CreateNode("WelcomeMenu", welcome);
     menuRoot->Stretch();
     auto* menu = menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>();
     menu->DarkBackground = false; // the map and its scene buttons stay in reach
     // The window's own rect takes the clicks; the rest of the stretched root lets them through.
-    Button* close = nullptr;
-    Image* window = Window(menuRoot, "Selamat Datang di Lumbo!", {640, 380}, &close);
+    Image* window = Window(menuRoot, "Selamat Datang di Lumbo!", {640, 380}, welcome);
     window->rectTransform()->SetAnchoredPosition({0, 60});
-    close->onClick.AddPersistentListener(welcome, [self] {
-        if (self) self->Close();
-    });
     Text* body = Label("Body", window,
                        "Kamu sekarang pemilik kolam pemancingan di desa. Isi kolammu dengan ikan, layani "
                        "para pemancing di loket, masak di warung dan kembangkan usahamu.\n\nTekan E untuk "
@@ -53,8 +47,7 @@ WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
         if (self) self->Close();
     });
 
-    menuRoot->gameObject()->SetActive(false);
-    welcome->Menu = menuRoot->gameObject();
+    HandOver(welcome, menuRoot);
     return welcome;
 }
 
