@@ -13,6 +13,9 @@
 // memory at minute 5 and minute 30, and the peak.
 //
 // The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
+// BUSY_TRANSCRIPT=FILE writes the run's transcript there, followed by the exact world position of
+// every fisher and of the player at the end, to compare two builds' behaviour.
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
@@ -38,6 +41,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -49,6 +53,13 @@ std::string freshFolder() {
     const char* env = std::getenv("LUMBO_BENCH_DIR");
     std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-busy-XXXXXX";
     return mkdtemp(pattern.data());
+}
+
+// Processor time of the calling thread.
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 // A line of /proc/self/status in MB ("VmRSS", "VmHWM").
@@ -79,6 +90,7 @@ struct BusyGround {
     std::unique_ptr<app::GameHost> host;
     std::string error;
     int64_t transcriptLines = 0;
+    std::unique_ptr<std::ofstream> transcriptFile;
 
     bool Start() {
         engine::Log::SetPrintToStderr(false);
@@ -88,7 +100,12 @@ struct BusyGround {
         engine::World& w = host->world();
         // As the simulator streams it; its printing is left out.
         w.transcript().SetKeepLines(false);
-        w.transcript().SetSink([this](const std::string&) { ++transcriptLines; });
+        if (const char* path = std::getenv("BUSY_TRANSCRIPT"))
+            transcriptFile = std::make_unique<std::ofstream>(path);
+        w.transcript().SetSink([this](const std::string& line) {
+            ++transcriptLines;
+            if (transcriptFile) *transcriptFile << line << '\n';
+        });
         if (!host->Boot(error)) return false;
         while (w.activeScene() && w.activeScene()->name() != "Lumbo" && w.time().frameCount < 100000)
             w.Step(DT);
@@ -111,6 +128,19 @@ struct BusyGround {
             w.Step(DT);
         return fishersOnTheGround() >= 50 ||
                fail("only " + std::to_string(fishersOnTheGround()) + " fishers");
+    }
+    // The exact end positions (hex floats) after the transcript, when it is written.
+    void WritePositions() {
+        if (!transcriptFile) return;
+        auto put = [&](const std::string& name, engine::Vector3 p) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "%s %a %a %a\n", name.c_str(), p.x, p.y, p.z);
+            *transcriptFile << buf;
+        };
+        if (auto* m = Instance::Find<FisherManager>(); m && m->FisherParent)
+            for (engine::Transform* t : m->FisherParent->children())
+                put(t->name(), t->position());
+        if (auto* player = Instance::Find<PlayerController>()) put("Player", player->transform()->position());
     }
     ~BusyGround() {
         host.reset();
@@ -143,16 +173,26 @@ void BM_BusyGroundFrame(benchmark::State& state) {
     }
     engine::World& w = g.host->world();
     const int fishers = fishersOnTheGround();
-    std::vector<double> us;
+    std::vector<double> us, cpuUs;
     for (auto _ : state) {
         us.clear();
+        cpuUs.clear();
         for (int i = 0; i < frameCount(); ++i) {
             const auto start = Clock::now();
+            const double cpuStart = threadCpuUs();
             w.Step(DT);
+            cpuUs.push_back(threadCpuUs() - cpuStart);
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
     }
     std::sort(us.begin(), us.end());
+    std::sort(cpuUs.begin(), cpuUs.end());
+    double cpuSum = 0;
+    for (double c : cpuUs)
+        cpuSum += c;
+    // On a shared machine the wall times include waits for a processor; these do not.
+    state.counters["cpu_median_us"] = cpuUs[cpuUs.size() / 2];
+    state.counters["cpu_mean_us"] = cpuSum / static_cast<double>(cpuUs.size());
     state.counters["fishers"] = fishers;
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["p90_us"] = us[us.size() * 9 / 10];
@@ -189,6 +229,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
         wallS = std::chrono::duration<double>(Clock::now() - start).count();
         rss30 = statusMb("VmRSS");
     }
+    g.WritePositions();
     state.counters["realtime_factor"] = static_cast<double>(frames) / 60.0 / wallS;
     state.counters["rss_min5_MB"] = rss5;
     state.counters["rss_min15_MB"] = rss15;

@@ -96,16 +96,25 @@ void FisherState_Fishing::updateRope() {
     Transform* tip = FishingRodTip.Get();
     Rigidbody* body = FishingFloat.Get();
     if (!rope || !root || !tip || !body) return;
-    const Vector3 from = tip->position(), to = body->transform()->position();
+    // The rod's root and tip hang from the hand, deep in the skeleton, which moves every frame:
+    // both in one walk up the bones when they share the rod.
+    Vector3 ends[2] = {root->localPosition(), tip->localPosition()};
+    if (Transform* rod = tip->parent(); rod && root->parent() == rod) {
+        rod->TransformPoints(ends, 2);
+    } else {
+        ends[0] = root->position();
+        ends[1] = tip->position();
+    }
+    const Vector3 from = ends[1], to = body->transform()->position();
     // Written in place: the line is redrawn every frame by every fisher.
     std::vector<Vector3>& points = rope->positions;
     if (CurrentState == FishingState::Idle) {
-        points.assign({root->position(), from, to});
+        points.assign({ends[0], from, to});
         return;
     }
     // The slack line sags while waiting for a bite and is pulled straight while reeling.
     points.resize(11);
-    points[0] = root->position();
+    points[0] = ends[0];
     const float sag = CurrentState == FishingState::Wait ? 0.5f : 0.f;
     for (int i = 0; i < 10; ++i) {
         const float t = static_cast<float>(i) / 9.f;

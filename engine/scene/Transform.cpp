@@ -82,6 +82,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
+void Transform::TransformPoints(Vector3* points, int count) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        for (int i = 0; i < count; ++i)
+            points[i] = t->localRotation_ * Vector3::Scale(t->localScale_, points[i]) + t->localPosition_;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Quaternion::Inverse(localRotation_) * (p - localPosition_);

@@ -71,6 +71,8 @@ public:
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // TransformPoint of each point, in one walk up the parents (the same results).
+    void TransformPoints(Vector3* points, int count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }

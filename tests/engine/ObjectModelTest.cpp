@@ -60,6 +60,38 @@ TEST(ObjectModel, WorldPoseFollowsParentsAndLeftHandedYaw) {
     EXPECT_NEAR(c->transform()->localScale().x, 2.f, 1e-5f);
 }
 
+// Points moved up a chain together land exactly where one at a time would (the fishing line
+// takes its rod's root and tip this way, and the float is held at that tip).
+TEST(ObjectModel, PointsThroughAChainInOneWalkMatchOneAtATime) {
+    HeadlessDriver d;
+    auto* a = GameObject::Create("a");
+    a->transform()->SetPosition({1.3f, -0.2f, 7.1f});
+    a->transform()->SetRotation(Quaternion::Euler(13, 97, -31));
+    a->transform()->SetLocalScale({1.1f, 0.9f, 1.f});
+    auto* b = GameObject::Create("b", a->transform());
+    b->transform()->SetLocalPosition({0.3f, 1.f, 0.2f});
+    b->transform()->SetLocalRotation(Quaternion::Euler(-35, 4, 61));
+    auto* c = GameObject::Create("c", b->transform());
+    c->transform()->SetLocalPosition({0, -0.05f, 0});
+    c->transform()->SetLocalRotation(Quaternion::Euler(80, -12, 3));
+    c->transform()->SetLocalScale({0.5f, 2.f, 0.7f});
+    auto* tip = GameObject::Create("tip", c->transform());
+    tip->transform()->SetLocalPosition({0, 0, 2.2f});
+    const std::vector<Vector3> locals = {{0, 0, 0.25f}, {0, 0, 2.2f}, {-3.5f, 1e-3f, 40.f}, {}};
+    for (const Transform* from : {a->transform(), b->transform(), c->transform()}) {
+        std::vector<Vector3> points = locals;
+        from->TransformPoints(points.data(), static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < locals.size(); ++i)
+            EXPECT_EQ(points[i], from->TransformPoint(locals[i])) << from->name() << " point " << i;
+    }
+    Vector3 end = tip->transform()->localPosition();
+    c->transform()->TransformPoints(&end, 1);
+    EXPECT_EQ(end, tip->transform()->position());
+    Vector3 untouched{1, 2, 3};
+    c->transform()->TransformPoints(&untouched, 0);
+    EXPECT_EQ(untouched, (Vector3{1, 2, 3}));
+}
+
 TEST(ObjectModel, ActiveInHierarchyAndEnableCalls) {
     CallLog log;
     HeadlessDriver d;
