@@ -23,19 +23,35 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace engine;
 
-TEST(FisherVisit, AFisherWalksToTheBoothIsCheckedInSitsFishesAndLeaves) {
+namespace {
+// A new player's records in memory and the pond map loaded, three frames in.
+struct PondMapBoot {
     testing_support::LogCapture quiet;
     scriptstest::MemoryStore store;
-    store.Install();
-    auto records = scriptstest::MakeRecordSet();
-    records->LoadAllData();
-    Money::Init();
-    HeadlessDriver d;
-    content::RegisterScenes(d.world());
-    ASSERT_TRUE(d.Load(content::LumboSceneIndex));
-    d.Frames(3);
+    std::unique_ptr<Velkor::Data::GameData> records;
+    std::unique_ptr<HeadlessDriver> driver;
+    bool loaded = false;
+    PondMapBoot() {
+        store.Install();
+        records = scriptstest::MakeRecordSet();
+        records->LoadAllData();
+        Money::Init();
+        driver = std::make_unique<HeadlessDriver>();
+        content::RegisterScenes(driver->world());
+        loaded = driver->Load(content::LumboSceneIndex);
+        driver->Frames(3);
+    }
+};
+} // namespace
+
+TEST(FisherVisit, AFisherWalksToTheBoothIsCheckedInSitsFishesAndLeaves) {
+    PondMapBoot boot;
+    ASSERT_TRUE(boot.loaded);
+    HeadlessDriver& d = *boot.driver;
     auto* fm = Instance::Find<FisherManager>();
     auto* manager = Instance::Find<LumboManager>();
     ASSERT_NE(fm, nullptr);
@@ -73,16 +89,9 @@ TEST(FisherVisit, AFisherWalksToTheBoothIsCheckedInSitsFishesAndLeaves) {
 }
 
 TEST(FisherVisit, APlayerBehindAHungryFisherIsOfferedLayaniAndServesTheDishPickedInStorage) {
-    testing_support::LogCapture quiet;
-    scriptstest::MemoryStore store;
-    store.Install();
-    auto records = scriptstest::MakeRecordSet();
-    records->LoadAllData();
-    Money::Init();
-    HeadlessDriver d;
-    content::RegisterScenes(d.world());
-    ASSERT_TRUE(d.Load(content::LumboSceneIndex));
-    d.Frames(3);
+    PondMapBoot boot;
+    ASSERT_TRUE(boot.loaded);
+    HeadlessDriver& d = *boot.driver;
     auto* fm = Instance::Find<FisherManager>();
     fm->FisherFoodRequestPercentage = 1.f;
     fm->Foods = {Inventory::Ref<FoodItem>("NasiGoreng")};
@@ -132,16 +141,9 @@ TEST(FisherVisit, APlayerBehindAHungryFisherIsOfferedLayaniAndServesTheDishPicke
 }
 
 TEST(FisherVisit, ANewLookTakesOverTheRodFromTheOldOne) {
-    testing_support::LogCapture quiet;
-    scriptstest::MemoryStore store;
-    store.Install();
-    auto records = scriptstest::MakeRecordSet();
-    records->LoadAllData();
-    Money::Init();
-    HeadlessDriver d;
-    content::RegisterScenes(d.world());
-    ASSERT_TRUE(d.Load(content::LumboSceneIndex));
-    d.Frames(3);
+    PondMapBoot boot;
+    ASSERT_TRUE(boot.loaded);
+    HeadlessDriver& d = *boot.driver;
     auto* fm = Instance::Find<FisherManager>();
     Handle<Fisher> f = fm->Spawn();
     ASSERT_TRUE(f);
