@@ -14,7 +14,6 @@
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace app {
@@ -25,8 +24,7 @@ using Velkor::Data::LumboData;
 namespace {
 
 bool siteNumber(const std::string& text, int& out, std::string& error) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && ptr == text.data() + text.size() && out >= 0) return true;
+    if (ParseArg(text, out) && out >= 0) return true;
     error = "'" + text + "' is not a site number";
     return false;
 }

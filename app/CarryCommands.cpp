@@ -9,7 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
 
-#include <charconv>
 #include <map>
 
 namespace app {
@@ -33,8 +32,7 @@ void RegisterCarryCommands(SimScript& script) {
     script.Register("busy-ground", 0, [](const std::vector<std::string>& a, std::string& error) {
         int queue = 4;
         if (!a.empty()) {
-            auto [ptr, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), queue);
-            if (ec != std::errc() || ptr != a[0].data() + a[0].size() || queue < 0 || queue > 20) {
+            if (!ParseArg(a[0], queue) || queue < 0 || queue > 20) {
                 error = "'" + a[0] + "' is not a queue length from 0 to 20";
                 return false;
             }

@@ -11,7 +11,6 @@
 #include "engine/ui/Selectable.h"
 #include "framework/instance/Instance.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -57,8 +56,7 @@ std::string describe(const Fisher& f) {
 void RegisterFisherCommands(SimScript& script) {
     script.Register("fisher-food-rate", 1, [](const std::vector<std::string>& a, std::string& error) {
         float rate = -1.f;
-        auto [ptr, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), rate);
-        if (ec != std::errc() || ptr != a[0].data() + a[0].size() || rate < 0.f || rate > 1.f) {
+        if (!ParseArg(a[0], rate) || rate < 0.f || rate > 1.f) {
             error = "'" + a[0] + "' is not a chance from 0 to 1";
             return false;
         }

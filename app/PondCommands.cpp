@@ -18,7 +18,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace app {
@@ -26,8 +25,7 @@ namespace app {
 namespace {
 
 bool number(const std::string& text, int& out, std::string& error) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && ptr == text.data() + text.size() && out >= 0) return true;
+    if (ParseArg(text, out) && out >= 0) return true;
     error = "'" + text + "' is not a number";
     return false;
 }

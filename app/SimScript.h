@@ -2,12 +2,19 @@
 // A replayable list of timed inputs for the simulator, one a line:
 //   <seconds> <command> [arguments...]      # comment
 // Commands are registered by name; a script naming an unknown command is refused at load.
+#include <charconv>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// A command argument read whole as a number: no trailing text, nothing left over.
+template <class T> bool ParseArg(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
 
 struct ScriptStep {
     double time = 0;

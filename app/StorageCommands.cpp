@@ -6,8 +6,6 @@
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 
-#include <charconv>
-
 namespace app {
 
 namespace {
@@ -15,8 +13,7 @@ namespace {
 using Velkor::Gameplay::Missions::MissionManager;
 
 bool count(const std::string& text, int& out, std::string& error) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && ptr == text.data() + text.size() && out > 0) return true;
+    if (ParseArg(text, out) && out > 0) return true;
     error = "'" + text + "' is not a count above 0";
     return false;
 }

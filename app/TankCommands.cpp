@@ -16,7 +16,6 @@
 #include "engine/core/World.h"
 #include "framework/instance/Instance.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace app {
@@ -24,8 +23,7 @@ namespace app {
 namespace {
 
 bool number(const std::string& text, int& out, std::string& error, int min) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && ptr == text.data() + text.size() && out >= min) return true;
+    if (ParseArg(text, out) && out >= min) return true;
     error = "'" + text + "' is not a number of at least " + std::to_string(min);
     return false;
 }

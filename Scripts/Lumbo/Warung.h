@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FoodItem;
@@ -67,6 +68,12 @@ public:
     void Interact() override;
 
     static std::string MessageKey(int idx) { return "Warung" + std::to_string(idx); }
+    // Whether a cross-scene message key is one MessageKey made.
+    static bool IsMessageKey(const std::string& key) {
+        constexpr std::string_view prefix = "Warung";
+        return key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0 &&
+               key.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    }
 
 private:
     void writeRecord(bool save);
