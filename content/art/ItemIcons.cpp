@@ -895,6 +895,76 @@ void sideMission(IconCanvas& c) {
     part(c, Circle({32, 14}, 4), Paint(Hex(0xff6a5a), Hex(0xc8282a)), 1.2f);
 }
 
+// ---- the interaction button's symbols -------------------------------------------------------
+
+const Color Ink = Hex(0x2a2a32);
+
+void pointingHand(IconCanvas& c) {
+    const Color skin = Hex(0xf4d2b0);
+    std::vector<Piece> hand{
+        {Box({25, 6}, {33, 34}, 4), skin},
+        {Box({33, 22}, {40, 38}, 3.5f), skin},
+        {Box({40, 24}, {47, 40}, 3.5f), skin},
+        {Box({47, 27}, {53, 42}, 3), skin},
+        {Polygon({{14, 34}, {20, 30}, {26, 36}}), skin},
+        {Box({20, 30}, {53, 52}, 10), skin},
+        {Box({24, 50}, {50, 60}, 2), Hex(0x4a8ad8)},
+    };
+    group(c, hand, 2.f, Ink);
+    c.Fill(Stroke({{14, 34}, {24, 42}}, 6.5f).Grown(2.f), Ink);
+    c.Fill(Stroke({{14, 34}, {24, 42}}, 6.5f), skin);
+    for (float x : {33.f, 40.f, 47.f})
+        c.Fill(Stroke({{x, 28}, {x, 36}}, 1.2f), Shade(skin, 0.7f));
+}
+
+void speech(IconCanvas& c) {
+    group(c,
+          {{Ellipse({32, 28}, {26, 19}), Hex(0xffffff)},
+           {Polygon({{14, 38}, {26, 44}, {10, 58}}), Hex(0xffffff)}},
+          2.f, Ink);
+    for (float x : {21.f, 32.f, 43.f})
+        c.Fill(Circle({x, 28}, 3.6f), Ink);
+}
+
+void door(IconCanvas& c) {
+    part(c, Box({16, 6}, {48, 60}, 2), Paint(Wood.light, Wood.base), 2.f);
+    c.Fill(Box({21, 11}, {43, 30}, 1.5f).Without(Box({23, 13}, {41, 28}, 1)), Wood.dark);
+    c.Fill(Box({21, 35}, {43, 55}, 1.5f).Without(Box({23, 37}, {41, 53}, 1)), Wood.dark);
+    part(c, Circle({41, 33}, 2.5f), Hex(0xf2c94a), 1.f);
+    c.Fill(Polygon({{4, 26}, {18, 26}, {18, 20}, {30, 32}, {18, 44}, {18, 38}, {4, 38}}).Grown(2), Ink);
+    c.Fill(Polygon({{4, 26}, {18, 26}, {18, 20}, {30, 32}, {18, 44}, {18, 38}, {4, 38}}), Hex(0x5ad06a));
+}
+
+void moon(IconCanvas& c) {
+    part(c, Circle({28, 36}, 22).Without(Circle({40, 28}, 18)), Paint(Hex(0xfff3a0), Hex(0xf2c94a)), 2.f);
+    auto zee = [&](V at, float s) {
+        c.Fill(Stroke({at, at + V{s, 0}, at + V{0, s}, at + V{s, s}}, s * 0.28f).Grown(1.5f), Ink);
+        c.Fill(Stroke({at, at + V{s, 0}, at + V{0, s}, at + V{s, s}}, s * 0.28f), Hex(0xffffff));
+    };
+    zee({40, 6}, 12);
+    zee({52, 22}, 8);
+}
+
+void pickUp(IconCanvas& c) {
+    part(c, Polygon({{10, 36}, {32, 28}, {54, 36}, {54, 56}, {32, 62}, {10, 56}}),
+         Paint(Hex(0xd9a86a), Hex(0xa87440)), 2.f);
+    c.Fill(Stroke({{10, 36}, {32, 44}, {54, 36}}, 1.4f), Hex(0x6e4a22));
+    c.Fill(Stroke({{32, 44}, {32, 62}}, 1.4f), Hex(0x6e4a22));
+    const Shape arrow = Polygon({{32, 2}, {46, 16}, {38, 16}, {38, 30}, {26, 30}, {26, 16}, {18, 16}});
+    c.Fill(arrow.Grown(2), Ink);
+    c.Fill(arrow, Hex(0x5ad06a));
+}
+
+void brush(IconCanvas& c) {
+    part(c, Ellipse({24, 44}, {18, 14}, -20), Hex(0xf4e6c8), 2.f);
+    for (auto [p, col] : {std::pair{V{16, 40}, Hex(0xe2473b)}, std::pair{V{24, 36}, Hex(0x2f80d6)},
+                          std::pair{V{32, 42}, Hex(0x4ab04a)}, std::pair{V{20, 50}, Hex(0xf2c94a)}})
+        c.Fill(Circle(p, 3.4f), col);
+    part(c, Stroke({{34, 36}, {56, 6}}, 5), Wood.base, 1.6f);
+    part(c, Polygon({{30, 34}, {38, 40}, {33, 48}, {26, 44}}), Hex(0xb8c0c6), 1.4f);
+    part(c, Polygon({{26, 44}, {33, 48}, {26, 56}, {22, 50}}), Hex(0x8a4ad0), 1.4f);
+}
+
 const std::map<std::string, Draw, std::less<>>& drawings() {
     static const std::map<std::string, Draw, std::less<>> all = [] {
         std::map<std::string, Draw, std::less<>> m;
@@ -996,6 +1066,12 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
         m["Icon_PaketPengendara"] = [](IconCanvas& c) { giftBox(c, Hex(0xd83a3a), Hex(0xf2c94a), 2); };
         m["Icon_Misi_Main"] = mainMission;
         m["Icon_Misi_Side"] = sideMission;
+        m["icon-interact"] = pointingHand;
+        m["icon-dialogue"] = speech;
+        m["icon-enter"] = door;
+        m["icon-sleep"] = moon;
+        m["icon-pickup"] = pickUp;
+        m["icon-skin"] = brush;
         return m;
     }();
     return all;

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of everything the player owns, buys or is asked for: fish and fry, food, pellets,
-// money and keys, litter, the skins of buildings, vehicles and outfits, bundles and missions.
+// money and keys, litter, the skins of buildings, vehicles and outfits, bundles and missions,
+// and the interaction button's symbols.
 // Each is a 64 x 64 picture drawn in code and registered with the texture library under the
 // icon name the data assets and screens use, so no slot shows the placeholder checker.
 #include "engine/render/Image.h"

@@ -3,6 +3,7 @@
 
 #include "PondMapFixture.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
+#include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/UI/FishShopMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "content/data/Catalogue.h"
@@ -119,9 +120,15 @@ TEST_F(ItemIconsOnTheMap, EveryNameTheGameUsesHasAPicture) {
     EXPECT_GT(used.size(), 50u);
     auto& world = d->world();
     for (auto* image : world.FindObjectsOfType<engine::ui::Image>(true))
-        if (image->sprite.rfind("Icon_", 0) == 0) used.insert(image->sprite);
+        if (image->sprite.rfind("Icon_", 0) == 0 || image->sprite.rfind("icon-", 0) == 0)
+            used.insert(image->sprite);
     for (auto* menu : world.FindObjectsOfType<Rivadan::UI::LumboMenu>(true))
         used.insert(menu->LockIcon);
+    for (auto* m : world.FindObjectsOfType<Rivadan::Interaction::InteractionManager>(true))
+        for (const std::string* icon :
+             {&m->InteractObjectIcon, &m->InteractDialogueIcon, &m->InteractEnterRoomIcon,
+              &m->InteractSleepIcon, &m->InteractPickupIcon, &m->InteractSkinIcon})
+            used.insert(*icon);
     for (auto* unlock : world.FindObjectsOfType<FishTankUnlock>(true))
         used.insert(unlock->TankIcon);
     for (auto* shop : world.FindObjectsOfType<FishShopMenu>(true))
@@ -130,7 +137,7 @@ TEST_F(ItemIconsOnTheMap, EveryNameTheGameUsesHasAPicture) {
     // The coin and gem that fly into the counters, and the market's price tags.
     used.insert(content::MoneyIconSprite);
     used.insert(content::GoldIconSprite);
-    for (const char* screen : {"Icon_Money", "Icon_Lock", "Icon_Terpal", "Icon_Pelet"})
+    for (const char* screen : {"Icon_Money", "Icon_Lock", "Icon_Terpal", "Icon_Pelet", "icon-interact"})
         EXPECT_TRUE(used.count(screen)) << screen << " is no longer used by the map: drop its picture";
     for (const std::string& name : used) {
         const engine::Image* pic = engine::TextureLibrary::Find(name);
