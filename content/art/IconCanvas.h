@@ -1,8 +1,9 @@
 #pragma once
 // A small vector painter for item pictures: shapes are signed distance functions in pixel units
-// (x right, y down, pixel centres at +0.5), filled with coverage taken from 4 x 4 samples where a
-// pixel straddles an edge, composited over what is already drawn. An outline is the same shape
-// grown by its width, painted first in a darker colour.
+// (x right, y down, pixel centres at +0.5). A pixel on an edge is covered by the share of it the
+// distance at its centre gives (a soft edge one pixel wide), and paint goes over what is already
+// drawn by that coverage. An outline is the same shape grown by its width, painted first in a
+// darker colour.
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 

@@ -72,7 +72,7 @@ struct Scatter {
 
 // ---- fish ----------------------------------------------------------------------------------
 
-enum class Marks { None, Stripes, Patches, Scales, Whiskers, Barbels };
+enum class Marks { None, Stripes, Patches, Scales, Whiskers };
 
 struct FishLook {
     Color back, belly, fin;
@@ -146,10 +146,6 @@ void fish(IconCanvas& c, const FishLook& f, V at, float s, bool flip = false) {
         c.Fill(Stroke({P(mx, 1), P(mx - 5, -3), P(mx - 8, -7)}, w), whisker);
         c.Fill(Stroke({P(mx, 2), P(mx - 6, 2), P(mx - 9, 4)}, w), whisker);
         c.Fill(Stroke({P(mx + 1, 3), P(mx - 3, 7), P(mx - 4, 11)}, w), whisker);
-    } else if (f.marks == Marks::Barbels) {
-        const float mx = -21.5f * L;
-        c.Fill(Stroke({P(mx + 1, -1), P(mx - 4, -4)}, w), whisker);
-        c.Fill(Stroke({P(mx + 1, 0), P(mx - 4, -1)}, w), whisker);
     }
 }
 
@@ -969,8 +965,7 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
     static const std::map<std::string, Draw, std::less<>> all = [] {
         std::map<std::string, Draw, std::less<>> m;
         for (const auto& [species, look] : fishLooks()) {
-            FishLook f = look;
-            if (species == "Arwana") f.marks = Marks::Scales;
+            const FishLook f = look;
             m["Icon_Ikan" + species] = [f, species = species](IconCanvas& c) {
                 FishLook g = f;
                 grownFish(c, g);
