@@ -1107,9 +1107,11 @@ bool anyMissing() {
 
 } // namespace
 
+// The tables are made before the worker's future: statics go in the reverse order of their
+// making, so at exit the future (which waits for a worker still drawing) goes before them.
 void PrepareItemIcons() {
+    ItemIconNames();
     if (pending().valid() || !anyMissing()) return;
-    ItemIconNames(); // the tables are made here, not raced for
     pending() = std::async(std::launch::async, [] {
         std::vector<engine::Image> pictures;
         for (const std::string& name : ItemIconNames())
@@ -1119,9 +1121,9 @@ void PrepareItemIcons() {
 }
 
 void RegisterItemIcons() {
+    const auto& names = ItemIconNames();
     std::vector<engine::Image> drawn;
     if (pending().valid()) drawn = pending().get();
-    const auto& names = ItemIconNames();
     for (size_t i = 0; i < names.size(); ++i)
         if (!engine::TextureLibrary::Find(names[i]))
             engine::TextureLibrary::Register(names[i],
