@@ -409,8 +409,7 @@ void wallet(IconCanvas& c) {
     c.Fill(Stroke({{12, 25}, {52, 25}}, 1.f), Hex(0xc99660, 0.8f));
     part(c, Box({30, 29}, {58, 45}, 5), Paint(Hex(0x8a552a), Hex(0x6a3f1e)), 1.4f);
     part(c, Circle({50, 37}, 3.2f), Paint(Hex(0xffe06a), Hex(0xd59a1a)), 1.f);
-    for (float y : {49.f})
-        c.Fill(Stroke({{12, y}, {26, y}}, 1.f), Hex(0xc99660, 0.7f));
+    c.Fill(Stroke({{12, 49}, {26, 49}}, 1.f), Hex(0xc99660, 0.7f));
 }
 
 void key(IconCanvas& c) {
@@ -554,7 +553,7 @@ void umbrella(IconCanvas& c) {
                i % 2 ? Paint(Hex(0xffffff), Hex(0xe8e8e8)) : Paint(Hex(0xe8392e), Hex(0xc0241c)));
     }
     for (int i = 0; i < 6; ++i)
-        c.Fill(Circle({7.f + i * 10, 30}, 5).Within(Box({0, 30}, {64, 36})).Grown(0),
+        c.Fill(Circle({7.f + i * 10, 30}, 5).Within(Box({0, 30}, {64, 36})),
                i % 2 ? Hex(0xe8e8e8) : Hex(0xc0241c));
     part(c, Circle({32, 7}, 2.2f), Hex(0x9aa2a8), 1.f);
 }
