@@ -164,6 +164,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     bt_->filter.owner = this;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     bt_->world.setGravity(bt(gravity));
+    // Only awake objects have their bounds recomputed by a step.
+    bt_->world.setForceUpdateAllAabbs(false);
     pairs_ = new std::map<std::pair<uint64_t, uint64_t>, Pair>();
 }
 
@@ -341,6 +343,9 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
     }
     obj->setCollisionFlags(flags);
+    // Fixed objects sleep, so the step leaves their bounds alone (the sync updates them when
+    // they are moved); everything they can touch is kept awake, so no contact is lost.
+    if (group == StaticG || group == TriggerStaticG) obj->forceActivationState(ISLAND_SLEEPING);
     obj->setWorldTransform(pose(e.pos, e.rot));
     e.group = group;
     bt_->world.addCollisionObject(obj.get(), group, mask);
