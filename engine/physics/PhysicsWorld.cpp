@@ -94,7 +94,7 @@ struct PhysicsWorld::ColliderEntry {
     Handle<Collider> handle;
     uint64_t order = 0;
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<float> params;
+    ShapeParamSet params{};
     bool shapeTried = false;
     std::unique_ptr<btCollisionObject> object; // when on its own (static, trigger, self-moving)
     BodyEntry* body = nullptr;                 // when part of a body's shape
@@ -107,11 +107,12 @@ struct PhysicsWorld::ColliderEntry {
     bool warned = false;
     bool mesh = false;
     int group = 0;
-    std::vector<float> scratch;
+    ShapeParamSet scratch{};
     // What the last full sync saw, so an unchanged collider costs one version read.
     uint64_t version = 0;
     uint64_t topology = 0;
     bool trigger = false;
+    Transform* transform = nullptr; // the collider's own, for as long as it is registered
     Vector3 center;
     Vector3 scale;
     // A character's last capsule sweeps, reused while nothing solid changed near them.
@@ -134,6 +135,8 @@ struct PhysicsWorld::BodyEntry {
     float mass = -1, drag = -1, angularDrag = -1;
     bool kinematic = false, gravity = true;
     int constraints = -1;
+    Transform* transform = nullptr; // the body's own, for as long as it is registered
+    uint64_t version = 0;           // of the transform when `written` was read
 };
 
 struct PhysicsWorld::Pair {
@@ -231,6 +234,7 @@ void PhysicsWorld::Register(Collider* c) {
     auto e = std::make_unique<ColliderEntry>();
     e->collider = c;
     e->handle = c;
+    e->transform = c->transform();
     e->order = c->creationOrder();
     e->mesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     c->entry_ = e.get();
@@ -265,6 +269,7 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
     auto b = std::make_unique<BodyEntry>();
     b->rb = rb;
     b->handle = rb;
+    b->transform = rb->transform();
     rb->entry_ = b.get();
     bodies_.push_back(std::move(b));
     rebuildBodyIndex();
@@ -395,7 +400,7 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
 
 void PhysicsWorld::syncCollider(ColliderEntry& e) {
     Collider* c = e.collider;
-    Transform* t = c->transform();
+    Transform* t = e.transform;
     const uint64_t version = t->version();
     if (e.posed && e.shapeTried && version == e.version && e.topology == topology_ &&
         c->isTrigger == e.trigger && c->center == e.center && (e.object || e.body || !e.shape)) {
@@ -529,6 +534,7 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
     b.dirty = false;
     b.written = bodyPos;
     b.writtenRot = bodyRot;
+    b.version = t->version();
     b.posed = true;
     b.mass = rb->mass;
     b.drag = rb->drag;
@@ -544,7 +550,10 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
         b.kinematic != rb->isKinematic || b.gravity != rb->useGravity ||
         b.constraints != int(rb->constraints))
         b.dirty = true;
-    Transform* t = rb->transform();
+    Transform* t = b.transform;
+    // The pose last written was read at this version: unchanged, so is the pose.
+    const uint64_t version = t->version();
+    if (!b.dirty && b.body && version == b.version) return;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (b.dirty || !b.body) {
@@ -560,23 +569,25 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
         b.written = p;
         b.writtenRot = q;
     }
+    b.version = version;
 }
 
 void PhysicsWorld::writeBack() {
     for (auto& b : bodies_) {
         if (!b->body || b->kinematic || !b->inWorld) continue;
         const btTransform& tr = b->body->getWorldTransform();
-        Transform* t = b->rb->transform();
+        Transform* t = b->transform;
         t->SetPosition(ev(tr.getOrigin()));
         t->SetRotation(eq(tr.getRotation()));
         b->written = t->position();
         b->writtenRot = t->rotation();
+        b->version = t->version();
     }
     // Children follow their body without a rebuild: their local poses did not change.
     for (auto& e : colliders_) {
         if (!e->body) continue;
         Vector3 origin, scale;
-        worldPose(e->collider->transform(), origin, e->rot, scale);
+        worldPose(e->transform, origin, e->rot, scale);
         e->pos = origin + e->rot * Vector3::Scale(e->collider->center, scale);
     }
 }
