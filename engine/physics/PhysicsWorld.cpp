@@ -514,8 +514,14 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
     int mask = b.children.empty()
                    ? 0
                    : (rb->isKinematic ? (DynamicG | TriggerStaticG | TriggerMovingG | QueryG) : AllG);
-    bt_->world.addRigidBody(b.body.get(), group, mask);
-    touch(b.body.get(), nullptr);
+    // A kinematic body with no shape touches nothing and moves only when told: it stays out of
+    // Bullet's world, which would only recompute its bounds every step (its velocity is kept as
+    // the world would, in FixedStep).
+    const bool idle = rb->isKinematic && b.children.empty();
+    if (!idle) {
+        bt_->world.addRigidBody(b.body.get(), group, mask);
+        touch(b.body.get(), nullptr);
+    }
     // Gravity after adding: Bullet hands the world's gravity to every body it adds.
     b.body->setGravity(rb->useGravity ? bt(gravity) : btVector3(0, 0, 0));
     int c = int(rb->constraints);
@@ -530,7 +536,7 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
         b.body->setLinearVelocity(bt(linear));
         b.body->setAngularVelocity(bt(angular));
     }
-    b.inWorld = true;
+    b.inWorld = !idle;
     b.dirty = false;
     b.written = bodyPos;
     b.writtenRot = bodyRot;
@@ -564,8 +570,10 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
         touch(b.body.get(), nullptr);
         b.body->setWorldTransform(pose(p, q));
         b.body->setCenterOfMassTransform(pose(p, q));
-        bt_->world.updateSingleAabb(b.body.get());
-        touch(b.body.get(), nullptr);
+        if (b.inWorld) {
+            bt_->world.updateSingleAabb(b.body.get());
+            touch(b.body.get(), nullptr);
+        }
         b.written = p;
         b.writtenRot = q;
     }
@@ -616,6 +624,10 @@ void PhysicsWorld::FixedStep(float dt) {
             if (b->inWorld && !b->kinematic && !b->children.empty()) touch(b->body.get(), nullptr);
     };
     touchMoving();
+    // What the step does for a kinematic body: its velocity from its last two poses.
+    if (!btFuzzyZero(dt))
+        for (auto& b : bodies_)
+            if (b->body && !b->inWorld && b->kinematic) b->body->saveKinematicState(dt);
     bt_->world.stepSimulation(dt, 0, dt);
     touchMoving();
     writeBack();

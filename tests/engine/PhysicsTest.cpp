@@ -329,3 +329,38 @@ TEST(Physics, CharacterAtRestNoticesItsFloorChange) {
         }
     }
 }
+
+// A body with no collider (a fishing float): kinematic it stays where it is put and reads no
+// velocity after a step; dynamic it flies and falls from where it was, with its velocity.
+TEST(Physics, ShapelessBodyTurnsKinematicAndBack) {
+    HeadlessDriver d;
+    GameObject* g = nullptr;
+    Rigidbody* rb = nullptr;
+    d.Build([&] {
+        g = GameObject::Create("Float");
+        g->transform()->SetPosition({0, 5, 0});
+        rb = g->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+    });
+    d.Frame();
+    g->transform()->SetPosition({1, 5, 0});
+    rb->SetVelocity({3, 0, 0});
+    d.Seconds(0.5);
+    EXPECT_EQ(g->transform()->position(), Vector3(1, 5, 0));
+    EXPECT_EQ(rb->velocity(), Vector3{});
+
+    rb->isKinematic = false;
+    rb->SetVelocity({2, 0, 0});
+    d.Seconds(1);
+    const Vector3 flown = g->transform()->position();
+    EXPECT_NEAR(flown.x, 3.f, 0.1f);
+    EXPECT_NEAR(flown.y, 5.f - 0.5f * 9.81f, 0.3f);
+    EXPECT_LT(rb->velocity().y, -9.f);
+
+    rb->isKinematic = true;
+    d.Frame();
+    const Vector3 held = g->transform()->position();
+    d.Seconds(0.5);
+    EXPECT_EQ(g->transform()->position(), held);
+    EXPECT_EQ(rb->velocity(), Vector3{});
+}
