@@ -17,7 +17,13 @@ void Billboard::Update() {
     if (!Cam) Cam = engine::Camera::main();
     engine::Camera* cam = Cam.Get();
     if (!cam) return;
-    engine::Vector3 toCam = cam->transform()->position() - transform()->position();
-    if (toCam.SqrMagnitude() < 1e-8f) return;
-    transform()->SetRotation(engine::Quaternion::LookRotation(toCam, engine::Vector3::up()));
+    engine::Transform* self = transform();
+    const uint64_t camVersion = cam->transform()->version();
+    if (turnedTo_ == Cam && labelVersion_ == self->version() && camVersion_ == camVersion) return;
+    turnedTo_ = Cam;
+    camVersion_ = camVersion;
+    engine::Vector3 toCam = cam->transform()->position() - self->position();
+    if (toCam.SqrMagnitude() >= 1e-8f)
+        self->SetRotation(engine::Quaternion::LookRotation(toCam, engine::Vector3::up()));
+    labelVersion_ = self->version();
 }
