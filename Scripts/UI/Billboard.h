@@ -16,8 +16,10 @@ public:
     void Update() override;
 
 private:
-    // The poses the last turn was made from: while neither the label nor the camera moves, a new
-    // turn would give the same rotation.
+    // What the last turn was made from: while the label's pose stays and the camera stands where
+    // it stood, a new turn would give the same rotation. The camera's place is compared, not its
+    // version: a player's camera is rewritten every frame while it stands still.
     engine::Handle<engine::Camera> turnedTo_;
-    uint64_t labelVersion_ = 0, camVersion_ = 0;
+    uint64_t labelVersion_ = 0;
+    engine::Vector3 camPosition_;
 };
