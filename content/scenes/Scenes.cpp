@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/art/ItemIcons.h"
+
 namespace content {
 
 void NameLayers(engine::World& world) {
@@ -9,10 +11,19 @@ void NameLayers(engine::World& world) {
 
 void RegisterScenes(engine::World& world) {
     NameLayers(world);
+    // The item pictures are drawn on a worker while the splash runs and registered before a map
+    // is built (the maps hold every screen with item slots), so no slot shows the placeholder.
+    art::PrepareItemIcons();
+    auto withIcons = [](void (*build)()) {
+        return [build] {
+            art::RegisterItemIcons();
+            build();
+        };
+    };
     world.RegisterScene(BootSceneIndex, "Boot", &BuildBootScene);
-    world.RegisterScene(LumboSceneIndex, "Lumbo", &BuildLumboScene);
-    world.RegisterScene(KampungSceneIndex, "Kampung", &BuildKampungScene);
-    world.RegisterScene(KotaSceneIndex, "Kota", &BuildKotaScene);
+    world.RegisterScene(LumboSceneIndex, "Lumbo", withIcons(&BuildLumboScene));
+    world.RegisterScene(KampungSceneIndex, "Kampung", withIcons(&BuildKampungScene));
+    world.RegisterScene(KotaSceneIndex, "Kota", withIcons(&BuildKotaScene));
     world.RegisterScene(CloudSaveTestSceneIndex, "GPGSTest", &BuildCloudSaveTestScene);
     world.RegisterScene(CharacterShowcaseSceneIndex, "Characters", &BuildCharacterShowcaseScene);
 }

@@ -11,7 +11,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 scale) const 
     return shape;
 }
 
-void BoxCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+void BoxCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {
     params = {size.x * scale.x, size.y * scale.y, size.z * scale.z};
 }
 

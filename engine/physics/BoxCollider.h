@@ -11,7 +11,7 @@ public:
     Vector3 size = Vector3::one();
 
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
-    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+    void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 };
 
 } // namespace engine

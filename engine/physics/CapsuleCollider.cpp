@@ -14,7 +14,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 scale) co
     return MakeCapsule(r, height * std::fabs(scale.y));
 }
 
-void CapsuleCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+void CapsuleCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {
     params = {radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), height * std::fabs(scale.y)};
 }
 

@@ -13,7 +13,7 @@ public:
     float height = 2.f;
 
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
-    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+    void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 
     // The Bullet capsule for a radius and an end-to-end height.
     static std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height);

@@ -13,7 +13,7 @@ std::unique_ptr<btCollisionShape> CharacterController::CreateShape(Vector3) cons
     return CapsuleCollider::MakeCapsule(radius, height);
 }
 
-void CharacterController::ShapeParams(Vector3, std::vector<float>& params) const {
+void CharacterController::ShapeParams(Vector3, ShapeParamSet& params) const {
     params = {radius, height};
 }
 

@@ -28,7 +28,7 @@ public:
     CollisionFlags collisionFlags() const { return flags_; }
 
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
-    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+    void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
     bool SelfMoving() const override { return true; }
     void OnDisable() override;
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Registered.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
+
+// What a collider's shape depends on (unused places stay 0): a fixed array, since the world
+// compares it with the last one at every sync.
+using ShapeParamSet = std::array<float, 5>;
 
 class Collider : public Registered<Collider> {
     ENGINE_TYPE(Collider)
@@ -39,7 +44,7 @@ public:
     // collider without a mesh). `params` receives what the shape depends on, so the world
     // rebuilds it only when they change.
     virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const = 0;
-    virtual void ShapeParams(Vector3 scale, std::vector<float>& params) const = 0;
+    virtual void ShapeParams(Vector3 scale, ShapeParamSet& params) const = 0;
     // A kinematic collider that moves itself (the character controller), never part of a body.
     virtual bool SelfMoving() const { return false; }
 

@@ -37,7 +37,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
     return std::make_unique<OwnedMeshShape>(std::move(data));
 }
 
-void MeshCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+void MeshCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {
     const Mesh* m = mesh();
     params = {scale.x, scale.y, scale.z, m ? float(m->id()) : 0.f, m ? float(m->version()) : 0.f};
 }

@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Mesh> sharedMesh;
 
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
-    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+    void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 
 private:
     const Mesh* mesh() const;

@@ -25,6 +25,8 @@ constexpr int TriggerStaticG = 1 << 4;
 constexpr int TriggerMovingG = 1 << 5;
 constexpr int QueryG = 1 << 6;
 constexpr int AllG = StaticG | DynamicG | KinematicG | TriggerStaticG | TriggerMovingG | QueryG;
+// What a character's capsule sweep can hit.
+constexpr int SolidG = StaticG | DynamicG | KinematicG;
 
 // A point counts as touching within this distance (Bullet keeps points a little apart).
 constexpr float TouchDistance = 1e-3f;
@@ -73,12 +75,26 @@ enum EntryKind { KindCollider = 1, KindBody = 2 };
 
 } // namespace
 
+namespace {
+using SweepHit = std::tuple<const btCollisionObject*, int, float, btVector3, btVector3>;
+} // namespace
+
+// What Bullet found for one capsule sweep (all hits, nearest first, before the filters that
+// read the game's state), and the box it searched.
+struct PhysicsWorld::SweepMemo {
+    bool valid = false;
+    float radius = 0, height = 0;
+    Vector3 from, to;
+    btVector3 min, max;
+    std::vector<SweepHit> hits;
+};
+
 struct PhysicsWorld::ColliderEntry {
     Collider* collider = nullptr;
     Handle<Collider> handle;
     uint64_t order = 0;
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<float> params;
+    ShapeParamSet params{};
     bool shapeTried = false;
     std::unique_ptr<btCollisionObject> object; // when on its own (static, trigger, self-moving)
     BodyEntry* body = nullptr;                 // when part of a body's shape
@@ -91,12 +107,17 @@ struct PhysicsWorld::ColliderEntry {
     bool warned = false;
     bool mesh = false;
     int group = 0;
-    std::vector<float> scratch;
+    ShapeParamSet scratch{};
     // What the last full sync saw, so an unchanged collider costs one version read.
     uint64_t version = 0;
     uint64_t topology = 0;
     bool trigger = false;
+    Transform* transform = nullptr; // the collider's own, for as long as it is registered
+    Vector3 center;
     Vector3 scale;
+    // A character's last capsule sweeps, reused while nothing solid changed near them.
+    std::vector<SweepMemo> memos;
+    int nextMemo = 0;
 };
 
 struct PhysicsWorld::BodyEntry {
@@ -114,6 +135,8 @@ struct PhysicsWorld::BodyEntry {
     float mass = -1, drag = -1, angularDrag = -1;
     bool kinematic = false, gravity = true;
     int constraints = -1;
+    Transform* transform = nullptr; // the body's own, for as long as it is registered
+    uint64_t version = 0;           // of the transform when `written` was read
 };
 
 struct PhysicsWorld::Pair {
@@ -164,6 +187,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     bt_->filter.owner = this;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     bt_->world.setGravity(bt(gravity));
+    // Only awake objects have their bounds recomputed by a step.
+    bt_->world.setForceUpdateAllAabbs(false);
     pairs_ = new std::map<std::pair<uint64_t, uint64_t>, Pair>();
 }
 
@@ -209,6 +234,7 @@ void PhysicsWorld::Register(Collider* c) {
     auto e = std::make_unique<ColliderEntry>();
     e->collider = c;
     e->handle = c;
+    e->transform = c->transform();
     e->order = c->creationOrder();
     e->mesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     c->entry_ = e.get();
@@ -233,6 +259,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     e = static_cast<ColliderEntry*>(c->entry_);
     if (!e) return;
     detach(*e);
+    std::erase(watchers_, e);
     c->entry_ = nullptr;
     std::erase_if(colliders_, [&](const std::unique_ptr<ColliderEntry>& x) { return x.get() == e; });
 }
@@ -242,6 +269,7 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
     auto b = std::make_unique<BodyEntry>();
     b->rb = rb;
     b->handle = rb;
+    b->transform = rb->transform();
     rb->entry_ = b.get();
     bodies_.push_back(std::move(b));
     rebuildBodyIndex();
@@ -262,7 +290,10 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
         rb->velocity_ = ev(b->body->getLinearVelocity());
         rb->angularVelocity_ = ev(b->body->getAngularVelocity());
     }
-    if (b->inWorld) bt_->world.removeRigidBody(b->body.get());
+    if (b->inWorld) {
+        touch(b->body.get(), nullptr);
+        bt_->world.removeRigidBody(b->body.get());
+    }
     for (ColliderEntry* child : b->children) {
         child->body = nullptr;
         child->childIndex = -1;
@@ -275,6 +306,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
 
 void PhysicsWorld::detach(ColliderEntry& e) {
     if (e.object) {
+        touch(e.object.get(), &e);
         bt_->world.removeCollisionObject(e.object.get());
         e.object.reset();
     }
@@ -294,6 +326,21 @@ void PhysicsWorld::IgnoreCollision(const Collider* a, const Collider* b, bool ig
         ignored_.insert(key);
     else
         ignored_.erase(key);
+}
+
+// Something solid that sweeps can hit is about to change or just changed its place, shape or
+// presence: the sweeps remembered around its bounds no longer hold.
+void PhysicsWorld::touch(const btCollisionObject* o, const ColliderEntry* mover) {
+    if (watchers_.empty() || !o) return;
+    const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (!proxy || !(proxy->m_collisionFilterGroup & SolidG) || !(proxy->m_collisionFilterMask & QueryG))
+        return;
+    for (ColliderEntry* w : watchers_) {
+        if (w == mover) continue; // a character's sweeps leave its own capsule out
+        for (SweepMemo& m : w->memos)
+            if (m.valid && TestAabbAgainstAabb2(m.min, m.max, proxy->m_aabbMin, proxy->m_aabbMax))
+                m.valid = false;
+    }
 }
 
 bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
@@ -341,24 +388,29 @@ void PhysicsWorld::addObject(ColliderEntry& e) {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
     }
     obj->setCollisionFlags(flags);
+    // Fixed objects sleep, so the step leaves their bounds alone (the sync updates them when
+    // they are moved); everything they can touch is kept awake, so no contact is lost.
+    if (group == StaticG || group == TriggerStaticG) obj->forceActivationState(ISLAND_SLEEPING);
     obj->setWorldTransform(pose(e.pos, e.rot));
     e.group = group;
     bt_->world.addCollisionObject(obj.get(), group, mask);
+    touch(obj.get(), &e);
     e.object = std::move(obj);
 }
 
 void PhysicsWorld::syncCollider(ColliderEntry& e) {
     Collider* c = e.collider;
-    Transform* t = c->transform();
+    Transform* t = e.transform;
     const uint64_t version = t->version();
     if (e.posed && e.shapeTried && version == e.version && e.topology == topology_ &&
-        c->isTrigger == e.trigger && (e.object || e.body || !e.shape)) {
+        c->isTrigger == e.trigger && c->center == e.center && (e.object || e.body || !e.shape)) {
         c->ShapeParams(e.scale, e.scratch);
         if (e.scratch == e.params) return;
     }
     e.version = version;
     e.topology = topology_;
     e.trigger = c->isTrigger;
+    e.center = c->center;
     Vector3 origin, scale;
     Quaternion rot;
     worldPose(t, origin, rot, scale);
@@ -409,8 +461,10 @@ void PhysicsWorld::syncCollider(ColliderEntry& e) {
     if (!e.object) {
         addObject(e);
     } else if (moved) {
+        touch(e.object.get(), &e);
         e.object->setWorldTransform(pose(pos, rot));
         bt_->world.updateSingleAabb(e.object.get());
+        touch(e.object.get(), &e);
     }
 }
 
@@ -428,7 +482,10 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
         linear = rb->velocity_;
         angular = rb->angularVelocity_;
     }
-    if (b.inWorld) bt_->world.removeRigidBody(b.body.get());
+    if (b.inWorld) {
+        touch(b.body.get(), nullptr);
+        bt_->world.removeRigidBody(b.body.get());
+    }
     b.inWorld = false;
     b.compound = std::make_unique<btCompoundShape>(false, int(b.children.size()));
     for (std::size_t i = 0; i < b.children.size(); ++i) {
@@ -457,7 +514,14 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
     int mask = b.children.empty()
                    ? 0
                    : (rb->isKinematic ? (DynamicG | TriggerStaticG | TriggerMovingG | QueryG) : AllG);
-    bt_->world.addRigidBody(b.body.get(), group, mask);
+    // A kinematic body with no shape touches nothing and moves only when told: it stays out of
+    // Bullet's world, which would only recompute its bounds every step (its velocity is kept as
+    // the world would, in FixedStep).
+    const bool idle = rb->isKinematic && b.children.empty();
+    if (!idle) {
+        bt_->world.addRigidBody(b.body.get(), group, mask);
+        touch(b.body.get(), nullptr);
+    }
     // Gravity after adding: Bullet hands the world's gravity to every body it adds.
     b.body->setGravity(rb->useGravity ? bt(gravity) : btVector3(0, 0, 0));
     int c = int(rb->constraints);
@@ -472,10 +536,11 @@ void PhysicsWorld::rebuildBody(BodyEntry& b) {
         b.body->setLinearVelocity(bt(linear));
         b.body->setAngularVelocity(bt(angular));
     }
-    b.inWorld = true;
+    b.inWorld = !idle;
     b.dirty = false;
     b.written = bodyPos;
     b.writtenRot = bodyRot;
+    b.version = t->version();
     b.posed = true;
     b.mass = rb->mass;
     b.drag = rb->drag;
@@ -491,7 +556,10 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
         b.kinematic != rb->isKinematic || b.gravity != rb->useGravity ||
         b.constraints != int(rb->constraints))
         b.dirty = true;
-    Transform* t = rb->transform();
+    Transform* t = b.transform;
+    // The pose last written was read at this version: unchanged, so is the pose.
+    const uint64_t version = t->version();
+    if (!b.dirty && b.body && version == b.version) return;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (b.dirty || !b.body) {
@@ -499,29 +567,35 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
         return;
     }
     if (p != b.written || q != b.writtenRot) {
+        touch(b.body.get(), nullptr);
         b.body->setWorldTransform(pose(p, q));
         b.body->setCenterOfMassTransform(pose(p, q));
-        bt_->world.updateSingleAabb(b.body.get());
+        if (b.inWorld) {
+            bt_->world.updateSingleAabb(b.body.get());
+            touch(b.body.get(), nullptr);
+        }
         b.written = p;
         b.writtenRot = q;
     }
+    b.version = version;
 }
 
 void PhysicsWorld::writeBack() {
     for (auto& b : bodies_) {
         if (!b->body || b->kinematic || !b->inWorld) continue;
         const btTransform& tr = b->body->getWorldTransform();
-        Transform* t = b->rb->transform();
+        Transform* t = b->transform;
         t->SetPosition(ev(tr.getOrigin()));
         t->SetRotation(eq(tr.getRotation()));
         b->written = t->position();
         b->writtenRot = t->rotation();
+        b->version = t->version();
     }
     // Children follow their body without a rebuild: their local poses did not change.
     for (auto& e : colliders_) {
         if (!e->body) continue;
         Vector3 origin, scale;
-        worldPose(e->collider->transform(), origin, e->rot, scale);
+        worldPose(e->transform, origin, e->rot, scale);
         e->pos = origin + e->rot * Vector3::Scale(e->collider->center, scale);
     }
 }
@@ -543,7 +617,19 @@ void PhysicsWorld::FixedStep(float dt) {
             b->body->applyCentralForce(bt(rb->pendingForce_ * std::max(1e-4f, rb->mass)));
         rb->pendingForce_ = rb->pendingImpulse_ = {};
     }
+    // Bodies the step moves (dynamic ones with a shape) change the world around characters.
+    auto touchMoving = [this] {
+        if (watchers_.empty()) return;
+        for (auto& b : bodies_)
+            if (b->inWorld && !b->kinematic && !b->children.empty()) touch(b->body.get(), nullptr);
+    };
+    touchMoving();
+    // What the step does for a kinematic body: its velocity from its last two poses.
+    if (!btFuzzyZero(dt))
+        for (auto& b : bodies_)
+            if (b->body && !b->inWorld && b->kinematic) b->body->saveKinematicState(dt);
     bt_->world.stepSimulation(dt, 0, dt);
+    touchMoving();
     writeBack();
 
     std::map<std::pair<uint64_t, uint64_t>, Pair> now;
@@ -836,8 +922,12 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 namespace {
+// Sweeps remembered per character: a move makes up to three kinds of sweep (lift, across, down).
+constexpr int MemosPerCharacter = 3;
+constexpr float MemoSpare = 0.05f;
+
 struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
-    std::vector<std::tuple<const btCollisionObject*, int, float, btVector3, btVector3>> hits;
+    std::vector<SweepHit> hits;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         btVector3 n = normalInWorld
                           ? r.m_hitNormalLocal
@@ -897,16 +987,56 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, float radius, float height
             return AllSweepHits::needsCollision(proxy);
         }
     };
-    SweepHitsButSelf cb;
-    if (self)
-        if (const auto* own = static_cast<const ColliderEntry*>(self->entry_); own && own->object)
-            cb.self = own->object.get();
-    cb.m_collisionFilterGroup = QueryG;
-    cb.m_collisionFilterMask = StaticG | DynamicG | KinematicG;
-    bt_->world.convexSweepTest(&capsule, pose(from, {}), pose(to, {}), cb);
-    std::sort(cb.hits.begin(), cb.hits.end(),
-              [](auto& x, auto& y) { return std::get<2>(x) < std::get<2>(y); });
-    for (auto& [obj, index, fraction, normal, point] : cb.hits) {
+    auto* own = self ? static_cast<ColliderEntry*>(self->entry_) : nullptr;
+    // A character standing still sweeps the same way every frame: while nothing solid changed
+    // within the searched box, Bullet would find the same hits again.
+    const std::vector<SweepHit>* hits = nullptr;
+    std::vector<SweepHit> unremembered;
+    if (own)
+        for (const SweepMemo& m : own->memos)
+            if (m.valid && m.radius == radius && m.height == height && m.from == from && m.to == to) {
+                hits = &m.hits;
+                break;
+            }
+    if (!hits) {
+        SweepHitsButSelf cb;
+        if (own && own->object) cb.self = own->object.get();
+        cb.m_collisionFilterGroup = QueryG;
+        cb.m_collisionFilterMask = SolidG;
+        bt_->world.convexSweepTest(&capsule, pose(from, {}), pose(to, {}), cb);
+        std::sort(cb.hits.begin(), cb.hits.end(),
+                  [](auto& x, auto& y) { return std::get<2>(x) < std::get<2>(y); });
+        if (own) {
+            if (own->memos.empty()) {
+                own->memos.resize(MemosPerCharacter);
+                watchers_.push_back(own);
+            }
+            SweepMemo& m = own->memos[own->nextMemo];
+            own->nextMemo = (own->nextMemo + 1) % MemosPerCharacter;
+            m.valid = true;
+            m.radius = radius;
+            m.height = height;
+            m.from = from;
+            m.to = to;
+            // The box Bullet searched, with room to spare.
+            btVector3 aMin, aMax, bMin, bMax;
+            capsule.getAabb(pose(from, {}), aMin, aMax);
+            capsule.getAabb(pose(to, {}), bMin, bMax);
+            const btVector3 spare(MemoSpare, MemoSpare, MemoSpare);
+            m.min = aMin;
+            m.min.setMin(bMin);
+            m.min -= spare;
+            m.max = aMax;
+            m.max.setMax(bMax);
+            m.max += spare;
+            m.hits = std::move(cb.hits);
+            hits = &m.hits;
+        } else {
+            unremembered = std::move(cb.hits);
+            hits = &unremembered;
+        }
+    }
+    for (auto& [obj, index, fraction, normal, point] : *hits) {
         ColliderEntry* e = resolve(obj, index);
         if (!e || e->collider == self || e->collider->isTrigger || Ignored(self, e->collider)) continue;
         if (self &&

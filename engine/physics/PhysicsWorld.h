@@ -94,6 +94,7 @@ public:
 
     struct ColliderEntry;
     struct BodyEntry;
+    struct SweepMemo;
 
 private:
     struct Bullet;
@@ -103,6 +104,7 @@ private:
     void syncCollider(ColliderEntry& e);
     void syncBody(BodyEntry& b);
     void detach(ColliderEntry& e);
+    void touch(const btCollisionObject* o, const ColliderEntry* mover);
     void rebuildBody(BodyEntry& b);
     void addObject(ColliderEntry& e);
     void writeBack();
@@ -125,6 +127,8 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::map<std::pair<uint64_t, uint64_t>, Pair>* pairs_ = nullptr;
     std::set<std::pair<uint64_t, uint64_t>> ignored_;
+    // Characters with remembered sweeps.
+    std::vector<ColliderEntry*> watchers_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     bool unloading_ = false;
     uint64_t topology_ = 1; // moves on whenever a body joins or leaves

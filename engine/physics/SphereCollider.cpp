@@ -14,7 +14,7 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) con
     return std::make_unique<btSphereShape>(std::max(1e-4f, radius * largest(scale)));
 }
 
-void SphereCollider::ShapeParams(Vector3 scale, std::vector<float>& params) const {
+void SphereCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {
     params = {radius * largest(scale)};
 }
 

@@ -11,7 +11,7 @@ public:
     float radius = 0.5f;
 
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
-    void ShapeParams(Vector3 scale, std::vector<float>& params) const override;
+    void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Matrix4x4.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -351,21 +352,23 @@ const std::shared_ptr<Mesh>& Mesh::SharedPrimitive(PrimitiveType type) {
 }
 
 const Mesh* Mesh::LowDetailOf(const Mesh* mesh, int level) {
-    // A sixth to a tenth of the triangles: alike while the shape covers a few dozen pixels.
-    // The coarsest, for a shape a dozen pixels across, is a hexagon around: its mesh box is a
-    // little narrower on one side (culling keeps using the full mesh's box).
+    // Each level halves, or nearly, what the one before draws: alike while the shape's round
+    // radius stays under the level's size on screen (see DetailLevelOnScreen). The coarser
+    // ones are polygons around: their mesh box is a little narrower on one side (culling
+    // keeps using the full mesh's box).
     struct Coarse {
         PrimitiveType type;
-        std::shared_ptr<Mesh> low, lowest;
+        std::array<std::shared_ptr<Mesh>, LowDetailLevels> levels;
     };
     static const std::array<Coarse, 3> copies = {{
-        {PrimitiveType::Sphere, sphere(8, 6), sphere(6, 4)},
-        {PrimitiveType::Capsule, capsule(8, 6), capsule(6, 4)},
-        {PrimitiveType::Cylinder, cylinder(8), cylinder(6)},
+        {PrimitiveType::Sphere, {sphere(8, 6), sphere(6, 4), sphere(5, 4), sphere(4, 2)}},
+        {PrimitiveType::Capsule, {capsule(8, 6), capsule(6, 4), capsule(5, 4), capsule(4, 2)}},
+        {PrimitiveType::Cylinder, {cylinder(8), cylinder(6), cylinder(5), cylinder(4)}},
     }};
     if (!mesh || level < 1) return nullptr;
+    const std::size_t at = static_cast<std::size_t>(std::min(level, LowDetailLevels) - 1);
     for (const Coarse& c : copies)
-        if (mesh == SharedPrimitive(c.type).get()) return level == 1 ? c.low.get() : c.lowest.get();
+        if (mesh == SharedPrimitive(c.type).get()) return c.levels[at].get();
     return nullptr;
 }
 

@@ -90,7 +90,9 @@ public:
     static const std::shared_ptr<Mesh>& SharedPrimitive(PrimitiveType type);
     // A coarser mesh of the same shape for a shared round primitive (sphere, capsule,
     // cylinder), which a renderer may draw when the shape is small on screen; null otherwise.
-    // Level 1 is coarse, 2 (and above) coarser still, for shapes a few pixels across.
+    // Level 1 is coarse, each level up to LowDetailLevels coarser still (higher levels give
+    // the coarsest), the last for shapes a few pixels across.
+    static constexpr int LowDetailLevels = 4;
     static const Mesh* LowDetailOf(const Mesh* mesh, int level = 1);
 
 private:

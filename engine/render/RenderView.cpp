@@ -185,7 +185,10 @@ int DetailLevelOnScreen(const MeshDraw& d, const RenderView& v, int targetHeight
         pixels = depth > 0.f && tanHalf > 0.f ? round / (depth * tanHalf) * halfHeight : 1e9f;
     }
     if (!(pixels >= 0.f)) return 0; // not finite: draw the full mesh
-    return pixels < LowestDetailPixels ? 2 : pixels < LowDetailPixels ? 1 : 0;
+    int level = 0;
+    while (level < Mesh::LowDetailLevels && pixels < DetailPixels[level])
+        ++level;
+    return level;
 }
 
 } // namespace engine

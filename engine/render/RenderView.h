@@ -61,11 +61,10 @@ void CollectView(const Camera& camera, RenderView& view);
 bool InView(const Camera& camera, const Bounds& worldBounds);
 
 // The detail level a shared round primitive (sphere, capsule, cylinder) may draw at, by the
-// radius of its round part on a target `targetHeight` pixels high: 0 (its own mesh), 1 under
-// LowDetailPixels, 2 under LowestDetailPixels (see Mesh::LowDetailOf). Both keep the
-// silhouette within about a pixel of the full mesh's. Other meshes always get 0.
-constexpr float LowDetailPixels = 16.f;
-constexpr float LowestDetailPixels = 8.f;
+// radius of its round part on a target `targetHeight` pixels high: 0 (its own mesh), or the
+// highest level k whose DetailPixels[k - 1] the radius is under (see Mesh::LowDetailOf). Each
+// keeps the silhouette within about a pixel of the full mesh's. Other meshes always get 0.
+constexpr float DetailPixels[Mesh::LowDetailLevels] = {16.f, 8.f, 5.5f, 3.5f};
 int DetailLevelOnScreen(const MeshDraw& draw, const RenderView& view, int targetHeight);
 
 } // namespace engine

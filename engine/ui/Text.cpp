@@ -212,20 +212,110 @@ std::size_t TextMetrics::CodePoints(std::string_view s) {
     return codePoints(s).size();
 }
 
+namespace {
+
+struct MeasureSlot {
+    TextMetrics::Measure measure;
+    uint32_t revision = 0;
+};
+
+MeasureSlot& measureSlot() {
+    static MeasureSlot slot;
+    return slot;
+}
+
+// Greedy wrapping by measured width: as many words as fit, a word longer than a line split
+// between characters (one at least per line), spaces at a break dropped.
+void wrapMeasured(const std::vector<std::string_view>& cps, float wrapWidth,
+                  const std::function<float(std::string_view)>& width, std::vector<std::string>& lines) {
+    auto fits = [&](std::string_view s) { return width(s) <= wrapWidth + 1e-3f; };
+    auto join = [&](std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t k = from; k < to; ++k)
+            out += cps[k];
+        return out;
+    };
+    std::string line;
+    std::size_t i = 0;
+    while (i < cps.size()) {
+        std::size_t spaces = 0;
+        while (i + spaces < cps.size() && cps[i + spaces] == " ")
+            ++spaces;
+        std::size_t wordEnd = i + spaces;
+        while (wordEnd < cps.size() && cps[wordEnd] != " ")
+            ++wordEnd;
+        std::string candidate = line + join(i, wordEnd);
+        if (fits(candidate)) {
+            line = std::move(candidate);
+            i = wordEnd;
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        i += spaces;
+        while (wordEnd - i > 1 && !fits(join(i, wordEnd))) {
+            std::string piece(cps[i]);
+            std::size_t k = i + 1;
+            for (; k < wordEnd; ++k) {
+                std::string longer = piece + std::string(cps[k]);
+                if (!fits(longer)) break;
+                piece = std::move(longer);
+            }
+            lines.push_back(std::move(piece));
+            i = k;
+        }
+        line = join(i, wordEnd);
+        i = wordEnd;
+    }
+    lines.push_back(std::move(line));
+}
+
+} // namespace
+
+void TextMetrics::SetMeasure(Measure measure) {
+    MeasureSlot& slot = measureSlot();
+    slot.measure = std::move(measure);
+    ++slot.revision;
+}
+
+bool TextMetrics::HasMeasure() {
+    return static_cast<bool>(measureSlot().measure);
+}
+
+uint32_t TextMetrics::MeasureRevision() {
+    return measureSlot().revision;
+}
+
+float TextMetrics::Width(std::string_view line, float fontSize, bool bold, bool italic) {
+    const MeasureSlot& slot = measureSlot();
+    if (slot.measure) {
+        const float w = slot.measure(line, fontSize, bold, italic);
+        if (std::isfinite(w) && w >= 0.f) return w;
+    }
+    return static_cast<float>(CodePoints(line)) * CharWidth(fontSize);
+}
+
 std::vector<std::string> TextMetrics::Lines(std::string_view plain, float fontSize, bool wrap,
-                                            float wrapWidth) {
+                                            float wrapWidth, bool bold, bool italic) {
     std::vector<std::string> lines;
     if (plain.empty()) return lines;
     const float cw = CharWidth(fontSize);
     const std::size_t perLine =
         cw > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(std::floor((wrapWidth + 1e-3f) / cw)))
                : SIZE_MAX;
+    const bool measured = HasMeasure();
     std::size_t start = 0;
     for (;;) {
         std::size_t nl = plain.find('\n', start);
         std::string_view para = plain.substr(start, nl == std::string_view::npos ? nl : nl - start);
         if (!wrap || wrapWidth <= 0) {
             lines.emplace_back(para);
+        } else if (measured) {
+            wrapMeasured(
+                codePoints(para), wrapWidth,
+                [&](std::string_view s) { return Width(s, fontSize, bold, italic); }, lines);
         } else {
             std::vector<std::string_view> cps = codePoints(para);
             std::string line;
@@ -274,7 +364,13 @@ std::vector<std::string> TextMetrics::Lines(std::string_view plain, float fontSi
     return lines;
 }
 
-float TextMetrics::WidestLine(std::string_view plain, float fontSize) {
+float TextMetrics::WidestLine(std::string_view plain, float fontSize, bool bold, bool italic) {
+    if (HasMeasure()) {
+        float widest = 0.f;
+        for (auto& line : Lines(plain, fontSize, false, 0))
+            widest = std::max(widest, Width(line, fontSize, bold, italic));
+        return widest;
+    }
     std::size_t widest = 0;
     for (auto& line : Lines(plain, fontSize, false, 0))
         widest = std::max(widest, CodePoints(line));
@@ -314,6 +410,8 @@ bool Text::AddLayoutInputs(LayoutInputs& out) const {
     out.Add(richText);
     out.Add(static_cast<int>(horizontalOverflow));
     out.Add(lineSpacing);
+    out.Add(static_cast<int>(fontStyle));
+    out.Add(static_cast<int>(TextMetrics::MeasureRevision()));
     return true;
 }
 
@@ -326,9 +424,13 @@ const std::vector<std::string>& Text::lines() const {
     float width = rt ? rt->rect().width : 0.f;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const std::string& p = plain();
+    const int style = static_cast<int>(fontStyle);
     if (!cache_.linesValid || cache_.linesFontSize != fontSize || cache_.linesWrap != wrap ||
-        cache_.linesWidth != width) {
-        cache_.lines = TextMetrics::Lines(p, static_cast<float>(fontSize), wrap, width);
+        cache_.linesWidth != width || cache_.linesMeasure != TextMetrics::MeasureRevision() ||
+        cache_.linesStyle != style) {
+        cache_.lines = TextMetrics::Lines(p, static_cast<float>(fontSize), wrap, width, bold(), italic());
+        cache_.linesMeasure = TextMetrics::MeasureRevision();
+        cache_.linesStyle = style;
         cache_.linesFontSize = fontSize;
         cache_.linesWrap = wrap;
         cache_.linesWidth = width;
@@ -339,8 +441,12 @@ const std::vector<std::string>& Text::lines() const {
 
 float Text::preferredWidth() const {
     const std::string& p = plain();
-    if (cache_.widthFontSize != fontSize) {
-        cache_.width = TextMetrics::WidestLine(p, static_cast<float>(fontSize));
+    const int style = static_cast<int>(fontStyle);
+    if (cache_.widthFontSize != fontSize || cache_.widthMeasure != TextMetrics::MeasureRevision() ||
+        cache_.widthStyle != style) {
+        cache_.width = TextMetrics::WidestLine(p, static_cast<float>(fontSize), bold(), italic());
+        cache_.widthMeasure = TextMetrics::MeasureRevision();
+        cache_.widthStyle = style;
         cache_.widthFontSize = fontSize;
     }
     return cache_.width;

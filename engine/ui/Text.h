@@ -1,8 +1,10 @@
 #pragma once
 // Text labels, rich-text colour tags and the deterministic text metrics of the toolkit.
 //
-// Metrics (the same headless and windowed, so layout is testable):
-// - every character (UTF-8 code point) is 0.5 × fontSize wide;
+// Metrics (deterministic headless, so layout is testable):
+// - every character (UTF-8 code point) is 0.5 × fontSize wide, unless a drawer with a real
+//   font has set TextMetrics::SetMeasure: then a run of text is as wide as that font draws it,
+//   so wrapped lines fit their rect on screen;
 // - a line is 1.2 × fontSize × lineSpacing high;
 // - with horizontalOverflow Wrap, lines break at spaces to fit the rect's width, and a word
 //   longer than a line breaks between characters; '\n' always breaks;
@@ -15,6 +17,8 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiBehaviour.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +51,19 @@ struct TextMetrics {
         return kLineHeight * fontSize * lineSpacing;
     }
     static std::size_t CodePoints(std::string_view s);
+
+    // The width of one line of plain text in the font that draws it; empty for the fixed
+    // character cell. Setting it (or clearing it) changes MeasureRevision.
+    using Measure = std::function<float(std::string_view line, float fontSize, bool bold, bool italic)>;
+    static void SetMeasure(Measure measure);
+    static bool HasMeasure();
+    static uint32_t MeasureRevision();
+    static float Width(std::string_view line, float fontSize, bool bold = false, bool italic = false);
+
     // The lines of plain text; wrapped at wrapWidth when wrap is set.
-    static std::vector<std::string> Lines(std::string_view plain, float fontSize, bool wrap, float wrapWidth);
-    static float WidestLine(std::string_view plain, float fontSize);
+    static std::vector<std::string> Lines(std::string_view plain, float fontSize, bool wrap, float wrapWidth,
+                                          bool bold = false, bool italic = false);
+    static float WidestLine(std::string_view plain, float fontSize, bool bold = false, bool italic = false);
 };
 
 enum class HorizontalWrapMode { Wrap, Overflow };
@@ -85,6 +99,8 @@ public:
     bool AddLayoutInputs(LayoutInputs& out) const override;
 
 private:
+    bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
+    bool italic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }
     // Layout asks for the same measures many times a frame; they are kept until the inputs change.
     const std::string& plain() const;
     const std::vector<std::string>& lines() const;
@@ -95,6 +111,8 @@ private:
         std::string plain;
         int widthFontSize = -1;
         float width = 0.f;
+        uint32_t widthMeasure = 0, linesMeasure = 0; // MeasureRevision they were made under
+        int widthStyle = -1, linesStyle = -1;
         bool linesValid = false;
         int linesFontSize = 0;
         bool linesWrap = false;

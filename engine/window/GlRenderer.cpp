@@ -460,8 +460,9 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         std::size_t end = i + 1;
         while (end < draws.size() && sameBatch(draws[i], draws[end]))
             ++end;
-        const Mesh* meshAt[3] = {draws[i].mesh, Mesh::LowDetailOf(draws[i].mesh, 1),
-                                 Mesh::LowDetailOf(draws[i].mesh, 2)};
+        const Mesh* meshAt[Mesh::LowDetailLevels + 1] = {draws[i].mesh};
+        for (int level = 1; level <= Mesh::LowDetailLevels; ++level)
+            meshAt[level] = Mesh::LowDetailOf(draws[i].mesh, level);
         if (!meshAt[1]) {
             groups_.push_back({draws[i].mesh, order_.size(), end - i, i});
             for (std::size_t k = i; k < end; ++k)
@@ -479,7 +480,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
             for (std::size_t k = i; k < end; ++k)
                 detailScratch_[k - i] =
                     static_cast<char>(DetailLevelOnScreen(draws[k], *info.view, info.height));
-            for (char level : {0, 1, 2}) {
+            for (char level = 0; level <= Mesh::LowDetailLevels; ++level) {
                 const std::size_t first = order_.size();
                 for (std::size_t k = i; k < end; ++k)
                     if (detailScratch_[k - i] == level) order_.push_back(k);

@@ -203,6 +203,9 @@ std::string fromFontconfig() {
     return fs::path(out).filename() == "DejaVuSans.ttf" && isFile(out) ? out : std::string();
 }
 
+// The drawer whose font measures the layout's texts.
+const UiDrawer* measuringDrawer = nullptr;
+
 int styleBits(bool bold, bool italic) {
     return (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
 }
@@ -243,6 +246,10 @@ UiDrawer::UiDrawer(World& world, GlRenderer& renderer, std::string fontPath, UiA
 }
 
 UiDrawer::~UiDrawer() {
+    if (measuringDrawer == this) {
+        ui::TextMetrics::SetMeasure(nullptr);
+        measuringDrawer = nullptr;
+    }
     renderer_.RemoveDrawer(drawerId_);
     gl::DriverAllocationScope driver;
     for (auto& [key, f] : fonts_)
@@ -307,10 +314,26 @@ bool UiDrawer::Init(std::string& error) {
     }
     ttfStarted_ = true;
     fontOk_ = font(16, 0) != nullptr;
-    if (!fontOk_)
+    if (!fontOk_) {
         Log::Warning("UI: cannot open the font '" + fontPath_ + "' (" + TTF_GetError() +
                      "); texts are drawn as boxes");
+        return true;
+    }
+    // Layout wraps by what this font draws, so no line runs out of its rect.
+    ui::TextMetrics::SetMeasure([this](std::string_view line, float fontSize, bool bold, bool italic) {
+        return measure(line, fontSize, bold, italic);
+    });
+    measuringDrawer = this;
     return true;
+}
+
+float UiDrawer::measure(std::string_view line, float fontSize, bool bold, bool italic) {
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize)), 1, MaxFontPixels);
+    TTF_Font* f = font(pixels, styleBits(bold, italic));
+    int w = 0, h = 0;
+    const std::string text(line);
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return -1.f; // the cell stands in
+    return static_cast<float>(w);
 }
 
 TTF_Font* UiDrawer::font(int pixels, int style) {

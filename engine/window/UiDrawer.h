@@ -139,6 +139,8 @@ private:
     // Groups the elements into as few batches as keeps every overlap in the list's order.
     void orderBatches(int width, int height);
     TTF_Font* font(int pixels, int style);
+    // Width of a line of text as drawn at 1:1; negative when the font cannot tell.
+    float measure(std::string_view line, float fontSize, bool bold, bool italic);
     const UiAtlas::Entry* piece(int pixels, int style, const std::string& text);
     const UiAtlas::Entry* sprite(std::string_view name);
     void evict();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -245,4 +247,120 @@ TEST(Physics, IgnoredPairsAndLayers) {
     }
     EXPECT_GT(cc->transform()->position().z, 6.5f);
     (void)fence;
+}
+
+// A character standing still repeats the same sweeps every frame; whatever changes the floor
+// under it must still reach it.
+TEST(Physics, CharacterAtRestNoticesItsFloorChange) {
+    struct Case {
+        const char* name;
+        bool body;  // the floor moves with a kinematic body
+        bool falls; // what the character does after the change
+        std::function<void(GameObject* floor, CharacterController* cc, World& w)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", false, false, [](GameObject*, CharacterController*, World&) {}},
+        {"lowered", false, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->transform()->SetPosition({0, -3.f, 0});
+         }},
+        {"body lowered", true, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->transform()->SetPosition({0, -3.f, 0});
+         }},
+        {"body turned", true, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+         }},
+        {"shrunk", false, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->GetComponent<BoxCollider>()->size = {0.2f, 1, 0.2f};
+             f->transform()->SetPosition({5, -0.5f, 0});
+         }},
+        {"resized away", false, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->GetComponent<BoxCollider>()->center = {10, 0, 0};
+         }},
+        {"disabled", false, true, [](GameObject* f, CharacterController*, World&) { f->SetActive(false); }},
+        {"made a trigger", false, true,
+         [](GameObject* f, CharacterController*, World&) {
+             f->GetComponent<BoxCollider>()->isTrigger = true;
+         }},
+        {"ignored", false, true,
+         [](GameObject* f, CharacterController* cc, World&) {
+             Physics::IgnoreCollision(cc, f->GetComponent<BoxCollider>());
+         }},
+        {"layer kept apart", false, true,
+         [](GameObject* f, CharacterController*, World& w) {
+             w.layers().IgnoreCollision(0, 9);
+             f->SetLayer(9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDriver d;
+        GameObject* floor = nullptr;
+        CharacterController* cc = nullptr;
+        d.Build([&] {
+            floor = box("Floor", {0, -0.5f, 0}, {4, 1, 4});
+            if (c.body) floor->AddComponent<Rigidbody>()->isKinematic = true;
+            auto* g = GameObject::Create("Player");
+            g->transform()->SetPosition({0, 0.9f, 0});
+            cc = g->AddComponent<CharacterController>();
+        });
+        d.Frame();
+        auto stand = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                cc->Move({0, -0.05f, 0});
+                d.Frame();
+            }
+        };
+        stand(10);
+        ASSERT_TRUE(cc->isGrounded());
+        const float rest = cc->transform()->position().y;
+        c.change(floor, cc, d.world());
+        stand(10);
+        if (c.falls) {
+            EXPECT_LT(cc->transform()->position().y, rest - 0.4f);
+            EXPECT_FALSE(cc->isGrounded());
+        } else {
+            EXPECT_EQ(cc->transform()->position().y, rest);
+            EXPECT_TRUE(cc->isGrounded());
+        }
+    }
+}
+
+// A body with no collider (a fishing float): kinematic it stays where it is put and reads no
+// velocity after a step; dynamic it flies and falls from where it was, with its velocity.
+TEST(Physics, ShapelessBodyTurnsKinematicAndBack) {
+    HeadlessDriver d;
+    GameObject* g = nullptr;
+    Rigidbody* rb = nullptr;
+    d.Build([&] {
+        g = GameObject::Create("Float");
+        g->transform()->SetPosition({0, 5, 0});
+        rb = g->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+    });
+    d.Frame();
+    g->transform()->SetPosition({1, 5, 0});
+    rb->SetVelocity({3, 0, 0});
+    d.Seconds(0.5);
+    EXPECT_EQ(g->transform()->position(), Vector3(1, 5, 0));
+    EXPECT_EQ(rb->velocity(), Vector3{});
+
+    rb->isKinematic = false;
+    rb->SetVelocity({2, 0, 0});
+    d.Seconds(1);
+    const Vector3 flown = g->transform()->position();
+    EXPECT_NEAR(flown.x, 3.f, 0.1f);
+    EXPECT_NEAR(flown.y, 5.f - 0.5f * 9.81f, 0.3f);
+    EXPECT_LT(rb->velocity().y, -9.f);
+
+    rb->isKinematic = true;
+    d.Frame();
+    const Vector3 held = g->transform()->position();
+    d.Seconds(0.5);
+    EXPECT_EQ(g->transform()->position(), held);
+    EXPECT_EQ(rb->velocity(), Vector3{});
 }

@@ -21,21 +21,31 @@ TEST(LowDetailPrimitives, RoundSharedPrimitivesHaveACoarserCopyOfTheSameShape) {
         EXPECT_EQ(low->bounds().extents, full->bounds().extents);
         EXPECT_EQ(low->name, full->name);
 
-        // The coarsest copy for shapes a few pixels across: fewer triangles still, the same
-        // height, and as wide as a hexagon inside the full circle.
-        const Mesh* lowest = Mesh::LowDetailOf(full, 2);
-        ASSERT_NE(lowest, nullptr);
-        EXPECT_TRUE(lowest->IsValid());
-        EXPECT_LT(lowest->triangleCount(), low->triangleCount());
-        EXPECT_EQ(lowest->bounds().center, full->bounds().center);
-        const Vector3 e = lowest->bounds().extents, fe = full->bounds().extents;
-        EXPECT_FLOAT_EQ(e.y, fe.y);
-        for (float side : {e.x, e.z}) {
-            EXPECT_LE(side, 0.5f + 1e-6f);
-            EXPECT_GE(side, 0.5f * std::cos(Mathf::PI / 6) - 1e-6f);
+        // Coarser copies for shapes a few pixels across: fewer triangles at each level, the
+        // same height, as wide as the polygon inside the full circle, and within its box. Levels
+        // past the last give the last.
+        const Mesh* before = low;
+        const int around[] = {8, 6, 5, 4};
+        for (int level = 2; level <= Mesh::LowDetailLevels; ++level) {
+            SCOPED_TRACE(level);
+            const Mesh* coarse = Mesh::LowDetailOf(full, level);
+            ASSERT_NE(coarse, nullptr);
+            EXPECT_TRUE(coarse->IsValid());
+            EXPECT_LT(coarse->triangleCount(), before->triangleCount());
+            const Vector3 lo = coarse->bounds().min(), hi = coarse->bounds().max();
+            const Vector3 flo = full->bounds().min(), fhi = full->bounds().max();
+            EXPECT_FLOAT_EQ(lo.y, flo.y);
+            EXPECT_FLOAT_EQ(hi.y, fhi.y);
+            const float inner = 0.5f * std::cos(Mathf::PI / static_cast<float>(around[level - 1]));
+            for (float side : {-lo.x, hi.x, -lo.z, hi.z}) {
+                EXPECT_LE(side, 0.5f + 1e-6f);
+                EXPECT_GE(side, inner - 1e-6f);
+            }
+            EXPECT_FLOAT_EQ(hi.z, 0.5f);
+            EXPECT_EQ(coarse->name, full->name);
+            before = coarse;
         }
-        EXPECT_FLOAT_EQ(std::max(e.x, e.z), 0.5f);
-        EXPECT_EQ(lowest->name, full->name);
+        EXPECT_EQ(Mesh::LowDetailOf(full, Mesh::LowDetailLevels + 3), before);
         EXPECT_EQ(Mesh::LowDetailOf(full, 0), nullptr);
     }
     // Flat shapes, own copies and other meshes draw as they are.
@@ -68,6 +78,8 @@ TEST(LowDetailPrimitives, DetailLevelFollowsTheRoundRadiusOnScreen) {
         {"sphere, 31 px", sphere, {1, 1, 1}, 10.5f, false, 0, 0},
         {"sphere, 12 px", sphere, {1, 1, 1}, 25.5f, false, 0, 1},
         {"sphere, 6 px", sphere, {1, 1, 1}, 50.5f, false, 0, 2},
+        {"sphere, 4.5 px", sphere, {1, 1, 1}, 69.8f, false, 0, 3},
+        {"sphere, 3 px", sphere, {1, 1, 1}, 104.4f, false, 0, 4},
         // A capsule's or cylinder's length adds nothing to the error of the coarse copy.
         {"capsule, 12 px round", capsule, {1, 1, 1}, 26.f, false, 0, 1},
         {"cylinder, 6 px round", cylinder, {1, 1, 1}, 51.f, false, 0, 2},
@@ -76,7 +88,8 @@ TEST(LowDetailPrimitives, DetailLevelFollowsTheRoundRadiusOnScreen) {
         {"sphere through the near plane", sphere, {1, 1, 1}, 0.1f, false, 0, 0},
         {"orthographic, 36 px", sphere, {1, 1, 1}, 50.f, true, 5.f, 0},
         {"orthographic, 9 px", sphere, {1, 1, 1}, 50.f, true, 20.f, 1},
-        {"orthographic, 4.5 px", sphere, {1, 1, 1}, 50.f, true, 40.f, 2},
+        {"orthographic, 6 px", sphere, {1, 1, 1}, 50.f, true, 30.f, 2},
+        {"orthographic, 3.6 px", sphere, {1, 1, 1}, 50.f, true, 50.f, 3},
         {"depth not finite", sphere, {1, 1, 1}, nan, false, 0, 0},
         {"cube, far", cube, {1, 1, 1}, 1000.f, false, 0, 0},
         {"own copy of a sphere, far", ownSphere.get(), {1, 1, 1}, 1000.f, false, 0, 0},

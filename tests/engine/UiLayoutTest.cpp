@@ -307,6 +307,66 @@ TEST_F(UiLayout, TextMetricsCountCharactersAndWrappedLines) {
     EXPECT_EQ(label->Lines(), (std::vector<std::string>{"satu dua", "tiga empat"}));
 }
 
+// With a drawer's font measuring, lines wrap by the width the font gives. Here 'i' is 2 wide,
+// a space 3 and anything else 10 (bold: 12), at any size.
+TEST_F(UiLayout, MeasuredTextWrapsByTheWidthTheFontGives) {
+    struct Restore {
+        ~Restore() { TextMetrics::SetMeasure(nullptr); }
+    } restore;
+    auto* label = CreateText("Label", root(), "iiii iiii iiii", 20);
+    label->rectTransform()->SetSizeDelta({40, 30});
+    ASSERT_EQ(label->Lines().size(), 3u); // cells of 10: four letters a line
+    const uint32_t revision = TextMetrics::MeasureRevision();
+    TextMetrics::SetMeasure([](std::string_view line, float, bool bold, bool) {
+        float w = 0;
+        for (char ch : line)
+            w += ch == 'i' ? 2.f : ch == ' ' ? 3.f : bold ? 12.f : 10.f;
+        return w;
+    });
+    EXPECT_NE(TextMetrics::MeasureRevision(), revision);
+    // The label's kept lines follow the new measure without any other change.
+    EXPECT_EQ(label->Lines(), (std::vector<std::string>{"iiii iiii iiii"}));
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 30.f);
+
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        float width;
+        bool bold;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"WWW WWW", 63, false, {"WWW WWW"}},
+        {"WWW WWW", 62, false, {"WWW", "WWW"}},
+        {"WW iii WW", 25, false, {"WW", "iii", "WW"}}, // the spaces at the breaks are dropped
+        {"WWWWW", 25, false, {"WW", "WW", "W"}},       // a word longer than a line splits
+        {"WW", 5, false, {"W", "W"}},                  // one character a line at least
+        {"  ii", 100, false, {"  ii"}},                // leading spaces stay
+        {"WW\nii", 100, false, {"WW", "ii"}},
+        {"WWW WWW", 63, true, {"WWW", "WWW"}}, // bold is wider
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextMetrics::Lines(c.text, 20, true, c.width, c.bold), c.lines);
+    }
+    label->text = "WWW WWW";
+    label->rectTransform()->SetSizeDelta({62, 30});
+    label->fontStyle = FontStyle::Normal;
+    EXPECT_EQ(label->Lines().size(), 2u);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 63.f);
+    label->fontStyle = FontStyle::Bold;
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 75.f);
+
+    // A measure that cannot tell (negative, not a number) gives the character cell's width.
+    TextMetrics::SetMeasure([](std::string_view, float, bool, bool) { return std::nanf(""); });
+    EXPECT_FLOAT_EQ(TextMetrics::Width("abcd", 20), 40.f);
+    TextMetrics::SetMeasure([](std::string_view, float, bool, bool) { return -1.f; });
+    EXPECT_FLOAT_EQ(TextMetrics::Width("abcd", 20), 40.f);
+    TextMetrics::SetMeasure(nullptr);
+    EXPECT_FALSE(TextMetrics::HasMeasure());
+    EXPECT_EQ(TextMetrics::Lines("WWW WWW", 20, true, 62), (Lines{"WWW", "WWW"})); // cells again
+}
+
 TEST_F(UiLayout, FittedTextGrowsWithItsWrappedLines) {
     // A toast-like bar: a column whose fitter follows a wrapping label's height.
     auto* bar = CreateNode("Bar", root(), {120, 10});

@@ -19,6 +19,7 @@ using engine::ui::CreateImage;
 using engine::ui::CreateNode;
 using engine::ui::CreateText;
 using engine::ui::FillMethod;
+using engine::ui::HorizontalWrapMode;
 using engine::ui::ImageType;
 using engine::ui::Rect;
 using engine::ui::RectMask2D;
@@ -26,6 +27,7 @@ using engine::ui::RichText;
 using engine::ui::Text;
 using engine::ui::TextAnchor;
 using engine::ui::TextMetrics;
+using engine::ui::VerticalWrapMode;
 using UiImage = engine::ui::Image;
 using enginetest::ChannelGap;
 using enginetest::PixelUp;
@@ -326,6 +328,30 @@ TEST_F(UiDrawerTest, TextsKeepTheUisLineBreaks) {
     EXPECT_GT(CountNear(img, {20, 116, 200, 24}, white, 80), 40); // first line: 116..140
     EXPECT_GT(CountNear(img, {20, 92, 200, 24}, white, 80), 40);  // second line: 92..116
     EXPECT_EQ(CountNear(img, {20, 40, 200, 50}, white, 120), 0);
+}
+
+// Wide letters take more than the layout's fixed cell: with the font measuring, the layout
+// wraps them so that no ink runs past the rect; with the drawer gone, the cell is back.
+TEST_F(UiDrawerTest, WrappedTextsStayInsideTheirRect) {
+    if (!drawer->hasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (package fonts-dejavu-core)";
+    EXPECT_TRUE(TextMetrics::HasMeasure());
+    EXPECT_LT(TextMetrics::Width("iiii", 20), TextMetrics::Width("WWWW", 20));
+    Canvas* c = PixelCanvas("C");
+    Text* t = CreateText("Wide", c, "WWWW WWWW WWWW", 20, {130, 100});
+    t->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    t->rectTransform()->SetPivot({0, 0});
+    t->rectTransform()->SetAnchoredPosition({20, 40});
+    t->horizontalOverflow = HorizontalWrapMode::Wrap;
+    t->verticalOverflow = VerticalWrapMode::Overflow;
+    Image img = Draw();
+    EXPECT_EQ(t->Lines().size(), 3u); // the cell of 10 would put 13 letters, two words, a line
+    const Rgba8 white{255, 255, 255, 255};
+    EXPECT_GT(CountNear(img, {20, 40, 130, 100}, white, 80), 100);
+    EXPECT_EQ(CountNear(img, {150, 0, 200, 200}, white, 200), 0);
+
+    drawer.reset();
+    EXPECT_FALSE(TextMetrics::HasMeasure());
+    EXPECT_EQ(t->Lines().size(), 2u);
 }
 
 TEST_F(UiDrawerTest, WithoutAFontTextsAreBoxesOfTheLayoutsCharacterSize) {
