@@ -76,6 +76,10 @@ void FisherState_Fishing::holdFloatAtTip() {
     if (!body) return;
     body->isKinematic = true;
     body->SetVelocity({0, 0, 0});
+    if (tipKnown_) {
+        body->transform()->SetPosition(tipNow_);
+        return;
+    }
     if (Transform* tip = FishingRodTip.Get()) body->transform()->SetPosition(tip->position());
 }
 
@@ -106,6 +110,8 @@ void FisherState_Fishing::updateRope() {
         ends[1] = tip->position();
     }
     const Vector3 from = ends[1], to = body->transform()->position();
+    tipNow_ = from;
+    tipKnown_ = true;
     // Written in place: the line is redrawn every frame by every fisher.
     std::vector<Vector3>& points = rope->positions;
     if (CurrentState == FishingState::Idle) {
@@ -135,6 +141,11 @@ void FisherState_Fishing::Update() {
     const float dt = Time::deltaTime();
     Animator* anim = f->Anim.Get();
     updateRope();
+    // Nothing below moves the rod before the float is held on its tip.
+    struct Forget {
+        bool& known;
+        ~Forget() { known = false; }
+    } forget{tipKnown_};
     if (Completed) {
         holdFloatAtTip();
         CompletedTime -= dt;

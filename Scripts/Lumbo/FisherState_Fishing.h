@@ -75,4 +75,8 @@ private:
     void openFoodWish();
     void closeFoodWish();
     void makeEffect();
+
+    // The rod tip's world position as the rope found it this frame, for the float held on it.
+    engine::Vector3 tipNow_;
+    bool tipKnown_ = false;
 };

@@ -4,6 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
 
+#include <cstring>
+
 void Billboard::Start() {
     // The fisher manager names the map's camera; without one (or a scene without fishers) the
     // main camera is faced.
@@ -17,7 +19,15 @@ void Billboard::Update() {
     if (!Cam) Cam = engine::Camera::main();
     engine::Camera* cam = Cam.Get();
     if (!cam) return;
-    engine::Vector3 toCam = cam->transform()->position() - transform()->position();
-    if (toCam.SqrMagnitude() < 1e-8f) return;
-    transform()->SetRotation(engine::Quaternion::LookRotation(toCam, engine::Vector3::up()));
+    engine::Transform* self = transform();
+    const engine::Vector3 camPosition = cam->transform()->position();
+    if (turnedTo_ == Cam && labelVersion_ == self->version() &&
+        std::memcmp(&camPosition_, &camPosition, sizeof camPosition) == 0)
+        return;
+    turnedTo_ = Cam;
+    camPosition_ = camPosition;
+    engine::Vector3 toCam = camPosition - self->position();
+    if (toCam.SqrMagnitude() >= 1e-8f)
+        self->SetRotation(engine::Quaternion::LookRotation(toCam, engine::Vector3::up()));
+    labelVersion_ = self->version();
 }

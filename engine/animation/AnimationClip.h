@@ -76,4 +76,45 @@ inline Quaternion BlendRotation(const Quaternion& a, Quaternion b, float w) {
     return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
 }
 
+namespace detail {
+
+// Index of the last key at or before t (0 when t is before the first), walking from the hint (the
+// key found last time, which it updates), and the blend to the next. Inline: the animators sample
+// every driven bone every frame.
+template <class Key>
+inline std::size_t findKeyFrom(const std::vector<Key>& keys, float t, float& blend, uint32_t& hint) {
+    blend = 0.f;
+    const std::size_t n = keys.size();
+    if (n == 1 || t <= keys.front().time) return hint = 0;
+    if (t >= keys.back().time) return hint = static_cast<uint32_t>(n - 1);
+    std::size_t i = hint < n - 1 && keys[hint].time <= t ? hint : 0;
+    while (i + 1 < n - 1 && keys[i + 1].time <= t)
+        ++i;
+    hint = static_cast<uint32_t>(i);
+    float span = keys[i + 1].time - keys[i].time;
+    blend = span > 0.f ? (t - keys[i].time) / span : 0.f;
+    return i;
+}
+
+} // namespace detail
+
+inline Quaternion BoneCurve::SampleRotationUnnormalised(float t, uint32_t& hint) const {
+    if (rotation.empty()) return {};
+    float w;
+    std::size_t i = detail::findKeyFrom(rotation, t, w, hint);
+    const Quaternion& a = rotation[i].value;
+    if (w <= 0.f || i + 1 >= rotation.size()) return a;
+    Quaternion b = rotation[i + 1].value;
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.f) b = {-b.x, -b.y, -b.z, -b.w};
+    return {a.x + (b.x - a.x) * w, a.y + (b.y - a.y) * w, a.z + (b.z - a.z) * w, a.w + (b.w - a.w) * w};
+}
+
+inline Vector3 BoneCurve::SamplePosition(float t, uint32_t& hint) const {
+    if (position.empty()) return {};
+    float b;
+    std::size_t i = detail::findKeyFrom(position, t, b, hint);
+    if (b <= 0.f || i + 1 >= position.size()) return position[i].value;
+    return Vector3::LerpUnclamped(position[i].value, position[i + 1].value, b);
+}
+
 } // namespace engine

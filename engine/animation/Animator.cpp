@@ -595,6 +595,14 @@ void Animator::Advance(float dt) {
     if (!ready() || !bound_) return;
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
     const float d = dt * (std::isfinite(speed) ? std::max(0.f, speed) : 0.f);
+    // Each bone resolved once for this advance (nothing before the write-back frees an object),
+    // its pose called up from memory now so that it arrives while the clips are sampled.
+    bones_.resize(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Transform* t = slots_[i].transform.Get();
+        bones_[i] = t;
+        if (t) t->PrefetchPose();
+    }
     fired_.clear();
     for (int l = 0; l < layerCount(); ++l) {
         LayerRun& run = layers_[static_cast<std::size_t>(l)];
@@ -643,7 +651,7 @@ void Animator::Advance(float dt) {
         }
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Transform* t = slots_[i].transform.Get();
+        Transform* t = bones_[i];
         if (!t) continue;
         // A bone whose pose did not change since the last write, and that nobody moved since, is
         // left alone, so a still bone does not count as moved.
@@ -662,6 +670,7 @@ void Animator::Advance(float dt) {
         }
         s.written = true;
     }
+    bones_.clear();
     if (!fired_.empty()) dispatchEvents();
 }
 

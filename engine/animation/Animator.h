@@ -175,6 +175,7 @@ private:
     std::vector<std::vector<BonePose>> frozen_;                    // [layer]
     std::unordered_map<uint64_t, BonePose> restByBone_;
     std::vector<BonePose> pose_, a_;
+    std::vector<Transform*> bones_; // the slots' bones during one advance only
     mutable std::vector<BonePose> fadeSource_, fadeDestination_;
     std::vector<FiredEvent> fired_;
     mutable std::vector<std::string> warned_;

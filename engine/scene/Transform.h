@@ -49,6 +49,11 @@ public:
     uint64_t version() const;
     // This transform's own writes only (its local pose, its parent).
     uint64_t localVersion() const { return localVersion_; }
+    // Asks for the local pose's memory ahead of a read or write soon after (a hint only).
+    void PrefetchPose() const {
+        __builtin_prefetch(&localPosition_, 1);
+        __builtin_prefetch(&localVersion_, 1);
+    }
     // Local to world, parents included; cached until version() moves on.
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 TEST(MenuShell, TheGameSubclassesAreFoundUnderTheFrameworkNames) {
@@ -135,6 +137,60 @@ TEST(MenuShell, ABillboardTurnsOnItsFirstFrameThenEveryThirdFrame) {
             turned.push_back(frame);
     }
     EXPECT_EQ(turned, (std::vector<int>{1, 4, 7}));
+}
+
+TEST(MenuShell, ABillboardTurnsAgainOnlyWhenItOrItsCameraMoved) {
+    HeadlessDriver driver(0.1f);
+    Billboard* label = nullptr;
+    Transform* holder = nullptr;
+    Transform* camera = nullptr;
+    driver.Build([&] {
+        auto* camObj = GameObject::Create("Cam");
+        auto* cam = camObj->AddComponent<Camera>();
+        camera = camObj->transform();
+        camera->SetPosition({0, 0, 10});
+        holder = GameObject::Create("Holder")->transform();
+        label = GameObject::Create("Label", holder)->AddComponent<Billboard>();
+        label->Cam = cam;
+        label->SetEnabled(false);
+    });
+    Transform* t = label->transform();
+    auto facing = [&](Vector3 direction) { return Vector3::Distance(t->forward(), direction) < 1e-3f; };
+    label->Update();
+    EXPECT_TRUE(facing({0, 0, 1}));
+    // Nothing moved: the next turning frames leave the label untouched.
+    const uint64_t still = t->localVersion();
+    for (int frame = 0; frame < 6; ++frame)
+        label->Update();
+    EXPECT_EQ(t->localVersion(), still);
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        Vector3 facing;
+    };
+    const Move moves[] = {
+        {"the holder turned",
+         [&] {
+             holder->SetRotation(Quaternion::Euler({0, 90, 0}));
+         },
+         {0, 0, 1}},
+        {"the holder moved",
+         [&] {
+             holder->SetPosition({10, 0, 10});
+         },
+         {-1, 0, 0}},
+        {"the camera moved",
+         [&] {
+             camera->SetPosition({10, 0, 30});
+         },
+         {0, 0, 1}},
+    };
+    for (const Move& m : moves) {
+        m.move();
+        for (int frame = 0; frame < 3; ++frame)
+            label->Update();
+        EXPECT_TRUE(facing(m.facing)) << m.what;
+    }
 }
 
 TEST(MenuShell, ACustomToggleShowsTheOnOrOffPictureWithItsToggle) {
