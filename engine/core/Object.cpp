@@ -5,14 +5,19 @@
 namespace engine {
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
 struct Table {
-    std::vector<Slot> slots{1}; // slot 0 stays empty
+    std::vector<detail::ObjectSlot> slots{1}; // slot 0 stays empty
     std::vector<uint32_t> free;
     std::size_t live = 0;
+    Table() { publish(); }
+    ~Table() {
+        detail::objectSlots = nullptr;
+        detail::objectSlotCount = 0;
+    }
+    void publish() {
+        detail::objectSlots = slots.data();
+        detail::objectSlotCount = slots.size();
+    }
 };
 Table& table() {
     static Table t;
@@ -29,6 +34,7 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        t.publish();
     }
     t.slots[index].object = this;
     id_ = {index, t.slots[index].generation};
@@ -42,14 +48,6 @@ Object::~Object() {
     ++slot.generation;
     t.free.push_back(id_.index);
     --t.live;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (!id) return nullptr;
-    auto& t = table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const auto& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::LiveCount() {

@@ -30,6 +30,19 @@ struct ObjectId {
     explicit operator bool() const { return index != 0; }
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The slot table's storage as Resolve reads it, kept current by Object.cpp: handles are read
+// everywhere every frame, so the lookup is inline.
+inline const ObjectSlot* objectSlots = nullptr;
+inline std::size_t objectSlotCount = 0;
+} // namespace detail
+
 class Object {
 public:
     Object();
@@ -43,7 +56,11 @@ public:
     ObjectId Id() const { return id_; }
 
     // The live object in a slot, or null once it has been freed.
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        if (!id || id.index >= detail::objectSlotCount) return nullptr;
+        const detail::ObjectSlot& slot = detail::objectSlots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount();
 
 private:
