@@ -224,6 +224,17 @@ MeasureSlot& measureSlot() {
     return slot;
 }
 
+// The next word from `i`: the count of spaces before it, and where it ends.
+std::pair<std::size_t, std::size_t> nextWord(const std::vector<std::string_view>& cps, std::size_t i) {
+    std::size_t spaces = 0;
+    while (i + spaces < cps.size() && cps[i + spaces] == " ")
+        ++spaces;
+    std::size_t end = i + spaces;
+    while (end < cps.size() && cps[end] != " ")
+        ++end;
+    return {spaces, end};
+}
+
 // Greedy wrapping by measured width: as many words as fit, a word longer than a line split
 // between characters (one at least per line), spaces at a break dropped.
 void wrapMeasured(const std::vector<std::string_view>& cps, float wrapWidth,
@@ -238,12 +249,7 @@ void wrapMeasured(const std::vector<std::string_view>& cps, float wrapWidth,
     std::string line;
     std::size_t i = 0;
     while (i < cps.size()) {
-        std::size_t spaces = 0;
-        while (i + spaces < cps.size() && cps[i + spaces] == " ")
-            ++spaces;
-        std::size_t wordEnd = i + spaces;
-        while (wordEnd < cps.size() && cps[wordEnd] != " ")
-            ++wordEnd;
+        const auto [spaces, wordEnd] = nextWord(cps, i);
         std::string candidate = line + join(i, wordEnd);
         if (fits(candidate)) {
             line = std::move(candidate);
@@ -322,13 +328,7 @@ std::vector<std::string> TextMetrics::Lines(std::string_view plain, float fontSi
             std::size_t lineLen = 0;
             std::size_t i = 0;
             while (i < cps.size()) {
-                // The next word and the spaces before it.
-                std::size_t spaces = 0;
-                while (i + spaces < cps.size() && cps[i + spaces] == " ")
-                    ++spaces;
-                std::size_t wordEnd = i + spaces;
-                while (wordEnd < cps.size() && cps[wordEnd] != " ")
-                    ++wordEnd;
+                const auto [spaces, wordEnd] = nextWord(cps, i);
                 std::size_t wordLen = wordEnd - i - spaces;
                 if (lineLen + spaces + wordLen <= perLine) {
                     for (std::size_t k = i; k < wordEnd; ++k)
