@@ -71,16 +71,15 @@ void FisherState_Fishing::ExitState() {
     f->ShowRod(false);
 }
 
-void FisherState_Fishing::holdFloatAtTip() {
+void FisherState_Fishing::holdFloatAtTip(const std::optional<Vector3>& tipPosition) {
     Rigidbody* body = FishingFloat.Get();
     if (!body) return;
     body->isKinematic = true;
     body->SetVelocity({0, 0, 0});
-    if (tipKnown_) {
-        body->transform()->SetPosition(tipNow_);
-        return;
-    }
-    if (Transform* tip = FishingRodTip.Get()) body->transform()->SetPosition(tip->position());
+    if (tipPosition)
+        body->transform()->SetPosition(*tipPosition);
+    else if (Transform* tip = FishingRodTip.Get())
+        body->transform()->SetPosition(tip->position());
 }
 
 void FisherState_Fishing::keepFloatAboveFloor() {
@@ -94,12 +93,12 @@ void FisherState_Fishing::keepFloatAboveFloor() {
     body->SetVelocity({0, 0, 0});
 }
 
-void FisherState_Fishing::updateRope() {
+std::optional<Vector3> FisherState_Fishing::updateRope() {
     LineRenderer* rope = FishingRope.Get();
     Transform* root = FishingRodRoot.Get();
     Transform* tip = FishingRodTip.Get();
     Rigidbody* body = FishingFloat.Get();
-    if (!rope || !root || !tip || !body) return;
+    if (!rope || !root || !tip || !body) return std::nullopt;
     // The rod's root and tip hang from the hand, deep in the skeleton, which moves every frame:
     // both in one walk up the bones when they share the rod.
     Vector3 ends[2] = {root->localPosition(), tip->localPosition()};
@@ -110,13 +109,11 @@ void FisherState_Fishing::updateRope() {
         ends[1] = tip->position();
     }
     const Vector3 from = ends[1], to = body->transform()->position();
-    tipNow_ = from;
-    tipKnown_ = true;
     // Written in place: the line is redrawn every frame by every fisher.
     std::vector<Vector3>& points = rope->positions;
     if (CurrentState == FishingState::Idle) {
         points.assign({ends[0], from, to});
-        return;
+        return from;
     }
     // The slack line sags while waiting for a bite and is pulled straight while reeling.
     points.resize(11);
@@ -127,6 +124,7 @@ void FisherState_Fishing::updateRope() {
         points[static_cast<size_t>(i) + 1] =
             Vector3::Lerp(from, to, t) - Vector3::up() * (Curvature(t) * sag);
     }
+    return from;
 }
 
 void FisherState_Fishing::pickJiggleTarget() {
@@ -140,21 +138,17 @@ void FisherState_Fishing::Update() {
     Fisher* f = fisher();
     const float dt = Time::deltaTime();
     Animator* anim = f->Anim.Get();
-    updateRope();
     // Nothing below moves the rod before the float is held on its tip.
-    struct Forget {
-        bool& known;
-        ~Forget() { known = false; }
-    } forget{tipKnown_};
+    const std::optional<Vector3> tip = updateRope();
     if (Completed) {
-        holdFloatAtTip();
+        holdFloatAtTip(tip);
         CompletedTime -= dt;
         if (CompletedTime <= 0.f) attemptEnd();
         return;
     }
     switch (CurrentState) {
     case FishingState::Idle: {
-        holdFloatAtTip();
+        holdFloatAtTip(tip);
         // An open food wish holds the next attempt back until it is served.
         if (RequestingFood) return;
         StateTime -= dt;
@@ -174,7 +168,7 @@ void FisherState_Fishing::Update() {
         if (ThrowTime > 0.f) {
             // The swing of the throw: the float stays on the tip, then flies off forward and up.
             ThrowTime -= dt;
-            holdFloatAtTip();
+            holdFloatAtTip(tip);
             if (ThrowTime <= 0.f)
                 if (Rigidbody* body = FishingFloat.Get()) {
                     body->isKinematic = false;

@@ -10,6 +10,7 @@
 #include "framework/statemachine/StateBase.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -66,8 +67,10 @@ public:
 
 private:
     Fisher* fisher() const;
-    void updateRope();
-    void holdFloatAtTip();
+    // Redraws the line; the rod tip's world position, when the rod is there.
+    std::optional<engine::Vector3> updateRope();
+    // On the tip: at the position the line just found, when given.
+    void holdFloatAtTip(const std::optional<engine::Vector3>& tipPosition = std::nullopt);
     void keepFloatAboveFloor();
     void pickJiggleTarget();
     void catchOrMiss();
@@ -75,8 +78,4 @@ private:
     void openFoodWish();
     void closeFoodWish();
     void makeEffect();
-
-    // The rod tip's world position as the rope found it this frame, for the float held on it.
-    engine::Vector3 tipNow_;
-    bool tipKnown_ = false;
 };

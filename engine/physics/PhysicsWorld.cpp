@@ -73,10 +73,9 @@ bool layerIn(int32_t mask, int layer) {
 
 enum EntryKind { KindCollider = 1, KindBody = 2 };
 
-} // namespace
-
-namespace {
+// One hit of a sweep: the object, its child shape, the fraction of the way, normal and point.
 using SweepHit = std::tuple<const btCollisionObject*, int, float, btVector3, btVector3>;
+
 } // namespace
 
 // What Bullet found for one capsule sweep (all hits, nearest first, before the filters that

@@ -83,6 +83,8 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1.f;
 
+    bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
+    bool italic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }
     // The string without its rich-text tags (the string itself when richText is off).
     std::string PlainText() const;
     std::vector<TextRun> Runs() const;
@@ -99,8 +101,6 @@ public:
     bool AddLayoutInputs(LayoutInputs& out) const override;
 
 private:
-    bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
-    bool italic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }
     // Layout asks for the same measures many times a frame; they are kept until the inputs change.
     const std::string& plain() const;
     const std::vector<std::string>& lines() const;

@@ -574,10 +574,8 @@ void UiDrawer::addText(const ui::UiDrawItem& item, const Rect& r, float scale) {
     const float alignY = ui::AlignmentOnAxis(item.alignment, 1);
     const float top = r.yMax() - (r.height - lineH * static_cast<float>(count)) * alignY;
     const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * scale)), 1, MaxFontPixels);
-    const bool textBold =
-        text->fontStyle == ui::FontStyle::Bold || text->fontStyle == ui::FontStyle::BoldAndItalic;
-    const bool textItalic =
-        text->fontStyle == ui::FontStyle::Italic || text->fontStyle == ui::FontStyle::BoldAndItalic;
+    const bool textBold = text->bold();
+    const bool textItalic = text->italic();
 
     for (std::size_t i = 0; i < count; ++i) {
         const float lineBottom = top - lineH * static_cast<float>(i + 1);
