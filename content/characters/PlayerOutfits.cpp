@@ -141,6 +141,8 @@ std::shared_ptr<engine::Mesh> bareSkin(const std::string& name, const Look& l) {
     }
     pairBox(b, LeftHand, RightHand, {0, -0.06f, 0.005f}, {0.05f, 0.12f, 0.085f}, S::Skin);
     pairBox(b, LeftHand, RightHand, {0.015f, -0.03f, 0.05f}, {0.025f, 0.06f, 0.025f}, S::SkinShade);
+    if (l.legs == Legs::Shorts) // the thighs below the shorts
+        pair(b, LeftUpLeg, RightUpLeg, {0, -0.24f, 0}, 0.07f, 0.36f, S::Skin);
     if (l.legs == Legs::Shorts || l.legs == Legs::ThreeQuarter)
         pair(b, LeftLeg, RightLeg, {0, -0.2f, 0}, 0.058f, 0.42f, S::Skin);
     if (l.feet == Feet::Sandals)
