@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
@@ -142,6 +143,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -161,6 +163,7 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashBoatAndOutfit(h);
     return h.Hex();
 }
 
