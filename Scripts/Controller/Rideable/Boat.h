@@ -6,8 +6,9 @@
 //
 // Physics (Bullet): a dynamic body while ridden, kinematic while moored. It floats on four
 // buoyancy points under the hull's corners, each a spring against the water's height
-// (WaterLevel) that holds the hull at RestDepth with a vertical damper; linear drag 0.5 and
-// angular drag 2 on the body. Pitch and roll are frozen: the hull stays level and only turns
+// (WaterLevel) that holds the hull at RestDepth with a vertical damper; linear and angular
+// drag 0.5 on the body (the physics layer reads drag as a fraction lost per second, so it
+// must stay below 1). Pitch and roll are frozen: the hull stays level and only turns
 // about y. The hull's collider is a box fitted to the skin model's hull (the physics layer has
 // no convex hulls under bodies); the lake's banks keep it on the water.
 //
