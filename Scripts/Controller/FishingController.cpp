@@ -160,7 +160,11 @@ void FishingController::ThrowFishing() {
     FishCatched = false;
     FloaterLanded = false;
     State = FishingState::Throwing;
-    if (Animator* a = Anim.Get()) a->SetTrigger("FishingThrow");
+    if (Animator* a = Anim.Get()) {
+        a->ResetTrigger("Fishing_Pull_Start");
+        a->ResetTrigger("Fishing_Pull_End");
+        a->SetTrigger("FishingThrow");
+    }
     setFloatKinematic(true);
     stopBite();
     if (FishingMenu* m = Menu.Get()) m->ToggleThrowMenu(false);
@@ -184,7 +188,6 @@ void FishingController::Throw() {
         Vector3 dir = (transform()->forward() - transform()->right() * 1.5f + Vector3::up()).Normalized();
         if (Rigidbody* rb = FloaterRB.Get()) rb->SetVelocity(dir * ThrowForce);
     }
-    backToIdlePose();
     stopBite();
     CatchFishRoutine = StartCoroutine(ICatchFish());
     if (FishingMenu* m = Menu.Get()) {
