@@ -470,6 +470,10 @@ void FishingController::updateLine() {
     Transform* root = FishingRodRoot.Get();
     if (!line || !f || !tip || !root) return;
     std::vector<Vector3> points;
+    if (GameObject* rod = FishingRod.Get(); rod && !rod->activeSelf()) {
+        line->SetPositions({}); // no line without the rod
+        return;
+    }
     if (State == FishingState::Idle || State == FishingState::Throwing) {
         points = {root->position(), tip->position(), f->position()};
     } else {
