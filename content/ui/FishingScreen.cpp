@@ -66,9 +66,6 @@ FishingScreen BuildFishingScreen(Transform* menus) {
 
     RectTransform* game = CreateNode("PullGame", fish->transform());
     game->Stretch();
-    // A press anywhere on the game counts (the bar, the button, the scene behind).
-    Image* tapArea = CreateImage("TapArea", game, {100, 100}, {0, 0, 0, 0.001f});
-    tapArea->rectTransform()->Stretch();
     Image* bar = CreateImage("PullBar", game, {400, 40}, {0.12f, 0.12f, 0.16f, 0.85f});
     bottomCentre(bar->rectTransform(), {0, 260});
     auto* pulse = bar->gameObject()->AddComponent<TweenAnimation>();
@@ -105,15 +102,6 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     menu->PullBar = bar->rectTransform();
     menu->PullTimerUI = timer;
     return out;
-}
-
-IndexMap FishingScreenIndexMap() {
-    IndexMap map{"Fishing", {}};
-    map.Add<FishingMenu>("", "Fishing");
-    map.Add("0", "IdleMenu").Add<Button>("0/0", "Cast");
-    map.Add("1", "FishMenu").Add("1/0", "Waiting").Add<Button>("1/0/1", "Reel").Add("1/1", "PullGame");
-    map.Add<Image>("1/1/1", "PullBar").Add<Image>("1/1/1/0", "TargetArea").Add<Image>("1/1/1/1", "Arrow");
-    return map;
 }
 
 } // namespace content

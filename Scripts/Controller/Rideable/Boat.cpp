@@ -46,7 +46,8 @@ void Boat::Awake() {
 }
 
 void Boat::Start() {
-    data = Instance::Find<Velkor::Data::UserData>();
+    // The record is looked up at each use: a re-login replaces it.
+    auto* data = Instance::Find<Velkor::Data::UserData>();
     const std::string key = data ? data->CurrentBoat : std::string("Default");
     const BoatSkin* skin = nullptr;
     for (const BoatSkin* s : Skins)
@@ -261,7 +262,7 @@ void Boat::Update() {
 
 void Boat::SyncOwnedSkins() {
     OwnedSkins.clear();
-    if (!data) data = Instance::Find<Velkor::Data::UserData>();
+    auto* data = Instance::Find<Velkor::Data::UserData>();
     if (!data) return;
     for (const std::string& key : data->OwnedBoats)
         for (const BoatSkin* s : Skins)
@@ -306,8 +307,7 @@ void Boat::wear(const BoatSkin* skin, bool save) {
     m->GetChild(1)->gameObject()->AddComponent<BoxCollider>()->size = {1, 1, 1};
     CurrentSkin = skin;
     if (save) {
-        if (!data) data = Instance::Find<Velkor::Data::UserData>();
-        if (data) {
+        if (auto* data = Instance::Find<Velkor::Data::UserData>()) {
             data->CurrentBoat = skin->Key;
             data->Save();
         }

@@ -38,9 +38,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 } // namespace engine
-namespace Velkor::Data {
-class UserData;
-}
 
 class Boat : public engine::Component, public Rivadan::Interaction::IInteractable {
     ENGINE_TYPE(Boat)
@@ -83,7 +80,6 @@ public:
     std::vector<const BoatSkin*> Skins;
     std::vector<const BoatSkin*> OwnedSkins;
     const BoatSkin* CurrentSkin = nullptr;
-    Velkor::Data::UserData* data = nullptr;
     // The steering widget whose output drives m_input (zeroed at boarding and leaving).
     engine::Handle<UIVirtualSteer> Steer;
 
