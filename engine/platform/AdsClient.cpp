@@ -112,9 +112,14 @@ bool AdsClient::CloseAd() {
     return true;
 }
 
+void AdsClient::ApplyInput() {
+    // The back key closes an ad, earned or not; the game under it never sees that press.
+    if (sessions_.empty() || !Input::GetKeyDown("escape")) return;
+    Input::ConsumeKeyDown("escape");
+    CloseAd();
+}
+
 void AdsClient::Update(float) {
-    // The back key closes an ad, earned or not.
-    if (!sessions_.empty() && Input::GetKeyDown("escape")) CloseAd();
     for (std::size_t i = 0; i < sessions_.size(); ++i)
         tick(*sessions_[i]);
     if (timers_.empty()) return;

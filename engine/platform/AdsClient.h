@@ -80,6 +80,9 @@ public:
     // Closes the top ad on screen (the player's close or back); false when none is shown.
     bool CloseAd();
 
+    // After the input system: the ad on screen takes the back key first.
+    int order() const override { return 100; }
+    void ApplyInput() override;
     void Update(float dt) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
 
@@ -23,6 +24,7 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
+    bool WithAds = false; // the emulated ads client, as the game has it
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
@@ -31,6 +33,7 @@ struct PondMap : ::testing::Test {
         engine::PrefStore::Main().OpenInMemory();
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
+        if (WithAds) d->world().AddSystem<engine::AdsClient>();
         content::RegisterScenes(d->world());
         d->Load(content::BootSceneIndex);
         ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));
