@@ -25,11 +25,13 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
     bool WithAds = false; // the emulated ads client, as the game has it
+    bool Android = false; // `--platform android`: the touch controls shown
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
         engine::Application::Reset();
         engine::Application::dataPath() = dir.Path().string();
+        if (Android) engine::Application::platform() = engine::RuntimePlatform::Android;
         engine::PrefStore::Main().OpenInMemory();
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);

@@ -1,0 +1,122 @@
+// The pond map's HUD at the screen sizes players have (4:3, 16:9 and a 20:9 phone), on the desktop
+// and on touch: every control lies inside the screen and no two controls overlap, after each
+// resize of the same running game.
+#include "PondMapFixture.h"
+#include "Scripts/Controller/OnScreenControls.h"
+#include "Scripts/UI/SettingsMenu.h"
+#include "engine/core/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "framework/instance/Instance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using engine::ui::Rect;
+using engine::ui::RectTransform;
+
+namespace {
+
+struct Control {
+    std::string path;
+    Rect rect;
+};
+
+struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        Android = GetParam();
+        BootToPondMap();
+        if (HasFatalFailure()) return;
+        // The interaction button shows with an offer, the throw button once rocks may be thrown;
+        // lay them out as if both were so.
+        for (const char* shown : {"UI/Hud/InteractButton", "UI/MobileControls/ControlMenu/Extras/Throw"}) {
+            GameObject* g = ui->Find(shown);
+            ASSERT_NE(g, nullptr) << shown;
+            g->SetActive(true);
+        }
+    }
+    void TearDown() override {
+        Screen::Reset();
+        PondMap::TearDown();
+        Application::Reset();
+    }
+
+    // What a player reads or presses on the HUD, as drawn now. The look area is left out: it is
+    // the empty half of the screen that the buttons on it lie over by design.
+    std::vector<Control> controls() {
+        std::vector<Control> out;
+        GameObject* canvas = ui->Find("UI");
+        for (auto* rt : canvas->GetComponentsInChildren<ui::RectTransform>(false)) {
+            GameObject* g = rt->gameObject();
+            const std::string path = UiDriver::PathOf(g);
+            const bool control = g->GetComponent<ui::Selectable>() || g->GetComponent<VirtualButton>() ||
+                                 g->GetComponent<VirtualJoystick>() || g->name() == "MoneyCounter" ||
+                                 g->name() == "DiamondCounter";
+            if (!control || !ui->IsVisible(path)) continue;
+            // Parts of a control (a counter's text, a button's label) are the control itself.
+            bool inside = false;
+            for (const Control& c : out)
+                inside = inside || path.rfind(c.path + "/", 0) == 0;
+            if (!inside) out.push_back({path, rt->screenRect()});
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_P(HudOnPondMap, EveryControlLiesInsideTheScreenAndNoTwoOverlapAtEverySize) {
+    const bool touch = GetParam();
+    struct Size {
+        int w, h;
+    };
+    {
+        for (Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) +
+                         (touch ? " touch" : " desktop"));
+            Screen::SetSize(size.w, size.h);
+            d->Frame();
+            const std::vector<Control> all = controls();
+            std::string names;
+            for (const Control& c : all)
+                names += c.path + "\n";
+            // The seven scene buttons, the two counters and the interaction button; on touch also
+            // the joystick and the jump, sprint, view and throw buttons.
+            EXPECT_EQ(all.size(), touch ? 15u : 10u) << names;
+            for (const Control& c : all)
+                EXPECT_TRUE(c.rect.xMin() >= -0.5f && c.rect.yMin() >= -0.5f &&
+                            c.rect.xMax() <= size.w + 0.5f && c.rect.yMax() <= size.h + 0.5f)
+                    << c.path << " runs off the screen";
+            for (std::size_t i = 0; i < all.size(); ++i)
+                for (std::size_t j = i + 1; j < all.size(); ++j) {
+                    const Rect& a = all[i].rect;
+                    const Rect& b = all[j].rect;
+                    const bool overlap = a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f &&
+                                         a.yMin() < b.yMax() - 0.5f && b.yMin() < a.yMax() - 0.5f;
+                    EXPECT_FALSE(overlap) << all[i].path << " overlaps " << all[j].path;
+                }
+        }
+    }
+}
+
+TEST_P(HudOnPondMap, AnOpenScreenFollowsAResizeAtOnce) {
+    Instance::Find<SettingsMenu>()->Show();
+    d->Frames(6);
+    const std::string window = "UI/Menus/Settings/SettingsMenu/Window";
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{2400, 1080}}) {
+        Screen::SetSize(w, h);
+        d->Frame();
+        const Rect r = RectTransform::Of(ui->Find(window))->screenRect();
+        EXPECT_NEAR(r.center().x, w / 2.f, 1.f);
+        EXPECT_NEAR(r.center().y, h / 2.f, 1.f);
+        EXPECT_TRUE(r.xMin() >= 0 && r.xMax() <= w && r.yMin() >= 0 && r.yMax() <= h) << w << " x " << h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, HudOnPondMap, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
