@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/Menu.h"
 
@@ -54,6 +55,9 @@ Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 siz
     Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
     if (close) *close = x;
     AddOpeningAnimation(window);
+    // A window larger than a small or narrow screen is shown whole, smaller.
+    if (!menuRoot->gameObject()->GetComponent<ShrinkToFit>())
+        menuRoot->gameObject()->AddComponent<ShrinkToFit>()->content = window->rectTransform();
     return window;
 }
 
