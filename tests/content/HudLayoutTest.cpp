@@ -1,6 +1,6 @@
-// The pond map's HUD at the screen sizes players have (4:3, 16:9 and a 20:9 phone), on the desktop
-// and on touch: every control lies inside the screen and no two controls overlap, after each
-// resize of the same running game.
+// The maps' HUD and the pond map's screens at the screen sizes players have (4:3, 16:9 and a 20:9
+// phone), on the desktop and on touch: every control lies inside the screen and no two controls
+// overlap, after each resize of the same running game.
 #include "PondMapFixture.h"
 #include "Scripts/Controller/OnScreenControls.h"
 #include "Scripts/Gameplay/Aquarium.h"
@@ -15,6 +15,7 @@
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OtherMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
+#include "Scripts/UI/TransitionUI.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
@@ -47,8 +48,11 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
         Android = GetParam();
         BootToPondMap();
         if (HasFatalFailure()) return;
-        // The interaction button shows with an offer, the throw button once rocks may be thrown;
-        // lay them out as if both were so.
+        showOfferButtons();
+    }
+    // The interaction button shows with an offer, the throw button once rocks may be thrown;
+    // lay them out as if both were so.
+    void showOfferButtons() {
         for (const char* shown : {"UI/Hud/InteractButton", "UI/MobileControls/ControlMenu/Extras/Throw"}) {
             GameObject* g = ui->Find(shown);
             ASSERT_NE(g, nullptr) << shown;
@@ -111,12 +115,19 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
 
 } // namespace
 
-TEST_P(HudOnPondMap, EveryControlLiesInsideTheScreenAndNoTwoOverlapAtEverySize) {
+TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtEverySize) {
     const bool touch = GetParam();
     struct Size {
         int w, h;
     };
-    {
+    for (const char* map : {"Lumbo", "Kampung", "Kota"}) {
+        SCOPED_TRACE(map);
+        if (d->world().activeScene()->name() != map) {
+            TransitionUI::LoadMap(map);
+            ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == map; }, 2000));
+            d->Frames(80); // the transition's fade-in
+            showOfferButtons();
+        }
         for (Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}}) {
             SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) +
                          (touch ? " touch" : " desktop"));
@@ -131,6 +142,7 @@ TEST_P(HudOnPondMap, EveryControlLiesInsideTheScreenAndNoTwoOverlapAtEverySize) 
             EXPECT_EQ(all.size(), touch ? 15u : 10u) << names;
             expectLaidOut(all, size.w, size.h);
         }
+        Screen::Reset();
     }
 }
 
