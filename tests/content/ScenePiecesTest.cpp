@@ -89,9 +89,6 @@ TEST_F(OnPondMap, EveryListedScreenAndEveryPopupCarriesTheOpeningAnimation) {
     auto* manager = Instance::Find<Velkor::UI::MenuManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_GE(manager->Menus.size(), 10u);
-    for (const auto& entry : manager->Menus)
-        std::cerr << "DBG " << entry.Id().index << " " << (entry.Get() ? entry.Get()->TypeName() : "null")
-                  << "\n";
     for (const auto& entry : manager->Menus) {
         Velkor::UI::MenuController* screen = entry.Get();
         if (!screen) continue; // the welcome, gone once dismissed
