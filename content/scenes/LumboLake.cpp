@@ -251,12 +251,12 @@ void boatControls(Boat* boat, const PlayerRig& rig, BodyInput* input) {
     };
     RectTransform* steering = CreateNode("Steering", controls->transform());
     steering->Stretch();
-    hold(steering->transform(), "Left", "<", {110, 220}, SteerButtonType::Left, {0, 0});
-    hold(steering->transform(), "Right", ">", {250, 220}, SteerButtonType::Right, {0, 0});
+    hold(steering->transform(), "Left", "<", {80, 170}, SteerButtonType::Left, {0, 0});
+    hold(steering->transform(), "Right", ">", {210, 170}, SteerButtonType::Right, {0, 0});
     RectTransform* throttle = CreateNode("Throttle", controls->transform());
     throttle->Stretch();
-    hold(throttle->transform(), "Gas", "Maju", {-120, 360}, SteerButtonType::Accelerate, {1, 0});
-    hold(throttle->transform(), "Brake", "Mundur", {-120, 220}, SteerButtonType::Brake, {1, 0});
+    hold(throttle->transform(), "Gas", "Maju", {-120, 260}, SteerButtonType::Accelerate, {1, 0});
+    hold(throttle->transform(), "Brake", "Mundur", {-120, 120}, SteerButtonType::Brake, {1, 0});
     Image* look = CreateImage("LookArea", controls, {640, 720}, {0, 0, 0, 0});
     look->rectTransform()->SetAnchors({0.35f, 0.35f}, {0.75f, 1});
     look->rectTransform()->SetOffsetMin({0, 0});
