@@ -135,7 +135,11 @@ Vector3 MissionVillager::target() const {
 
 void MissionVillager::sendAgent(Vector3 to) {
     walkTime_ = 0.f;
-    if (NavMeshAgent* agent = Agent.Get(); agent && agent->enabled()) agent->SetDestination(to);
+    NavMeshAgent* agent = Agent.Get();
+    if (agent && agent->enabled() && agent->isOnNavMesh())
+        agent->SetDestination(to);
+    else
+        pendingWalk_ = true; // at creation the agent joins the mesh only once enabled
 }
 
 void MissionVillager::WalkHome() {
@@ -204,6 +208,10 @@ void MissionVillager::Update() {
     }
 
     NavMeshAgent* agent = Agent.Get();
+    if (pendingWalk_ && agent && agent->enabled() && agent->isOnNavMesh()) {
+        pendingWalk_ = false;
+        agent->SetDestination(target());
+    }
     if (Animator* anim = Anim.Get())
         anim->SetBool("Walking", agent && agent->enabled() && agent->velocity().SqrMagnitude() > 1.f);
 

@@ -137,5 +137,6 @@ private:
     bool pendingStart_ = false;
     bool atHome_ = false;
     bool started_ = false;
+    bool pendingWalk_ = false;
     Velkor::Gameplay::Dialogue::ShowInfoPtr show_;
 };

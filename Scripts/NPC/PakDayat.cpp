@@ -1,9 +1,9 @@
 #include "Scripts/NPC/PakDayat.h"
 
 #include "Scripts/Data/LumboData.h"
+#include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/LumboManager.h"
 #include "engine/core/Log.h"
-#include "Scripts/Lumbo/Loket.h"
 #include "framework/instance/Instance.h"
 
 using Velkor::Data::LumboData;

@@ -161,7 +161,7 @@ void BuildLumboVillagers(SceneUi&) {
         "Bewok_Default",
         {{"Main_KolamKedua", "Misi_KolamKedua", {2, 0, -15.5f}, 180, "PlayerHas_IkanLele_5&Money_30000"},
          {"Main_KolamKetiga", "Misi_KolamKetiga", {26, 0, -15.5f}, 180, "Money_60000"}});
-    villager<Abah>(root, points, "Abah", {false, 0, 1, 0, 1, 2, 3, 1, 1, 0, 2, 0.97f}, {-40, 0, -17}, 150,
+    villager<Abah>(root, points, "Abah", {false, 0, 1, 0, 1, 1, 3, 1, 1, 0, 2, 0.97f}, {-40, 0, -17}, 150,
                    "Abah_Default",
                    {{"Main_KunciAbah", "Misi_KunciAbah", {-36, 0, 17.5f}, 90, "PlayerHas_KunciGudang"},
                     {"Main_JagaKolam", "Misi_JagaKolam", {-24, 0, 17.5f}, 0, ""},
