@@ -160,7 +160,7 @@ void BuildLumboVillagers(SceneUi&) {
         root, points, "Bewok", {false, 2, 0, 1, 0, 1, 2, 0, 3, 2, 1, 1.08f}, {-9, 0, -20}, 160,
         "Bewok_Default",
         {{"Main_KolamKedua", "Misi_KolamKedua", {2, 0, -15.5f}, 180, "PlayerHas_IkanLele_5&Money_30000"},
-         {"Main_KolamKetiga", "Misi_KolamKetiga", {26, 0, -15.5f}, 180, "Money_60000"}});
+         {"Main_KolamKetiga", "Misi_KolamKetiga", {26, 0, -15.5f}, 180, "Money_40000"}});
     villager<Abah>(root, points, "Abah", {false, 0, 1, 0, 1, 1, 3, 1, 1, 0, 2, 0.97f}, {-40, 0, -17}, 150,
                    "Abah_Default",
                    {{"Main_KunciAbah", "Misi_KunciAbah", {-36, 0, 17.5f}, 90, "PlayerHas_KunciGudang"},
@@ -182,9 +182,9 @@ void BuildLumboVillagers(SceneUi&) {
     Transform* key = spawnGroup(spawner, picks, "KunciAbah")->transform();
     pickable(key, "Kunci0", "KunciGudang", {-31, 0, 21.5f}, P::Cube, {0.08f, 0.02f, 0.2f}, KeyGold);
     Transform* wallet = spawnGroup(spawner, picks, "DompetPakDayat")->transform();
-    pickable(wallet, "Dompet0", "DompetHilang", {1, 0, 15.5f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
+    pickable(wallet, "Dompet0", "DompetHilang", {-12, 0, 19.f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
     Transform* coconuts = spawnGroup(spawner, picks, "KelapaJalan")->transform();
-    const Vector3 nuts[] = {{-14, 0, -30}, {-13, 0, -29.2f}, {-15.5f, 0, -29.5f}, {-12, 0, -30.5f}};
+    const Vector3 nuts[] = {{-16, 0, -22}, {-19, 0, -22}, {-22, 0, -22}, {-25, 0, -22}};
     for (int i = 0; i < 4; ++i)
         pickable(coconuts, "Kelapa" + std::to_string(i), "Kelapa", nuts[i], P::Sphere, {0.26f, 0.26f, 0.26f},
                  Coconut);
