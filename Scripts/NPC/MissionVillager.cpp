@@ -233,12 +233,10 @@ void MissionVillager::Update() {
             Log::Warning(name_ + ": no way to its spot after " +
                          std::to_string(static_cast<int>(StuckSeconds)) + " s; moved there");
             Transcript::Write("villager-moved " + name_);
-            if (agent && agent->enabled()) {
-                agent->Warp(spot);
+            if (agent && agent->enabled() && agent->Warp(spot))
                 agent->ResetPath();
-            } else {
+            else
                 transform()->SetPosition(spot);
-            }
             walkTime_ = 0.f;
             arrived = true;
         }
@@ -322,11 +320,22 @@ void MissionVillager::Interact() {
     });
 }
 
+MissionVillager::Rule MissionVillager::RuleOf(const std::string& word) const {
+    // The first test that matches and that this villager knows decides; one it does not know
+    // is passed over, so "TakeTag_x" reaches the "Take" test of a villager without TakeTag.
+    if (word == "COMPLETE") return Rule::Complete;
+    if (contains(word, "Menu_Disable") || contains(word, "Menu_Enable")) return Rule::Menu;
+    if (contains(word, "Spawn")) return Rule::Spawn;
+    if (contains(word, "Money_Take") && Knows(MoneyTake)) return Rule::MoneyTake;
+    if (contains(word, "Give") && Knows(Give)) return Rule::Give;
+    if (contains(word, "TakeTag") && Knows(TakeTag)) return Rule::TakeTag;
+    if (contains(word, "Take") && Knows(Take)) return Rule::Take;
+    return Rule::Other;
+}
+
 bool MissionVillager::check(const std::string& word, std::string& reason) const {
-    if (contains(word, "Menu_Disable") || contains(word, "Menu_Enable") || contains(word, "Spawn"))
-        return true;
-    if (contains(word, "Money_Take")) {
-        if (!Knows(MoneyTake)) return true;
+    const Rule rule = RuleOf(word);
+    if (rule == Rule::MoneyTake) {
         int n = 0;
         const auto parts = Velkor::Gameplay::Missions::Tag::Split(word);
         if (!Velkor::Gameplay::Missions::Tag::ReadInt(parts.back(), n) || n < 0) {
@@ -339,10 +348,7 @@ bool MissionVillager::check(const std::string& word, std::string& reason) const 
         }
         return true;
     }
-    const bool give = contains(word, "Give"), takeTag = !give && contains(word, "TakeTag"),
-               take = !give && !takeTag && contains(word, "Take");
-    if ((give && !Knows(Give)) || (takeTag && !Knows(TakeTag)) || (take && !Knows(Take))) return true;
-    if (!give && !takeTag && !take) return true;
+    if (rule != Rule::Give && rule != Rule::TakeTag && rule != Rule::Take) return true;
     const ItemWord w = itemWord(word);
     auto* inv = Instance::Find<Inventory>();
     if (!inv) {
@@ -353,7 +359,7 @@ bool MissionVillager::check(const std::string& word, std::string& reason) const 
         reason = "bad count";
         return false;
     }
-    if (takeTag) {
+    if (rule == Rule::TakeTag) {
         if (inv->GetItemCountTag(w.key) < w.count) {
             reason = "not enough " + w.key;
             return false;
@@ -365,11 +371,12 @@ bool MissionVillager::check(const std::string& word, std::string& reason) const 
         reason = "unknown item " + w.key;
         return false;
     }
-    if (take && inv->GetItemCountID(w.key) < w.count) {
+    if (rule == Rule::Take && inv->GetItemCountID(w.key) < w.count) {
         reason = "not enough " + w.key;
         return false;
     }
-    if (give && !inv->CanAdd(std::vector<const InventoryItem*>(static_cast<std::size_t>(w.count), item))) {
+    if (rule == Rule::Give &&
+        !inv->CanAdd(std::vector<const InventoryItem*>(static_cast<std::size_t>(w.count), item))) {
         reason = "storage full";
         return false;
     }
@@ -421,20 +428,19 @@ bool MissionVillager::complete() {
 
 bool MissionVillager::doWord(const std::string& word, bool replay) {
     Transcript::Write(std::string(replay ? "villager-replay " : "villager-action ") + name_ + " " + word);
-    if (word == "COMPLETE") return complete();
-    if (contains(word, "Menu_Disable") || contains(word, "Menu_Enable")) {
+    switch (RuleOf(word)) {
+    case Rule::Complete:
+        return complete();
+    case Rule::Menu:
         MissionManager::OnMissionAction.Invoke(word);
         return true;
-    }
-    if (contains(word, "Spawn")) {
+    case Rule::Spawn:
         if (auto* spawner = Instance::Find<PickableSpawner>())
             spawner->Spawn(replaceAll(word, "Spawn_", ""));
         else
             Log::Warning(name_ + ": no pickable spawner for '" + word + "'");
         return true;
-    }
-    if (contains(word, "Money_Take")) {
-        if (!Knows(MoneyTake)) return true;
+    case Rule::MoneyTake: {
         int n = 0;
         const auto parts = Velkor::Gameplay::Missions::Tag::Split(word);
         if (!Velkor::Gameplay::Missions::Tag::ReadInt(parts.back(), n) || n < 0 || !Money::Main ||
@@ -443,26 +449,26 @@ bool MissionVillager::doWord(const std::string& word, bool replay) {
         *Money::Main - n;
         return true;
     }
-    if (contains(word, "Give")) {
-        if (!Knows(Give)) return true;
+    case Rule::Give: {
         const ItemWord w = itemWord(word);
         const InventoryItem* item = Inventory::Ref(w.key);
         return item && Inventory::Add(item, w.count);
     }
-    if (contains(word, "TakeTag")) {
-        if (!Knows(TakeTag)) return true;
+    case Rule::TakeTag: {
         const ItemWord w = itemWord(word);
         bool done = false;
         Inventory::TakeByTag(w.key, w.count, [&](auto) { done = true; }, {});
         return done;
     }
-    if (contains(word, "Take")) {
-        if (!Knows(Take)) return true;
+    case Rule::Take: {
         const ItemWord w = itemWord(word);
         bool done = false;
         Inventory::Take(w.key, w.count, [&](const InventoryItem*, int) { done = true; }, {});
         return done;
     }
-    if (ExtraAction(word)) return true;
+    case Rule::Other:
+        break;
+    }
+    ExtraAction(word);
     return true; // a word this villager does not know does nothing
 }

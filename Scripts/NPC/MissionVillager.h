@@ -106,6 +106,10 @@ public:
     // Whether the mission is active, below its target and unclaimed.
     bool Serviceable(const std::string& missionKey) const;
 
+    enum class Rule { Complete, Menu, Spawn, MoneyTake, Give, TakeTag, Take, Other };
+    // Which test decides a word for this villager.
+    Rule RuleOf(const std::string& word) const;
+
     // A compound action's words, blanks removed, split at "&&".
     static std::vector<std::string> SplitAction(const std::string& action);
     // Words that set the scene up, repeated when a scene starts again.

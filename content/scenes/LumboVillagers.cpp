@@ -174,7 +174,7 @@ void BuildLumboVillagers(SceneUi&) {
     villager<TukangDaurUlang>(
         root, points, "TukangDaurUlang", {true, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.f}, {6, 0, -29}, 0,
         "DaurUlang_Default",
-        {{"Side_PungutSampah", "Misi_PungutSampah", {4, 0, -22}, 200, "PlayerHasTag_trash_5"}});
+        {{"Side_PungutSampah", "Misi_PungutSampah", {4, 0, -22}, 200, "PlayerHas_SampahBotol_2&PlayerHas_SampahKaleng_2&PlayerHas_SandalJepit_1"}});
 
     World::Current().BeginBuild();
     Transform* picks = Group("Pickables", nullptr)->transform();

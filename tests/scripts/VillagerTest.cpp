@@ -9,6 +9,7 @@
 #include "Scripts/NPC/PickableObject.h"
 #include "Scripts/NPC/PickableSpawner.h"
 #include "Scripts/NPC/TrashCan.h"
+#include "Scripts/NPC/TukangDaurUlang.h"
 #include "Scripts/Storage/StorageClickedItemInfo.h"
 #include "StorageFixture.h"
 #include "framework/delay/Delay.h"
@@ -159,6 +160,16 @@ TEST_F(Villagers, ItemAndMoneyWordsAreAllOrNothing) {
     EXPECT_TRUE(abah->OnAction("Take_Kelapa_2&&Give_IkanLele"));
     EXPECT_EQ(Count("Kelapa"), 0);
     EXPECT_EQ(Count("IkanLele"), 1);
+
+    // A villager passes over the tests of words it does not know: for the recycler, who only
+    // takes by item key, "TakeTag_lele_1" asks for an item named "lele", and a gift is nothing.
+    TukangDaurUlang* recycler = AddVillager<TukangDaurUlang>();
+    EXPECT_FALSE(recycler->OnAction("TakeTag_lele_1&&COMPLETE"));
+    EXPECT_EQ(Count("IkanLele"), 1);
+    EXPECT_TRUE(recycler->OnAction("Give_IkanLele_4"));
+    EXPECT_EQ(Count("IkanLele"), 1);
+    EXPECT_TRUE(recycler->OnAction("Take_IkanLele"));
+    EXPECT_EQ(Count("IkanLele"), 0);
 }
 
 TEST_F(Villagers, UnlockLumboAddsEachPondRecordOnce) {
