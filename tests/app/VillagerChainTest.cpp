@@ -34,7 +34,7 @@ bool holds(const nlohmann::json& list, const std::string& name) {
 TEST(VillagerChain, EveryVillagerServesItsMissionsAndTheRecordsSayWhatTheTranscriptSays) {
     testing_support::TempDir dir;
     const std::string scripts = std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/";
-    apptest::SimRun first = apptest::lumbo("sim --seed 5 --seconds 320 --data-dir " + dir.Path().string() +
+    apptest::SimRun first = apptest::lumbo("sim --seed 5 --seconds 360 --data-dir " + dir.Path().string() +
                                            " --script " + scripts + "villagers_chain_1.txt");
     ASSERT_EQ(first.status, 0) << first.out;
     for (const char* line :
@@ -71,8 +71,9 @@ TEST(VillagerChain, EveryVillagerServesItsMissionsAndTheRecordsSayWhatTheTranscr
     EXPECT_TRUE(holds(other["UnlockedFeatures"], "Adik"));
     EXPECT_TRUE(holds(other["UnlockedFeatures"], "Bike"));
     auto storage = nlohmann::json::parse(prefs.GetString("InventoryData"));
-    EXPECT_EQ(units(storage, "IkanLele"), 5); // ten given, five dug into the second pond
-    EXPECT_EQ(units(storage, "Kelapa"), 1);   // one from Adik and three picked, three to Abah
+    EXPECT_EQ(units(storage, "IkanLele"), 0); // ten given, five dug into the second pond, five thrown
+    EXPECT_EQ(units(storage, "SampahBotol"), 0);
+    EXPECT_EQ(units(storage, "Kelapa"), 1); // one from Adik and three picked, three to Abah
     EXPECT_EQ(units(storage, "KunciGudang"), 0);
     EXPECT_EQ(units(storage, "DompetHilang"), 0);
     auto currency = nlohmann::json::parse(prefs.GetString("CurrencyData"));
