@@ -63,7 +63,7 @@ void RegisterVillagerCommands(SimScript& script) {
             return false;
         }
         const engine::Vector3 at =
-            v->transform()->position() + v->transform()->rotation() * engine::Vector3{0, 0, 1.6f};
+            v->transform()->position() + v->transform()->rotation() * engine::Vector3{0, 0, 2.4f};
         player->Snap(at, engine::Quaternion::LookRotation(v->transform()->position() - at));
         engine::Transcript::Write("talk-walk " + a[0]);
         return true;

@@ -139,6 +139,22 @@ void litter(Transform* parent, const std::string& name, int i, Vector3 at) {
     }
 }
 
+// A parked motorbike as a prop: two wheels, the body, the seat and the handlebar.
+GameObject* bikeProp(const std::string& name, Vector3 at, float yaw) {
+    GameObject* g = Group(name, nullptr, at, {0, yaw, 0});
+    Transform* t = g->transform();
+    const Color tyre{0.12f, 0.12f, 0.13f, 1}, paint{0.75f, 0.12f, 0.1f, 1}, metal{0.7f, 0.7f, 0.72f, 1};
+    for (float z : {-0.6f, 0.6f})
+        Piece(P::Cylinder, "Wheel", t, {0, 0.3f, z}, {0.6f, 0.06f, 0.6f}, tyre, Nav::None, false, {0, 0, 90});
+    Piece(P::Cube, "Body", t, {0, 0.55f, 0}, {0.3f, 0.3f, 1.1f}, paint, Nav::None, false);
+    Piece(P::Cube, "Seat", t, {0, 0.78f, -0.2f}, {0.28f, 0.1f, 0.55f}, {0.15f, 0.1f, 0.08f, 1}, Nav::None,
+          false);
+    Piece(P::Cube, "Handlebar", t, {0, 1.0f, 0.55f}, {0.7f, 0.05f, 0.05f}, metal, Nav::None, false);
+    Piece(P::Cube, "Fork", t, {0, 0.65f, 0.58f}, {0.06f, 0.7f, 0.06f}, metal, Nav::None, false, {-15, 0, 0});
+    g->SetActive(false);
+    return g;
+}
+
 GameObject* spawnGroup(PickableSpawner* spawner, Transform* parent, const char* key) {
     GameObject* g = Group(key, parent);
     spawner->Spawns.push_back({key, g});
@@ -161,20 +177,28 @@ void BuildLumboVillagers(SceneUi&) {
         "Bewok_Default",
         {{"Main_KolamKedua", "Misi_KolamKedua", {2, 0, -15.5f}, 180, "PlayerHas_IkanLele_5&Money_30000"},
          {"Main_KolamKetiga", "Misi_KolamKetiga", {26, 0, -15.5f}, 180, "Money_40000"}});
-    villager<Abah>(root, points, "Abah", {false, 0, 1, 0, 1, 1, 3, 1, 1, 0, 2, 0.97f}, {-40, 0, -17}, 150,
-                   "Abah_Default",
-                   {{"Main_KunciAbah", "Misi_KunciAbah", {-36, 0, 17.5f}, 90, "PlayerHas_KunciGudang"},
-                    {"Main_JagaKolam", "Misi_JagaKolam", {-24, 0, 17.5f}, 0, ""},
-                    {"Main_JemputAdik", "Misi_JemputAdik", {-6, 0, -16}, 180, ""},
-                    {"Main_MotorAbah", "Misi_MotorAbah", {-8, 0, -29}, 0, "PlayerHas_Kelapa_3"}});
+    Abah* abah =
+        villager<Abah>(root, points, "Abah", {false, 0, 1, 0, 1, 1, 3, 1, 1, 0, 2, 0.97f}, {-40, 0, -17}, 150,
+                       "Abah_Default",
+                       {{"Main_KunciAbah", "Misi_KunciAbah", {-36, 0, 17.5f}, 90, "PlayerHas_KunciGudang"},
+                        {"Main_JagaKolam", "Misi_JagaKolam", {-24, 0, 17.5f}, 0, ""},
+                        {"Main_JemputAdik", "Misi_JemputAdik", {-6, 0, -16}, 180, ""},
+                        {"Main_MotorAbah", "Misi_MotorAbah", {-8, 0, -29}, 0, "PlayerHas_Kelapa_3"}});
+    // The old bike Abah shows off while he asks for coconuts, and the one he lends, parked by his
+    // house (ridden once the road exits exist).
+    abah->BikeDoll = bikeProp("AbahBikeDoll", {-9.5f, 0, -27.5f}, 60);
+    abah->BikeObject = bikeProp("AbahBike", {-42.5f, 0, -18.5f}, 120);
     villager<Adik>(
         root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {12, 0, 17.5f}, 180,
         "Adik_Default",
         {{"Main_DompetPakDayat", "Misi_DompetPakDayat", {-2, 0, 17.5f}, 180, "PlayerHas_DompetHilang"}});
-    villager<TukangDaurUlang>(
-        root, points, "TukangDaurUlang", {true, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.f}, {6, 0, -29}, 0,
-        "DaurUlang_Default",
-        {{"Side_PungutSampah", "Misi_PungutSampah", {4, 0, -22}, 200, "PlayerHas_SampahBotol_2&PlayerHas_SampahKaleng_2&PlayerHas_SandalJepit_1"}});
+    villager<TukangDaurUlang>(root, points, "TukangDaurUlang", {true, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.f},
+                              {6, 0, -29}, 0, "DaurUlang_Default",
+                              {{"Side_PungutSampah",
+                                "Misi_PungutSampah",
+                                {4, 0, -22},
+                                200,
+                                "PlayerHas_SampahBotol_2&PlayerHas_SampahKaleng_2&PlayerHas_SandalJepit_1"}});
 
     World::Current().BeginBuild();
     Transform* picks = Group("Pickables", nullptr)->transform();
