@@ -335,6 +335,10 @@ MissionVillager::Rule MissionVillager::RuleOf(const std::string& word) const {
 
 bool MissionVillager::check(const std::string& word, std::string& reason) const {
     const Rule rule = RuleOf(word);
+    if (rule == Rule::Complete && !currentMission) {
+        reason = "no mission";
+        return false;
+    }
     if (rule == Rule::MoneyTake) {
         int n = 0;
         const auto parts = Velkor::Gameplay::Missions::Tag::Split(word);

@@ -219,6 +219,10 @@ TEST_F(Villagers, ServesAnnouncedMissionsOnlyUntilTheyAreReallyDone) {
     driver.Frames(3);
     EXPECT_EQ(abah->currentMission, nullptr);
     EXPECT_FALSE(abah->OnAction("COMPLETE")); // nothing to complete
+    // ... and a payment before it is not taken either.
+    const int64_t money = MoneyNow();
+    EXPECT_FALSE(abah->OnAction("Money_Take_100&&COMPLETE"));
+    EXPECT_EQ(MoneyNow(), money);
 }
 
 TEST_F(Villagers, ReplayAtSceneStartRepeatsOnlyTheSceneSetUp) {
