@@ -14,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "VillagerCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -151,6 +152,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterVillagerCommands(script);
     RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
@@ -171,6 +173,7 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashVillagers(h);
     HashBoatAndOutfit(h);
     return h.Hex();
 }
