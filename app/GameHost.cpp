@@ -6,6 +6,7 @@
 #include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
+#include "ScriptArgs.h"
 #include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
@@ -87,11 +88,23 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        engine::GameObject* target = world_->Find(args[0]);
-        auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
-        if (button && button->Press()) return true;
-        error =
-            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
+        engine::GameObject* target = FindScriptPath(*world_, args[0]);
+        if (!target) {
+            error = "no object '" + args[0] + "'";
+            return false;
+        }
+        // The nearest control from the node up: a button is pressed, a toggle flipped.
+        for (engine::Transform* t = target->transform(); t; t = t->parent()) {
+            if (auto* button = t->GetComponent<engine::ui::Button>()) {
+                if (button->Press()) return true;
+                break;
+            }
+            if (auto* toggle = t->GetComponent<engine::ui::Toggle>()) {
+                if (toggle->Press()) return true;
+                break;
+            }
+        }
+        error = "'" + args[0] + "' is not a button or toggle that can be pressed";
         return false;
     });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.

@@ -228,6 +228,9 @@ TEST_F(PondScreen, SeatGridsShowChairsAndRoofsLockMissingSpotsAndSwapFromStorage
     const auto* atap = Inventory::Ref<RoofSkinItem>("AtapDefault");
     ASSERT_TRUE(kursi && kayu && atap);
     pond->Chair_Roofs[{0, 0}] = Lumbo::LumboCRInfo{atap, {}, kursi, {}};
+    // Spot (0,0) laid out as a seat (a chair goes only where the pond has a seat spot).
+    pond->SitPoints.push_back(std::make_shared<Lumbo::LumboSitPoints>());
+    pond->SitPoints.back()->SitPos = {0, 0};
     Inventory::Add(kayu, 2);
     open();
     tab("Kursi");

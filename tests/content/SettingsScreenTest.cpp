@@ -120,12 +120,12 @@ TEST_F(SettingsOnMap, ATypedNicknameIsCleanedAndSavedAndAnEmptyOneKeepsTheOldNam
     open(2);
     menu->NickNameInput->SetTextWithoutNotify(""); // the field appends what is typed
     ASSERT_TRUE(ui->Type(Panel + "OtherPanel/NickName/Input", "  <b>Budi</b>  "));
-    EXPECT_EQ(user()->PlayerName, "bBudi/b");
-    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "bBudi/b");
-    EXPECT_EQ(menu->NickNameInput->text(), "bBudi/b");
+    EXPECT_EQ(user()->PlayerName, "Budi");
+    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "Budi");
+    EXPECT_EQ(menu->NickNameInput->text(), "Budi");
     menu->SetPlayerNickname("   ");
-    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "bBudi/b");
-    EXPECT_TRUE(d->world().transcript().Contains("Settings: nickname \"bBudi/b\""));
+    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "Budi");
+    EXPECT_TRUE(d->world().transcript().Contains("Settings: nickname \"Budi\""));
 }
 
 TEST(SettingsNickname, HostileEntriesAreCleaned) {
@@ -136,9 +136,18 @@ TEST(SettingsNickname, HostileEntriesAreCleaned) {
         {"  Budi  ", "Budi"},
         {"", "Old"},
         {"   \t\n ", "Old"},
-        {"Bu\x01\x1b[31mdi", "Bu31mdi"},
-        {"[NPC]Siti", "NPCSiti"},
-        {"<PLAYER_NAME>", "PLAYER_NAME"},
+        // Whole tags and escape sequences go; only the plain text between them stays.
+        {"Bu\x01\x1b[31mdi", "Budi"},
+        {"\x1b[1;31mBudi\x1b[0m", "Budi"},
+        {"\x1b]0;title\x07"
+         "Budi",
+         "Budi"},
+        {"<b>Budi</b>", "Budi"},
+        {"<color=#ff0000>Siti</color>", "Siti"},
+        {"[NPC]Siti", "Siti"},
+        {"{wave}Joko{/wave}", "Joko"},
+        {"<PLAYER_NAME>", "Old"},
+        {"a<b", "ab"}, // a lone bracket is no tag: only it goes
         {"<>[]{}", "Old"},
         {"Budi\nSanto", "Budi Santo"},
         {"Bu   di", "Bu di"},
