@@ -88,24 +88,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        engine::GameObject* target = FindScriptPath(*world_, args[0]);
-        if (!target) {
-            error = "no object '" + args[0] + "'";
-            return false;
-        }
-        // The nearest control from the node up: a button is pressed, a toggle flipped.
-        for (engine::Transform* t = target->transform(); t; t = t->parent()) {
-            if (auto* button = t->GetComponent<engine::ui::Button>()) {
-                if (button->Press()) return true;
-                break;
-            }
-            if (auto* toggle = t->GetComponent<engine::ui::Toggle>()) {
-                if (toggle->Press()) return true;
-                break;
-            }
-        }
-        error = "'" + args[0] + "' is not a button or toggle that can be pressed";
-        return false;
+        return ClickScriptPath(*world_, args[0], error);
     });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.
     script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {

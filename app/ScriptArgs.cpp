@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Selectable.h"
 
 #include <charconv>
 #include <cmath>
@@ -85,6 +86,26 @@ engine::GameObject* FindScriptPath(engine::World& world, const std::string& path
         if (root->name() == parts[0])
             if (engine::GameObject* found = resolve(root->transform(), parts, 1)) return found;
     return nullptr;
+}
+
+bool ClickScriptPath(engine::World& world, const std::string& path, std::string& error) {
+    engine::GameObject* target = FindScriptPath(world, path);
+    if (!target) {
+        error = "no object '" + path + "'";
+        return false;
+    }
+    for (engine::Transform* t = target->transform(); t; t = t->parent()) {
+        if (auto* button = t->GetComponent<engine::ui::Button>()) {
+            if (button->Press()) return true;
+            break;
+        }
+        if (auto* toggle = t->GetComponent<engine::ui::Toggle>()) {
+            if (toggle->Press()) return true;
+            break;
+        }
+    }
+    error = "'" + path + "' is not a button or toggle that can be pressed";
+    return false;
 }
 
 } // namespace app

@@ -19,4 +19,8 @@ bool ScriptNumber(const std::string& text, double lo, double hi, float& out, std
 // several siblings share a name, each is tried in order until the rest of the path resolves.
 engine::GameObject* FindScriptPath(engine::World& world, const std::string& path);
 
+// The script's click: the nearest button or toggle from the node at `path` up is pressed (a
+// toggle flips). False with the reason when there is no such node or nothing to press.
+bool ClickScriptPath(engine::World& world, const std::string& path, std::string& error);
+
 } // namespace app

@@ -384,8 +384,9 @@ TEST_F(TankScene, ABoostWithAdsOffChainsOnTheInertRecordAndChangesNothing) {
     driver.Frame();
     EXPECT_NEAR(tanks[0]->SmallFishs[0].GrowTime, before, 0.1f);
     const auto& lines = driver.transcript();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("tank-boost-no-ad") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("tank-boost-no-ad") != std::string::npos;
+    }));
 }
 
 TEST_F(TankScene, TheCapacityUpgradeIsPaidPerPointAndReported) {
@@ -406,4 +407,40 @@ TEST_F(TankScene, TheCapacityUpgradeIsPaidPerPointAndReported) {
     EXPECT_EQ(MoneyNow(), money - 30000);
     EXPECT_EQ(tankRecord().FishTanks[0].Capacity, 8);
     EXPECT_NE(std::find(events.begin(), events.end(), "FishTank_Upgrade_8"), events.end());
+}
+
+// Growth since the last five-second save is saved when the map ends, every owned tank at once.
+TEST_F(TankScene, LeavingTheMapSavesTheGrowthSinceTheLastAutosave) {
+    StartPond();
+    tanks[0]->FoodCount = 10;
+    tanks[0]->AddFish(&bibit);
+    driver.Seconds(3);
+    ASSERT_LT(tankRecord().FishTanks[0].SmallFishs[0].GrowTime, 1.f) << "no autosave yet";
+    LeavePond();
+    EXPECT_GT(tankRecord().FishTanks[0].SmallFishs[0].GrowTime, 2.9f);
+}
+
+// Before the tank manager has loaded its tanks, tank missions are answered by the record, as on
+// the maps without tanks; after, by the live tanks.
+TEST_F(TankScene, TankMissionsAreFoundWhateverStartsFirst) {
+    StartPond(
+        {{"FishTankData", R"({"FishTanks":[{"Capacity":5,"SmallFishs":[{"Key":"BibitLele","GrowTime":2}],)"
+                          R"("BigFishs":[],"FoodCount":0,"SkinKey":"TerpalDefault"}]})"}});
+    LeavePond();
+    FishTankManager* early = nullptr;
+    driver.Build([&] {
+        early = engine::GameObject::Create("FishTanks")->AddComponent<FishTankManager>();
+        early->FishTanks = {tanks[0]};
+    });
+    auto reached = [] {
+        Velkor::Data::MissionDataInfo m;
+        m.Tag = "TerpalHas_BibitLele_1";
+        MissionProgressRules::Detect(m);
+        return m.Progress == 1;
+    };
+    ASSERT_TRUE(MissionProgressRules::LiveTanks);
+    EXPECT_EQ(MissionProgressRules::LiveTanks(), nullptr) << "not loaded yet";
+    EXPECT_TRUE(reached()) << "before the manager's start";
+    driver.Frames(2);
+    EXPECT_EQ(MissionProgressRules::LiveTanks(), early);
 }
