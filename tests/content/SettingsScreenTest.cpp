@@ -3,6 +3,9 @@
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
 #include "PondMapFixture.h"
+#include "Scripts/Controller/FirstPersonMotor.h"
+#include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Controller/ThirdPersonMotor.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/SettingsMenu.h"
@@ -181,4 +184,18 @@ TEST_F(SettingsOnMap, TheCloudLoginAsksThenChoosesBetweenDeviceAndCloudData) {
     ASSERT_TRUE(PopupInspector::Press("Ya"));
     d->Frames(2);
     EXPECT_TRUE(d->world().transcript().Contains("Settings: cloud login, device data"));
+}
+
+// A camera sensitivity slider acts on the map's own motors at once, not from the next map on.
+TEST_F(SettingsOnMap, TheSensitivitySlidersActOnTheMotorsAtOnce) {
+    auto* player = Instance::Find<PlayerController>();
+    ASSERT_TRUE(player && player->FPController && player->TPController);
+    open(1);
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/TPSens/Slider", 1.0f));
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, 5);
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/FPSens/Slider", 1.0f));
+    EXPECT_FLOAT_EQ(player->FPController->Sensitivity, other()->FPCamSens);
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, 5) << "each motor reads its own setting";
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/TPSens/Slider", 0.0f));
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, other()->TPCamSens);
 }
