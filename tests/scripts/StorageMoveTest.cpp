@@ -1,6 +1,7 @@
 // Moves between the storage and a pond: all or nothing, and one commit of both records.
 #include "Scripts/Storage/StorageMove.h"
 #include "LumboFixture.h"
+#include "Scripts/UI/StorageSkinPicker.h"
 #include "engine/core/Log.h"
 #include "framework/data/SaveBatch.h"
 
@@ -59,6 +60,8 @@ TEST_F(PondScene, AMoveTheStorageCannotTakeChangesNeitherSide) {
     inv->Items()[0].Sync(inv->references());
     inv->Items()[1] = StorageItemInfo(jerami.Key, 2);
     inv->Items()[1].Sync(inv->references());
+    inv->Items()[2] = StorageItemInfo(batu.Key, 2);
+    inv->Items()[2].Sync(inv->references());
     const auto before = inv->Items();
     const int saves = Saves();
 
@@ -76,6 +79,16 @@ TEST_F(PondScene, AMoveTheStorageCannotTakeChangesNeitherSide) {
          [&] {
              return p->SwapFromStorage({1, 0}, &jerami, 1);
          }},
+        {"a skin swap",
+         [&] {
+             Rivadan::UI::StorageSkinPicker<LumboSkinItem> picker;
+             picker.Tag = "lumbo";
+             picker.Select(&batu);
+             picker.Use(
+                 p, [&]() -> const InventoryItem* { return p->Skin; },
+                 [&](const LumboSkinItem* skin) { p->SetSkin(skin); });
+             return p->Skin == &batu ? StorageMove::Result::Done : StorageMove::Result::StorageRefused;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +97,7 @@ TEST_F(PondScene, AMoveTheStorageCannotTakeChangesNeitherSide) {
         EXPECT_EQ(p->TotalFish(), 6);
         EXPECT_EQ(p->Chair_Roofs.at({1, 0}).Chair_Item, &kursi);
         EXPECT_EQ(p->Chair_Roofs.at({1, 0}).Roof_Item, &atap);
+        EXPECT_EQ(p->Skin, &biasa);
         ASSERT_EQ(inv->Items().size(), before.size());
         EXPECT_TRUE(std::equal(before.begin(), before.end(), inv->Items().begin(),
                                [](const StorageItemInfo& a, const StorageItemInfo& b) {
