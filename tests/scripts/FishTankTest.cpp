@@ -2,6 +2,7 @@
 #include "Scripts/Data/FishTankData.h"
 #include "Scripts/Data/LumboData.h"
 #include "Scripts/Data/MissionProgressRules.h"
+#include "Scripts/Gameplay/AdsManager.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
@@ -12,6 +13,7 @@
 #include "StorageFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdsClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/delay/Delay.h"
@@ -443,4 +445,33 @@ TEST_F(TankScene, TankMissionsAreFoundWhateverStartsFirst) {
     EXPECT_TRUE(reached()) << "before the manager's start";
     driver.Frames(2);
     EXPECT_EQ(MissionProgressRules::LiveTanks(), early);
+}
+
+// A boost's reward arrives seconds after the ad starts; by then a fry before the chosen one has
+// grown up. The reward lands on the chosen fry itself, not on the one now standing in its place.
+TEST_F(TankScene, ALateBoostRewardLandsOnTheChosenFry) {
+    auto* client = driver.world().AddSystem<engine::AdsClient>();
+    client->SetLoadSeconds(0.1f);
+    client->SetPlaySeconds(2.f);
+    StartPond();
+    Rivadan::UI::FishTankMenu* menu = nullptr;
+    driver.Build([&] {
+        engine::GameObject::Create("Ads")->AddComponent<Rivadan::Gameplay::AdsManager>();
+        menu = engine::GameObject::Create("FishTankMenu")->AddComponent<Rivadan::UI::FishTankMenu>();
+    });
+    driver.Seconds(0.5); // the first ad loads
+    FishTank* tank = tanks[0];
+    tank->FoodCount = 30;
+    tank->AddFish(&bibitMas);
+    tank->AddFish(&bibit);
+    tank->AddFish(&bibit);
+    tank->SmallFishs[0].GrowTime = bibitMas.GrowTime - 0.5f; // grows up during the ad
+    tank->SmallFishs[2].GrowTime = 10;
+    menu->Show(tank);
+    menu->SelectSmallFish(1); // the fry at 0 s of growth
+    menu->BoostSelectedSmallFish();
+    ASSERT_TRUE(driver.Until([&] { return tank->BigFishs.size() >= 2; }, 400)) << "the ad's reward came";
+    ASSERT_EQ(tank->SmallFishs.size(), 1u) << "the chosen fry got the three minutes and grew up";
+    EXPECT_GT(tank->SmallFishs[0].GrowTime, 10.f) << "the other fry kept its own growth";
+    EXPECT_LT(tank->SmallFishs[0].GrowTime, 20.f);
 }
