@@ -430,10 +430,7 @@ TEST_F(TankScene, TankMissionsAreFoundWhateverStartsFirst) {
                           R"("BigFishs":[],"FoodCount":0,"SkinKey":"TerpalDefault"}]})"}});
     LeavePond();
     FishTankManager* early = nullptr;
-    driver.Build([&] {
-        early = engine::GameObject::Create("FishTanks")->AddComponent<FishTankManager>();
-        early->FishTanks = {tanks[0]};
-    });
+    driver.Build([&] { early = engine::GameObject::Create("FishTanks")->AddComponent<FishTankManager>(); });
     auto reached = [] {
         Velkor::Data::MissionDataInfo m;
         m.Tag = "TerpalHas_BibitLele_1";
