@@ -190,8 +190,12 @@ FishTank::FishInfo* FishTankMenu::selectedFry() {
     FishTank* tank = currentTank.Get();
     if (!tank) return nullptr;
     if (SelectedFryId == 0 && SelectedSmallFish >= 0 &&
-        SelectedSmallFish < static_cast<int>(tank->SmallFishs.size()))
-        SelectedFryId = tank->SmallFishs[static_cast<size_t>(SelectedSmallFish)].Id; // chosen by place
+        SelectedSmallFish < static_cast<int>(tank->SmallFishs.size())) {
+        // Chosen by place: from now on it is held by its id (one put in without an id gets one).
+        FishTank::FishInfo& fry = tank->SmallFishs[static_cast<size_t>(SelectedSmallFish)];
+        if (fry.Id == 0) tank->Identify(fry);
+        SelectedFryId = fry.Id;
+    }
     FishTank::FishInfo* fry = tank->FryById(SelectedFryId);
     SelectedSmallFish = fry ? static_cast<int>(fry - tank->SmallFishs.data()) : -1;
     return fry;
@@ -201,7 +205,8 @@ void FishTankMenu::SelectSmallFish(int index) {
     FishTank* tank = currentTank.Get();
     if (!tank || index < 0 || index >= static_cast<int>(tank->SmallFishs.size())) return;
     SelectedSmallFish = index;
-    SelectedFryId = tank->SmallFishs[static_cast<size_t>(index)].Id;
+    SelectedFryId = 0;
+    selectedFry(); // holds it by its id
     selectedItem_ = tank->SmallFishs[static_cast<size_t>(index)].Fish;
     if (GameObject* panel = SmallFishInfoMenu.Get()) {
         panel->SetActive(true);
