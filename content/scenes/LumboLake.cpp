@@ -345,8 +345,9 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     boatControls(boat, rig, input);
 
     // The fishing screen, bound to the doll's controller.
+    // The fishing view reports to the menu manager (the pointer, the controls) but is not one of
+    // its screens: the boat's "TURUN" must stay on the button while the float is out.
     FishingScreen screen = BuildFishingScreen(ui.menus);
-    ui.menuManager->Menus.push_back(screen.menu);
     screen.cast->onClick.AddPersistentListener(fishing, [fishing] { fishing->ThrowFishing(); });
     screen.reel->onClick.AddPersistentListener(fishing, [fishing] { fishing->PullFishing(); });
     Handle<FishingController> fh(fishing);

@@ -403,16 +403,25 @@ TEST_F(OnTheLake, TheCastNeedsAnIdleTripAndThrowsWithoutItsReleaseEvent) {
     EXPECT_EQ(fishing()->State, FishingController::FishingState::Waiting);
 }
 
-TEST_F(OnTheLake, TurunWithTheWardrobeOpenClosesItFirst) {
+TEST_F(OnTheLake, AScreenOpenedAboardTakesTurunAwayUntilItClosesAndLeavingClosesItFirst) {
     board();
-    // The storage stands in for the boat wardrobe: any screen shown at TURUN.
+    // The storage stands in for the boat wardrobe: any screen shown aboard.
     Inventory::Show();
-    d->Frames(2);
+    d->Frames(3);
     ASSERT_TRUE(Instance::Find<Velkor::UI::MenuManager>()->HasMenuShowed());
-    interaction()->OnInteract();
+    EXPECT_EQ(offer(), "") << "no offer stands over an open screen";
+    for (auto& h : Instance::Find<Velkor::UI::MenuManager>()->Menus)
+        if (auto* m = h.Get(); m && m->Active()) m->Close();
+    d->Frames(3);
+    EXPECT_EQ(offer(), "TURUN") << "offered again once the screen closed";
+    // Leaving with a screen open (as the wardrobe's own leave would) closes it first.
+    Inventory::Show();
+    d->Frames(3);
+    boat()->Leave(nullptr);
     d->Frames(6);
     EXPECT_FALSE(Instance::Find<Velkor::UI::MenuManager>()->HasMenuShowed());
     EXPECT_FALSE(boat()->Active);
+    EXPECT_TRUE(player()->transform()->parent()->gameObject()->activeSelf());
 }
 
 TEST_F(OnTheLake, AnUnknownBoatSkinIsKeptAndTheBoatStillFloats) {

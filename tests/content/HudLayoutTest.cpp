@@ -209,7 +209,7 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
     boat->Interact();
     d->Frames(4);
     FishingController* fishing = boat->Fishing.Get();
-    auto check = [&](const char* phase, std::size_t desktopCount) {
+    auto check = [&](const char* phase, std::size_t desktopCount, bool steering) {
         SCOPED_TRACE(phase);
         for (auto [sw, sh] :
              {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
@@ -220,23 +220,22 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
             std::string names;
             for (const Control& c : all)
                 names += c.path + "\n";
-            // On touch also the four steering buttons, while no screen is shown.
-            const bool steering = !Instance::Find<Velkor::UI::MenuManager>()->HasMenuShowed();
+            // On touch also the four steering buttons, put away while the float is out.
             EXPECT_EQ(all.size(), desktopCount + (GetParam() && steering ? 4u : 0u)) << names;
             expectLaidOut(all, sw, sh);
         }
         Screen::Reset();
     };
     // The counters, the scene buttons, TURUN, the camera button and LEMPAR.
-    check("cast", 12);
+    check("cast", 12, true);
     fishing->ThrowFishing();
     d->Seconds(1.5);
     // Waiting: the scene buttons give way to the reel control.
-    check("waiting", 5);
+    check("waiting", 5, false);
     ASSERT_TRUE(
         d->Until([&] { return fishing->State == FishingController::FishingState::Pulling; }, 20 * 30));
     d->Frame();
-    check("pulling", 4);
+    check("pulling", 4, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, HudOnPondMap, ::testing::Bool(),

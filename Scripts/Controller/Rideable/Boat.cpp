@@ -238,8 +238,23 @@ void Boat::FixedUpdate() {
     body->SetAngularVelocity({0, a >= 0 ? currentXSpeed : -currentXSpeed, 0});
 }
 
+void Boat::offerLeave() {
+    if (auto* im = Instance::Find<InteractionManager>())
+        im->AddInteraction(
+            [h = Handle<Boat>(this)](IInteractable* o) {
+                if (Boat* self = h.Get()) self->Leave(o);
+            },
+            this, "TURUN", true, InteractType::InteractObject);
+}
+
 void Boat::Update() {
     if (!Active) return;
+    // A screen opened aboard takes every offer off the button; "TURUN" comes back once it closes.
+    if (!leaving_)
+        if (auto* im = Instance::Find<InteractionManager>(); im && !im->Has(this)) {
+            auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+            if (!menus || !menus->HasMenuShowed()) offerLeave();
+        }
     const float dt = Time::deltaTime();
     BodyInput* in = m_input.Get();
     const Vector2 look = in ? in->look : Vector2{};

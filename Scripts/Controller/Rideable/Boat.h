@@ -17,7 +17,8 @@
 // any frame rate; reversing inverts it. The orbit camera turns by the look input per frame.
 //
 // Boarding and leaving zero the move input, the steering widget and every held button, so the
-// boat never drives off by itself. "TURUN" with a screen open closes the screen first.
+// boat never drives off by itself. "TURUN" with a screen open closes the screen first; a
+// screen opened aboard takes the offer off the button, and it is offered again once it closes.
 // A saved boat skin key that names nothing is kept as saved; the first skin is shown instead.
 //
 // Transcript: "boat-board", "boat-leave", "boat-skin KEY".
@@ -118,6 +119,7 @@ private:
     engine::Routine IActivateInput();
     engine::Routine ILeave();
     void showView(int index);
+    void offerLeave();
     void zeroInput();
     // Wears the skin; saves its key only when `save`.
     void wear(const BoatSkin* skin, bool save);
