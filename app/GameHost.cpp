@@ -13,6 +13,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterWorldCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -161,6 +163,7 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashWorld(h);
     return h.Hex();
 }
 

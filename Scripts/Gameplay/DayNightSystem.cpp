@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
+#include "Scripts/Gameplay/OwnStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -47,6 +48,7 @@ std::string clockText(float hour) {
 
 void DayNightSystem::Awake() {
     Instance::Set(this);
+    rng_ = OwnStream(0xDA7);
     StartTime = engine::Time::realtimeSinceStartup();
 }
 
@@ -74,7 +76,7 @@ void DayNightSystem::Start() {
         messages->TryRemove(HourMessage);
     } else {
         OnDayChanged.Invoke(CurrentDay);
-        CurrentHour = static_cast<float>(engine::Random::Range(0, 24));
+        CurrentHour = static_cast<float>(rng_.Range(0, 24));
     }
     setInstant(GetTimeOfDay(CurrentHour));
     Initialized = true;
@@ -160,7 +162,7 @@ const DayNightSystem::Theme* DayNightSystem::chooseTheme(const WorldTimeProfile&
     const int n = static_cast<int>(profile.Themes.size());
     if (n == 1) return &profile.Themes.front(); // a single theme is always taken; no draw needed
     // The last theme comes twice as often as each other one.
-    const int pick = std::min(engine::Random::Range(0, n + 1), n - 1);
+    const int pick = std::min(rng_.Range(0, n + 1), n - 1);
     return &profile.Themes[static_cast<std::size_t>(pick)];
 }
 

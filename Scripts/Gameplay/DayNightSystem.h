@@ -15,6 +15,7 @@
 #include "Scripts/Gameplay/TimeOfDay.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -114,4 +115,5 @@ private:
 
     Velkor::Data::OtherData* data = nullptr; // owned by the record set for the whole run
     engine::Tween blend_;
+    mutable engine::Rng rng_; // the start hour and the theme draws
 };

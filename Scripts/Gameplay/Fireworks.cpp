@@ -1,6 +1,6 @@
 #include "Scripts/Gameplay/Fireworks.h"
 
-#include "engine/core/Random.h"
+#include "Scripts/Gameplay/OwnStream.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
 
@@ -12,9 +12,13 @@ constexpr engine::Color SparkColors[] = {{1.0f, 0.35f, 0.30f, 1},  {1.0f, 0.85f,
 
 } // namespace
 
+void Fireworks::Awake() {
+    rng_ = OwnStream(0xF1E + Id().index);
+}
+
 void Fireworks::StartBurst() {
     BurstActive = true;
-    BurstTime = engine::Random::Range(0.f, BurstRate);
+    BurstTime = rng_.Range(0.f, BurstRate);
 }
 
 void Fireworks::StopBurst() {
@@ -52,7 +56,7 @@ void Fireworks::Update() {
         }
         if (engine::ParticleSystem* sparks = BurstFX.Get()) {
             sparks->transform()->SetPosition(flights_[i].end);
-            const int pick = engine::Random::Range(0, static_cast<int>(std::size(SparkColors)));
+            const int pick = rng_.Range(0, static_cast<int>(std::size(SparkColors)));
             sparks->startColor = SparkColors[pick];
             sparks->Emit(SparksPerBurst);
         }

@@ -5,6 +5,7 @@
 // a ball of sparks of one colour (BurstFX) where it ended. Transcript: "firework-launch NAME".
 #include "Scripts/Manager/IInteractable.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +25,7 @@ public:
     engine::Handle<engine::AudioSource> BurstSound;
     int SparksPerBurst = 90;
 
+    void Awake() override;
     void Update() override;
 
     void StartBurst();
@@ -47,4 +49,5 @@ private:
     std::vector<Flight> flights_;
     int launched_ = 0;
     int burst_ = 0;
+    engine::Rng rng_; // first rockets and spark colours
 };

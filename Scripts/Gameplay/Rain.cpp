@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
+#include "Scripts/Gameplay/OwnStream.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
@@ -27,6 +28,10 @@ std::string seconds(float s) {
 
 } // namespace
 
+void Rain::Awake() {
+    rng_ = OwnStream(0x8A1);
+}
+
 void Rain::Start() {
     volumeSub_ = AudioManager::OnSoundVolumeChanged.Add(this, [this](float) { applyVolume(); });
     applyVolume();
@@ -37,7 +42,7 @@ void Rain::OnDestroy() {
 }
 
 void Rain::drawDrySpell() {
-    RainDelay = engine::Random::Range(RandomRainDelay.x, RandomRainDelay.y);
+    RainDelay = rng_.Range(RandomRainDelay.x, RandomRainDelay.y);
 }
 
 void Rain::TurnOn() {
@@ -94,7 +99,7 @@ void Rain::Update() {
     if (RainDelay > 0) {
         RainDelay -= dt;
         if (RainDelay <= 0) {
-            RainTime = engine::Random::Range(RandomRainTime.x, RandomRainTime.y);
+            RainTime = rng_.Range(RandomRainTime.x, RandomRainTime.y);
             startEffects();
             engine::Transcript::Write("rain-start " + seconds(RainTime));
         }

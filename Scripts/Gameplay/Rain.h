@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -37,6 +38,7 @@ public:
     // How far above the view the rain starts falling.
     float Height = 12;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +65,7 @@ private:
     Velkor::Data::OtherData* data = nullptr; // owned by the record set for the whole run
     float fade_ = 0;
     bool resume_ = false;
+    engine::Rng rng_; // the lengths of the spells
     engine::Tween fadeTween_;
     engine::Subscription volumeSub_;
 };
