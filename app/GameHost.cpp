@@ -91,8 +91,11 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         engine::GameObject* target = world_->Find(args[0]);
         auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
         if (button && button->Press()) return true;
-        error =
-            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
+        // A switch flips as under the pointer.
+        auto* toggle = target ? target->GetComponentInParent<engine::ui::Toggle>() : nullptr;
+        if (toggle && toggle->Press()) return true;
+        error = target ? "'" + args[0] + "' is not a button or switch that can be pressed"
+                       : "no object '" + args[0] + "'";
         return false;
     });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.

@@ -438,9 +438,9 @@ void BuildLumboScene() {
     for (float x : {-3.f, 3.f})
         LampPost("LampPost", lamps, {x, 0, -21.f});
     // On its own post by the entrance, facing the road.
-    Piece(P::Cube, "ClockPost", lamps, {5.5f, 1.6f, -22.f}, {0.2f, 3.2f, 0.2f}, palette::DarkWood,
+    Piece(P::Cube, "ClockPost", lamps, {4.5f, 1.2f, -20.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
           Nav::Block);
-    BuildWallClock("WallClock", lamps, {5.5f, 3.5f, -22.15f}, 0.f, clock);
+    BuildWallClock("WallClock", lamps, {4.5f, 2.6f, -20.15f}, 0.f, clock);
     paths();
     fences();
 

@@ -158,7 +158,7 @@ DayNightSystem* BuildDayNight(GameObject* ground, GameObject* backdrop) {
     };
     const Color unlit = palette::Window;
     // The lamps glow at night: a colour above 1 that the dim night light brings back in range.
-    const Color glowing{3.2f, 2.7f, 1.4f, 1};
+    const Color glowing{9.f, 7.5f, 3.6f, 1};
     const Look looks[4] = {
         {"sky-morning",
          {0.46f, 0.64f, 0.88f, 1},
