@@ -261,7 +261,11 @@ DailyFireworks* BuildFireworks(Transform* parent, DayNightSystem* timer,
     for (Vector3 at : launchers) {
         GameObject* g = Group("Launcher" + std::to_string(n++), show->transform(), at);
         Piece(PrimitiveType::Cube, "Crate", g->transform(), {0, 0.3f, 0}, {0.7f, 0.6f, 0.7f},
-              palette::TileRoof, Nav::Block);
+              palette::TileRoof, Nav::Block, false);
+        // The probe offers what it finds on the collider's own object: the launcher.
+        auto* box = g->AddComponent<BoxCollider>();
+        box->center = {0, 0.5f, 0};
+        box->size = {0.7f, 1.0f, 0.7f};
         for (int i = 0; i < 4; ++i)
             Piece(PrimitiveType::Cylinder, "Tube", g->transform(),
                   {-0.15f + 0.3f * (i % 2), 0.8f, -0.15f + 0.3f * (i / 2)}, {0.12f, 0.25f, 0.12f},
@@ -307,7 +311,8 @@ DailyFireworks* BuildFireworks(Transform* parent, DayNightSystem* timer,
 Bed* BuildBed(const std::string& name, Transform* parent, Vector3 position, float yaw) {
     GameObject* g = Group(name, parent, position, {0, yaw, 0});
     Transform* t = g->transform();
-    Piece(PrimitiveType::Cube, "Frame", t, {0, 0.25f, 0}, {1.3f, 0.3f, 2.2f}, palette::DarkWood, Nav::Block);
+    Piece(PrimitiveType::Cube, "Frame", t, {0, 0.25f, 0}, {1.3f, 0.3f, 2.2f}, palette::DarkWood, Nav::Block,
+          false);
     Piece(PrimitiveType::Cube, "Headboard", t, {0, 0.65f, 1.08f}, {1.3f, 0.9f, 0.08f}, palette::DarkWood,
           Nav::None, false);
     Piece(PrimitiveType::Cube, "Mattress", t, {0, 0.47f, -0.05f}, {1.2f, 0.16f, 2.05f}, palette::White,
