@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
@@ -147,6 +148,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
     RegisterWorldCommands(script, *world_);
+    RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -167,6 +169,7 @@ std::string GameHost::StateHashHex() {
     HashBooths(h);
     HashFishers(h);
     HashWorld(h);
+    HashBoatAndOutfit(h);
     return h.Hex();
 }
 

@@ -1,7 +1,9 @@
 #include "Scripts/Gameplay/Bed.h"
 
 #include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Controller/PlayerDoll.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
+#include "Scripts/Gameplay/Rain.h"
 #include "Scripts/Manager/InteractionManager.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
@@ -24,7 +26,7 @@ std::string clockText(float hour) {
 } // namespace
 
 void Bed::Start() {
-    if (Doll) Doll->SetActive(false);
+    if (Doll) Doll->gameObject()->SetActive(false);
     if (Camera) Camera->SetActive(false);
 }
 
@@ -73,9 +75,10 @@ void Bed::Interact() {
 void Bed::fallAsleep() {
     if (DayNightSystem* clock = DNS.Get()) clock->Held = true;
     if (Camera) Camera->SetActive(true);
-    if (Doll) {
-        Doll->SetActive(true);
-        moveRain(Doll->transform());
+    if (PlayerDoll* doll = Doll.Get()) {
+        doll->gameObject()->SetActive(true);
+        doll->Sync(); // the player's outfit, and the rain
+        keepRainUpright();
     }
     if (PlayerController* player = Player.Get()) player->Disable();
     Sleeping = true;
@@ -99,8 +102,10 @@ void Bed::jump() {
 
 void Bed::wake() {
     PlayerController* player = Player.Get();
-    if (player) moveRain(player->transform());
-    if (Doll) Doll->SetActive(false);
+    if (PlayerDoll* doll = Doll.Get()) {
+        doll->SyncOut();
+        doll->gameObject()->SetActive(false);
+    }
     if (Camera) Camera->SetActive(false);
     if (!player) return;
     player->Respawn(PlayerSpawnPoint.Get());
@@ -109,15 +114,14 @@ void Bed::wake() {
     if (menus && menus->HasMenuShowed()) player->ToggleControl(false);
 }
 
-void Bed::moveRain(engine::Transform* to) {
+void Bed::keepRainUpright() {
+    // The doll lies down; the rain it holds falls straight down over it all the same.
     PlayerController* player = Player.Get();
     engine::GameObject* rain = player ? player->RainFX.Get() : nullptr;
-    if (!rain || !to) return;
-    const engine::Vector3 p = rain->transform()->localPosition();
-    const engine::Quaternion r = rain->transform()->localRotation();
-    const engine::Vector3 s = rain->transform()->localScale();
-    rain->transform()->SetParent(to);
-    rain->transform()->SetLocalPosition(p);
-    rain->transform()->SetLocalRotation(r);
-    rain->transform()->SetLocalScale(s);
+    PlayerDoll* doll = Doll.Get();
+    if (!rain || !doll || rain->transform()->parent() != doll->transform()) return;
+    const Rain* r = rain->GetComponent<Rain>();
+    rain->transform()->SetRotation(engine::Quaternion::identity());
+    rain->transform()->SetPosition(doll->transform()->position() +
+                                   engine::Vector3{0, r ? r->Height : 12.f, 0});
 }

@@ -13,8 +13,8 @@
 // OnDayChanged). Waking gives the controls back only when no screen is open. The steps are
 // deferred calls owned by the bed: an unloaded scene runs none of the rest.
 //
-// The figure in the bed is `Doll`, an object the bed shows and hides; while it is shown the
-// player's rain hangs from it (what a player doll's sync in and out does). Transcript:
+// The figure in the bed is the player's doll, dressed in the player's outfit; while it lies there
+// the player's rain hangs from it, upright over the bed. Transcript:
 // "sleep PERIOD" when lying down, "wake PERIOD HH.MM" at the jump.
 #include "Scripts/Gameplay/TimeOfDay.h"
 #include "Scripts/Manager/IInteractable.h"
@@ -25,6 +25,7 @@
 
 class DayNightSystem;
 class PlayerController;
+class PlayerDoll;
 
 class Bed : public engine::Component, public Rivadan::Interaction::IInteractable {
     ENGINE_TYPE(Bed)
@@ -32,7 +33,7 @@ class Bed : public engine::Component, public Rivadan::Interaction::IInteractable
 public:
     static constexpr float STEP_SECONDS = 6;
 
-    engine::Handle<engine::GameObject> Doll;
+    engine::Handle<PlayerDoll> Doll;
     engine::Handle<engine::Animator> Anim;
     engine::Handle<engine::ParticleSystem> SleepFX;
     engine::Handle<engine::GameObject> Camera;
@@ -60,6 +61,6 @@ private:
     void fallAsleep();
     void jump();
     void wake();
-    void moveRain(engine::Transform* to);
+    void keepRainUpright();
     bool crossesMidnight_ = false;
 };

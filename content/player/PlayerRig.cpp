@@ -2,6 +2,7 @@
 
 #include "content/characters/HumanoidTemplate.h"
 #include "content/player/ImpactPuff.h"
+#include "content/player/PlayerSkins.h"
 #include "content/scenes/Scenes.h"
 
 #include "Scripts/Controller/BodyInput.h"
@@ -236,6 +237,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     GameObject* figure = Instantiate(HumanoidTemplate(), tp.object->transform());
     auto* figureAnimator = figure ? figure->GetComponent<Animator>() : nullptr;
     if (!figure) buildFigure(tp.object->transform());
+    DressPlayerRig(fp.object->transform(), figure);
     tpMotor->Animator = figureAnimator;
     auto* target = GameObject::Create("CameraTarget", tp.object->transform());
     target->transform()->SetLocalPosition({0, 1.5f, 0});

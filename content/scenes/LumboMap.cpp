@@ -26,6 +26,7 @@
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/MapLooks.h"
@@ -356,11 +357,11 @@ void trees() {
                              {44, 0, -26},
                              {44, 0, 34},
                              {-44, 0, 34},
-                             {4, 0, 27},
-                             {12, 0, 31},
-                             {20, 0, 25},
-                             {29, 0, 31},
-                             {38, 0, 26},
+                             {3, 0, 27},
+                             {12, 0, 37.2f},
+                             {20, 0, 20.5f},
+                             {31, 0, 37.2f},
+                             {38, 0, 20.5f},
                              {-44, 0, -10},
                              {44, 0, 8},
                              // Outside: along the north fence and across the road.
@@ -471,8 +472,10 @@ void BuildLumboScene() {
     Group(FisherLeavePoint, points, {24, 0, -37});
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     hut({30, 0, -23});
-    BuildFireworks(nullptr, clock, {{8, 0, 35.5f}, {22, 0, 36}, {36, 0, 35.5f}});
-    BuildRain(ui, PlacePlayerRigAtPoints(ui));
+    BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
+    PlayerRig rig = PlacePlayerRigAtPoints(ui);
+    BuildLumboLake(ui, rig);
+    BuildRain(ui, rig);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/MapLooks.h"
 
 #include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Controller/PlayerDoll.h"
 #include "Scripts/Gameplay/Bed.h"
 #include "Scripts/Gameplay/Clock.h"
 #include "Scripts/Gameplay/DailyFireworks.h"
@@ -10,6 +11,7 @@
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/player/PlayerRig.h"
+#include "content/player/PlayerSkins.h"
 #include "content/scenes/MapPieces.h"
 #include "content/ui/SceneUi.h"
 #include "engine/animation/Animator.h"
@@ -325,19 +327,13 @@ Bed* BuildBed(const std::string& name, Transform* parent, Vector3 position, floa
     box->center = {0, 0.4f, 0};
     box->size = {1.3f, 0.8f, 2.2f};
 
-    // The figure lying on its back, head on the pillow; upright root, so what hangs from it
-    // (the rain) stays upright.
-    GameObject* doll = Group("Doll", t, {0, 0.56f, 0});
-    GameObject* figure = Instantiate(HumanoidTemplate(), doll->transform());
-    if (figure) {
-        // On its back (its forward turned up), head towards the headboard.
-        figure->transform()->SetLocalPosition({0, 0.15f, -0.9f});
-        figure->transform()->SetLocalEulerAngles({-90, 180, 0});
-        bed->Anim = figure->GetComponent<Animator>();
+    // The player's doll lying on its back, head on the pillow.
+    if (PlayerDoll* doll = BuildPlayerDoll("Doll", t)) {
+        doll->transform()->SetLocalPosition({0, 0.71f, -0.9f});
+        doll->transform()->SetLocalEulerAngles({-90, 180, 0});
+        bed->Anim = doll->ThirdPersonAnimator;
+        bed->Doll = doll;
     }
-    Piece(PrimitiveType::Cube, "Blanket", doll->transform(), {0, 0.2f, -0.45f}, {1.22f, 0.06f, 1.2f},
-          palette::BoothBlue, Nav::None, false);
-    bed->Doll = doll;
 
     GameObject* camera = Group("BedCamera", t, {1.6f, 2.6f, -1.6f}, {42, -40, 0});
     auto* cam = camera->AddComponent<engine::Camera>();

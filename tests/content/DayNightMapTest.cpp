@@ -3,6 +3,7 @@
 // and the nightly show with a rocket lit by hand.
 #include "PondMapFixture.h"
 #include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Controller/PlayerDoll.h"
 #include "Scripts/Gameplay/Bed.h"
 #include "Scripts/Gameplay/Clock.h"
 #include "Scripts/Gameplay/DailyFireworks.h"
@@ -126,14 +127,14 @@ TEST_F(DayNightMap, SleepingInTheHutWakesInTheNextPeriod) {
     bed->Interact();
     d->Frame();
     EXPECT_FALSE(player->transform()->parent()->gameObject()->activeSelf()); // the player lies down
-    EXPECT_TRUE(bed->Doll->activeInHierarchy());
+    EXPECT_TRUE(bed->Doll->gameObject()->activeInHierarchy());
     EXPECT_EQ(Camera::main()->gameObject(), bed->Camera.Get());
     d->Seconds(12.2);
     EXPECT_EQ(clock()->CurrentTime, TimeOfDay::Night);
     EXPECT_NEAR(clock()->CurrentHour, clock()->NightTime, 0.05f);
     d->Seconds(6.2);
     EXPECT_TRUE(player->transform()->parent()->gameObject()->activeSelf());
-    EXPECT_FALSE(bed->Doll->activeInHierarchy());
+    EXPECT_FALSE(bed->Doll->gameObject()->activeInHierarchy());
     EXPECT_FALSE(player->Disabled);
     EXPECT_TRUE(d->world().transcript().Contains("wake Night 18.18"));
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace testing_support {
 
@@ -23,12 +24,17 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
+    // Saves go to this file when set (a restart then reads them back), else to memory.
+    std::string PrefsFile;
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
         engine::Application::Reset();
         engine::Application::dataPath() = dir.Path().string();
-        engine::PrefStore::Main().OpenInMemory();
+        if (PrefsFile.empty())
+            engine::PrefStore::Main().OpenInMemory();
+        else
+            engine::PrefStore::Main().Open(PrefsFile);
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
         content::RegisterScenes(d->world());
@@ -47,6 +53,13 @@ struct PondMap : ::testing::Test {
             ASSERT_TRUE(ui->Click("UI/Menus/Other/OtherMenu/Window/Close"));
             d->Frame();
         }
+    }
+    // Quits and starts the game again on the same saves.
+    void Restart() {
+        ui.reset();
+        d.reset();
+        engine::PrefStore::Main().Close();
+        BootToPondMap();
     }
     void TearDown() override {
         ui.reset();

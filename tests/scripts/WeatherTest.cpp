@@ -1,4 +1,5 @@
 #include "RecordFixture.h"
+#include "Scripts/Controller/PlayerDoll.h"
 #include "Scripts/Gameplay/Bed.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Gameplay/DailyFireworks.h"
@@ -259,7 +260,7 @@ TEST(Bed, SleepingInEachPeriod) {
         std::vector<TimeOfDay> periods;
         clock->OnTimeChanged.Add([&](TimeOfDay t) { periods.push_back(t); });
         auto* bed = GameObject::Create("Bed")->AddComponent<Bed>();
-        bed->Doll = GameObject::Create("Doll", bed->transform());
+        bed->Doll = GameObject::Create("Doll", bed->transform())->AddComponent<PlayerDoll>();
         w.d.Frame();
         clock->SetHour(k.hour);
         clock->SetMorning(); // any look; the clock's next step finds the hour's period
@@ -269,7 +270,7 @@ TEST(Bed, SleepingInEachPeriod) {
             static_cast<int>(std::count(w.store.writes.begin(), w.store.writes.end(), "OtherData"));
         bed->Interact();
         EXPECT_TRUE(bed->Sleeping);
-        EXPECT_TRUE(bed->Doll->activeSelf());
+        EXPECT_TRUE(bed->Doll->gameObject()->activeSelf());
         w.d.Seconds(11.9);
         EXPECT_NEAR(clock->CurrentHour, k.hour, 0.03f) << k.hour; // the clock stands still
         EXPECT_TRUE(periods.empty()) << k.hour;
@@ -284,6 +285,6 @@ TEST(Bed, SleepingInEachPeriod) {
             static_cast<int>(std::count(w.store.writes.begin(), w.store.writes.end(), "OtherData"));
         EXPECT_EQ(savesNow - saves, k.days) << k.hour;
         w.d.Seconds(6.1);
-        EXPECT_FALSE(bed->Doll->activeSelf());
+        EXPECT_FALSE(bed->Doll->gameObject()->activeSelf());
     }
 }
