@@ -2,14 +2,19 @@
 // the rain switched on in the settings and carried to the village with the hour, the bed,
 // and the nightly show with a rocket lit by hand.
 #include "PondMapFixture.h"
+#include "Scripts/Controller/FirstPersonMotor.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/PlayerDoll.h"
+#include "Scripts/Controller/ThirdPersonMotor.h"
+#include "Scripts/Data/OtherData.h"
 #include "Scripts/Gameplay/Bed.h"
 #include "Scripts/Gameplay/Clock.h"
+#include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Gameplay/DailyFireworks.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "Scripts/Gameplay/Fireworks.h"
 #include "Scripts/Gameplay/Rain.h"
+#include "engine/data/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -115,6 +120,18 @@ TEST_F(DayNightMap, RainFromTheSettingsCarriesToTheVillageWithTheHour) {
     EXPECT_NEAR(back->RainTime, left, 0.5f);
     EXPECT_TRUE(back->RainFX->isPlaying());
     EXPECT_NEAR(clock()->CurrentHour, 13.25f, 0.05f);
+
+    // Switched off during the shower: hidden at once, saved, and nothing carried on.
+    ASSERT_TRUE(ui->Click("UI/Menus/SceneButtons/SettingsButton"));
+    d->Frame();
+    ASSERT_TRUE(ui->Click("UI/Menus/Settings/SettingsMenu/Window/Toolbar/Tab2"));
+    d->Frame();
+    ASSERT_TRUE(ui->Click("UI/Menus/Settings/SettingsMenu/Window/OtherPanel/Rain/Toggle"));
+    d->Frame();
+    EXPECT_FALSE(back->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Instance::Get<Velkor::Data::OtherData>()->Rain);
+    EXPECT_NE(PrefStore::Main().GetString("OtherData").find("\"Rain\":false"), std::string::npos);
+    EXPECT_FALSE(Instance::Get<Rivadan::Gameplay::CrossSceneMessage>()->HasMessage("Rain"));
 }
 
 TEST_F(DayNightMap, SleepingInTheHutWakesInTheNextPeriod) {
@@ -137,6 +154,20 @@ TEST_F(DayNightMap, SleepingInTheHutWakesInTheNextPeriod) {
     EXPECT_FALSE(bed->Doll->gameObject()->activeInHierarchy());
     EXPECT_FALSE(player->Disabled);
     EXPECT_TRUE(d->world().transcript().Contains("wake Night 18.18"));
+    EXPECT_TRUE(player->TPController->CanMove || player->FPController->CanMove);
+}
+
+TEST_F(DayNightMap, AScreenOpenedWhileAsleepKeepsTheControlsOnWaking) {
+    Bed* bed = find<Bed>();
+    ASSERT_NE(bed, nullptr);
+    auto* player = Instance::Find<PlayerController>();
+    bed->Interact();
+    d->Seconds(13);
+    ASSERT_TRUE(ui->Click("UI/Menus/SceneButtons/SettingsButton"));
+    d->Seconds(6);
+    EXPECT_TRUE(player->transform()->parent()->gameObject()->activeSelf()); // awake and standing
+    EXPECT_FALSE(player->FPController->CanMove);
+    EXPECT_FALSE(player->TPController->CanMove);
 }
 
 TEST_F(DayNightMap, TheNightlyShowAndARocketByHand) {
