@@ -198,8 +198,9 @@ void BM_Frame2000_DrawnRain(benchmark::State& state) {
         fx->shapeBox = {26, 26, 0.5f};
         fx->startSpeed = 16.f;
         fx->startLifetime = 0.85f;
-        fx->startSize = 0.07f;
-        fx->startColor = {0.78f, 0.84f, 0.95f, 0.65f};
+        fx->startSize = 0.05f;
+        fx->startColor = {0.70f, 0.77f, 0.90f, 0.6f};
+        fx->velocityStretch = 0.035f;
         fx->maxParticles = std::max(drops, 1);
         fx->emissionRate = static_cast<float>(drops) / 0.8f;
         fx->simulationSpace = ParticleSimulationSpace::World;

@@ -236,8 +236,9 @@ Rain* BuildRain(const SceneUi& ui, const PlayerRig& rig) {
     fx->shapeBox = {26, 26, 0.5f};
     fx->startSpeed = 16.f;
     fx->startLifetime = 0.85f;
-    fx->startSize = 0.07f;
-    fx->startColor = {0.78f, 0.84f, 0.95f, 0.65f};
+    fx->startSize = 0.05f;
+    fx->startColor = {0.70f, 0.77f, 0.90f, 0.6f};
+    fx->velocityStretch = 0.035f; // streaks of about half a metre
     fx->maxParticles = 2000;
     fx->emissionRate = 2300.f;
     fx->simulationSpace = ParticleSimulationSpace::World;
