@@ -85,7 +85,9 @@ void Rain::OnDisable() {
     // Hidden objects stop their particles and sound by themselves; the fade starts over.
     fadeTween_.Kill();
     fade_ = 0;
-    if (data && data->Rain)
+    // Read through the registry: at the game's end the records may go before the scene does.
+    auto* other = data ? Instance::Find<Velkor::Data::OtherData>() : nullptr;
+    if (other && other->Rain)
         if (auto* messages = Instance::Find<CrossSceneMessage>())
             messages->Send(RainMessage, engine::Vector2{RainDelay, RainTime});
 }

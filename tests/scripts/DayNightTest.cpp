@@ -23,9 +23,10 @@ namespace {
 // A record set over memory, the message keeper and a clock whose looks are told apart by their
 // fog colour (red = morning, green = noon, blue = afternoon, grey = night).
 struct DayNightFixture {
-    HeadlessDriver d{0.1f};
+    // The records outlive the world, as the record set outlives every scene in the game.
     scriptstest::MemoryStore store;
     std::unique_ptr<Velkor::Data::GameData> records;
+    HeadlessDriver d{0.1f};
     std::vector<TimeOfDay> periods;
     std::vector<int> days;
 

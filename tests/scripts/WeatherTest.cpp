@@ -23,9 +23,10 @@ using Velkor::Data::OtherData;
 namespace {
 
 struct MapWorld {
-    HeadlessDriver d{0.05f};
+    // The records outlive the world, as the record set outlives every scene in the game.
     scriptstest::MemoryStore store;
     std::unique_ptr<Velkor::Data::GameData> records;
+    HeadlessDriver d{0.05f};
     MapWorld() {
         store.Install();
         records = scriptstest::MakeRecordSet();
