@@ -160,7 +160,7 @@ DayNightSystem* BuildDayNight(GameObject* ground, GameObject* backdrop) {
     };
     const Color unlit = palette::Window;
     // The lamps glow at night: a colour above 1 that the dim night light brings back in range.
-    const Color glowing{9.f, 7.5f, 3.6f, 1};
+    const Color glowing{5.5f, 4.4f, 2.0f, 1};
     const Look looks[4] = {
         {"sky-morning",
          {0.46f, 0.64f, 0.88f, 1},
