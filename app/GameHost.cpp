@@ -14,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/RealtimeDatabase.h"
@@ -99,6 +101,13 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
                        : "no object '" + args[0] + "'";
         return false;
     });
+    // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
+    script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
+        engine::Transcript::Write("back");
+        engine::Input::KeyDown("escape");
+        engine::Input::KeyUp("escape");
+        return true;
+    });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.
     script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {
         using namespace Velkor::UI;
@@ -149,6 +158,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterFisherCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
+    RegisterVillagerCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -170,6 +180,7 @@ std::string GameHost::StateHashHex() {
     HashFishers(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
+    HashVillagers(h);
     return h.Hex();
 }
 

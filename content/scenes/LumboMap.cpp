@@ -29,6 +29,7 @@
 #include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
+#include "content/scenes/LumboVillagers.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -437,11 +438,11 @@ void BuildLumboScene() {
     for (float x : {-40.f, -20.f, 20.f, 40.f})
         LampPost("LampPost", lamps, {x, 0, -31.5f});
     for (float x : {-3.f, 3.f})
-        LampPost("LampPost", lamps, {x, 0, -21.f});
+        LampPost("LampPost", lamps, {x, 0, -26.5f});
     // On its own post by the entrance, facing the road.
-    Piece(P::Cube, "ClockPost", lamps, {4.5f, 1.2f, -20.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
+    Piece(P::Cube, "ClockPost", lamps, {5.5f, 1.2f, -25.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
           Nav::Block);
-    BuildWallClock("WallClock", lamps, {4.5f, 2.6f, -20.15f}, 0.f, clock);
+    BuildWallClock("WallClock", lamps, {5.5f, 2.6f, -25.15f}, 0.f, clock);
     paths();
     fences();
 
@@ -473,6 +474,7 @@ void BuildLumboScene() {
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
+    BuildLumboVillagers(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
     BuildRain(ui, rig);

@@ -4,6 +4,7 @@
 
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Gameplay/DelayInit.h"
+#include "Scripts/Gameplay/ScheduleInit.h"
 #include "content/scenes/MapContent.h"
 #include "content/ui/DialoguePanel.h"
 #include "content/ui/ParticleBurstTemplate.h"
@@ -31,6 +32,7 @@ SceneUi BuildMapBasics() {
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
     BeginMapMaterials();
+    systems->AddComponent<Rivadan::Gameplay::ScheduleInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
     BuildDialoguePanel(ui);

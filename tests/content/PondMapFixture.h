@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
 
@@ -26,17 +27,21 @@ struct PondMap : ::testing::Test {
     bool KeepWelcome = false;
     // Saves go to this file when set (a restart then reads them back), else to memory.
     std::string PrefsFile;
+    bool WithAds = false; // the emulated ads client, as the game has it
+    bool Android = false; // `--platform android`: the touch controls shown
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
         engine::Application::Reset();
         engine::Application::dataPath() = dir.Path().string();
+        if (Android) engine::Application::platform() = engine::RuntimePlatform::Android;
         if (PrefsFile.empty())
             engine::PrefStore::Main().OpenInMemory();
         else
             engine::PrefStore::Main().Open(PrefsFile);
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
+        if (WithAds) d->world().AddSystem<engine::AdsClient>();
         content::RegisterScenes(d->world());
         d->Load(content::BootSceneIndex);
         ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));

@@ -177,9 +177,10 @@ TEST_F(FisherFishing, AnEmptyPondGivesThreeEmptyAttemptsAndNoMoney) {
 
 TEST_F(FisherFishing, TheBiteComesTenToThirtySecondsAfterTheThrowAndTheLineAndFloatFollow) {
     Random::InitState(11);
-    std::vector<Fisher*> fishers;
+    // Handles: a fisher done with its attempts leaves and is destroyed while the others still fish.
+    std::vector<Handle<Fisher>> fishers;
     for (size_t seat = 0; seat < 3; ++seat)
-        fishers.push_back(Seated(0.f, seat));
+        fishers.emplace_back(Seated(0.f, seat));
     std::map<Fisher*, double> thrown;
     std::vector<double> bites;
     using Phase = FisherState_Fishing::FishingState;
@@ -189,9 +190,10 @@ TEST_F(FisherFishing, TheBiteComesTenToThirtySecondsAfterTheThrowAndTheLineAndFl
     ASSERT_TRUE(driver.Until(
         [&] {
             const double now = driver.world().time().time;
-            for (Fisher* f : fishers) {
+            for (const Handle<Fisher>& h : fishers) {
+                Fisher* f = h.Get();
+                if (!f || f->StateName() != "fishing") continue;
                 const FisherState_Fishing& s = f->FishingState;
-                if (f->StateName() != "fishing") continue;
                 const Phase p = s.CurrentState;
                 if (p == Phase::Wait && last[f] != Phase::Wait) thrown[f] = now;
                 if (p == Phase::Pull && last[f] == Phase::Wait) bites.push_back(now - thrown[f]);
