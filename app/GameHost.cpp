@@ -16,6 +16,7 @@
 #include "StorageCommands.h"
 #include "TankCommands.h"
 #include "VillagerCommands.h"
+#include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -148,8 +149,9 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
-    RegisterVillagerCommands(script);
+    RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
+    RegisterVillagerCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -169,8 +171,9 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
-    HashVillagers(h);
+    HashWorld(h);
     HashBoatAndOutfit(h);
+    HashVillagers(h);
     return h.Hex();
 }
 

@@ -99,7 +99,7 @@ Camera* makeCamera(const char* name, Transform* parent) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 62.f;
     cam->nearClipPlane = 0.1f;
