@@ -157,6 +157,19 @@ public:
     std::vector<GameObject*> AllRoots() const;
 
     // Build scopes: creation calls of what is made inside run when the outermost scope closes.
+    // Open one with a BuildScope, which closes it however the build ends (a throw included),
+    // and any scope opened inside it and left open with it.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : world_(world), depth_(world.buildDepth_) { ++world.buildDepth_; }
+        ~BuildScope() { world_.closeBuildsTo(depth_); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+        int depth_;
+    };
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -223,6 +236,9 @@ public:
     void TakeOwnership(GameObject* object);
 
 private:
+    void closeBuildsTo(int depth);
+    // Calls `hook` on every system in system order, each one guarded.
+    void eachSystem(const char* hook, const std::function<void(System&)>& call);
     void insertSystem(std::unique_ptr<System> system);
     void runStarts();
     void runFixedSteps(float dt);

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -90,6 +91,7 @@ struct PhysicsWorld::SweepMemo {
 
 struct PhysicsWorld::ColliderEntry {
     Collider* collider = nullptr;
+    std::size_t slot = 0; // in colliders_
     Handle<Collider> handle;
     uint64_t order = 0;
     std::unique_ptr<btCollisionShape> shape;
@@ -121,6 +123,7 @@ struct PhysicsWorld::ColliderEntry {
 
 struct PhysicsWorld::BodyEntry {
     Rigidbody* rb = nullptr;
+    std::size_t slot = 0; // in bodies_
     Handle<Rigidbody> handle;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -168,7 +171,42 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    // Bullet finds a body it removes by a linear search of its moving bodies; this one keeps
+    // each body's place, so removal is O(1). It removes the same way (the last body moves into
+    // the hole), so the bodies' order, and the simulation, are Bullet's own.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        std::unordered_map<const btRigidBody*, int> place;
+        void addRigidBody(btRigidBody* body) override {
+            const int before = m_nonStaticRigidBodies.size();
+            btDiscreteDynamicsWorld::addRigidBody(body);
+            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+        }
+        void addRigidBody(btRigidBody* body, int group, int mask) override {
+            const int before = m_nonStaticRigidBodies.size();
+            btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+        }
+        void removeRigidBody(btRigidBody* body) override {
+            auto it = place.find(body);
+            if (it == place.end() || it->second >= m_nonStaticRigidBodies.size() ||
+                m_nonStaticRigidBodies[it->second] != body) {
+                if (it != place.end()) place.erase(it);
+                btDiscreteDynamicsWorld::removeRigidBody(body);
+                return;
+            }
+            const int i = it->second;
+            place.erase(it);
+            const int last = m_nonStaticRigidBodies.size() - 1;
+            if (i != last) {
+                m_nonStaticRigidBodies.swap(i, last);
+                place[m_nonStaticRigidBodies[i]] = i;
+            }
+            m_nonStaticRigidBodies.pop_back();
+            btCollisionWorld::removeCollisionObject(body);
+        }
+    };
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
 };
 
@@ -188,25 +226,24 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     bt_->world.setGravity(bt(gravity));
     // Only awake objects have their bounds recomputed by a step.
     bt_->world.setForceUpdateAllAabbs(false);
-    pairs_ = new std::map<std::pair<uint64_t, uint64_t>, Pair>();
+    pairs_ = std::make_unique<PairMap>();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // The world outlives its systems (they go first in its teardown), its registries too.
     World& w = world();
-    w.registry<Rigidbody>().onAdded = nullptr;
-    w.registry<Rigidbody>().onRemoved = nullptr;
-    w.registry<Collider>().onAdded = nullptr;
-    w.registry<Collider>().onRemoved = nullptr;
+    w.registry<Rigidbody>().onAdded.Remove(hooks_[0]);
+    w.registry<Rigidbody>().onRemoved.Remove(hooks_[1]);
+    w.registry<Collider>().onAdded.Remove(hooks_[2]);
+    w.registry<Collider>().onRemoved.Remove(hooks_[3]);
     for (auto& b : bodies_)
-        if (b->inWorld) bt_->world.removeRigidBody(b->body.get());
+        if (b && b->inWorld) bt_->world.removeRigidBody(b->body.get());
     for (auto& c : colliders_)
-        if (c->object) bt_->world.removeCollisionObject(c->object.get());
+        if (c && c->object) bt_->world.removeCollisionObject(c->object.get());
     for (auto& c : colliders_)
-        if (c->collider && c->handle) c->collider->entry_ = nullptr;
+        if (c && c->collider && c->handle) c->collider->entry_ = nullptr;
     for (auto& b : bodies_)
-        if (b->rb && b->handle) b->rb->entry_ = nullptr;
-    delete pairs_;
+        if (b && b->rb && b->handle) b->rb->entry_ = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Ensure(World& world) {
@@ -215,10 +252,10 @@ PhysicsWorld& PhysicsWorld::Ensure(World& world) {
     // Bodies first, so the colliders already there find theirs.
     auto& bodies = world.registry<Rigidbody>();
     auto& colliders = world.registry<Collider>();
-    bodies.onAdded = [s](Rigidbody* b) { s->RegisterBody(b); };
-    bodies.onRemoved = [s](Rigidbody* b) { s->UnregisterBody(b); };
-    colliders.onAdded = [s](Collider* c) { s->Register(c); };
-    colliders.onRemoved = [s](Collider* c) { s->Unregister(c); };
+    s->hooks_[0] = bodies.onAdded.Add([s](Rigidbody* b) { s->RegisterBody(b); });
+    s->hooks_[1] = bodies.onRemoved.Add([s](Rigidbody* b) { s->UnregisterBody(b); });
+    s->hooks_[2] = colliders.onAdded.Add([s](Collider* c) { s->Register(c); });
+    s->hooks_[3] = colliders.onRemoved.Add([s](Collider* c) { s->Unregister(c); });
     for (Rigidbody* b : bodies.Live())
         s->RegisterBody(b);
     for (Collider* c : colliders.Live())
@@ -237,6 +274,7 @@ void PhysicsWorld::Register(Collider* c) {
     e->order = c->creationOrder();
     e->mesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     c->entry_ = e.get();
+    e->slot = colliders_.size();
     colliders_.push_back(std::move(e));
     syncCollider(*colliders_.back());
 }
@@ -246,8 +284,10 @@ void PhysicsWorld::Unregister(Collider* c) {
     if (!e) return;
     // Its exits now, while both objects still exist; none after.
     std::vector<std::pair<uint64_t, uint64_t>> gone;
-    for (auto& [key, pair] : *pairs_)
-        if (pair.aOrder == e->order || pair.bOrder == e->order) gone.push_back(key);
+    if (auto found = pairsOf_.find(e->order); found != pairsOf_.end()) {
+        gone = std::move(found->second);
+        pairsOf_.erase(found);
+    }
     for (auto& key : gone) {
         auto it = pairs_->find(key);
         if (it == pairs_->end()) continue;
@@ -260,7 +300,9 @@ void PhysicsWorld::Unregister(Collider* c) {
     detach(*e);
     std::erase(watchers_, e);
     c->entry_ = nullptr;
-    std::erase_if(colliders_, [&](const std::unique_ptr<ColliderEntry>& x) { return x.get() == e; });
+    colliders_[e->slot].reset();
+    ++colliderHoles_;
+    compactEntries();
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody* rb) {
@@ -270,16 +312,31 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
     b->handle = rb;
     b->transform = rb->transform();
     rb->entry_ = b.get();
+    b->slot = bodies_.size();
     bodies_.push_back(std::move(b));
-    rebuildBodyIndex();
-}
-
-void PhysicsWorld::rebuildBodyIndex() {
     ++topology_;
     // The nearest enabled body on an object counts; the first registered one when there are two.
-    bodyObjects_.clear();
-    for (auto& b : bodies_)
-        bodyObjects_.emplace(b->rb->gameObject(), b->rb);
+    bodyObjects_.emplace(rb->gameObject(), rb);
+}
+
+void PhysicsWorld::compactEntries() {
+    auto compact = [](auto& list, std::size_t& holes) {
+        if (holes < 32 || holes * 2 < list.size()) return;
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->slot = i;
+        holes = 0;
+    };
+    compact(colliders_, colliderHoles_);
+    compact(bodies_, bodyHoles_);
+}
+
+void PhysicsWorld::indexPairs() {
+    pairsOf_.clear();
+    for (const auto& [key, pair] : *pairs_) {
+        pairsOf_[key.first].push_back(key);
+        pairsOf_[key.second].push_back(key);
+    }
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
@@ -299,8 +356,21 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
         child->posed = false;
     }
     rb->entry_ = nullptr;
-    std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& x) { return x.get() == b; });
-    rebuildBodyIndex();
+    ++topology_;
+    GameObject* object = rb->gameObject();
+    if (auto it = bodyObjects_.find(object); it != bodyObjects_.end() && it->second == rb) {
+        // Another body on the same object, the first registered, takes its place.
+        bodyObjects_.erase(it);
+        BodyEntry* next = nullptr;
+        for (auto* other : object->GetComponents<Rigidbody>())
+            if (auto* o = static_cast<BodyEntry*>(other->entry_);
+                o && o != b && (!next || o->slot < next->slot))
+                next = o;
+        if (next) bodyObjects_.emplace(object, next->rb);
+    }
+    bodies_[b->slot].reset();
+    ++bodyHoles_;
+    compactEntries();
 }
 
 void PhysicsWorld::detach(ColliderEntry& e) {
@@ -351,9 +421,9 @@ bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
 
 void PhysicsWorld::SyncTransforms() {
     for (auto& e : colliders_)
-        syncCollider(*e);
+        if (e) syncCollider(*e);
     for (auto& b : bodies_)
-        syncBody(*b);
+        if (b) syncBody(*b);
 }
 
 Rigidbody* PhysicsWorld::bodyAbove(Transform* t) const {
@@ -581,7 +651,7 @@ void PhysicsWorld::syncBody(BodyEntry& b) {
 
 void PhysicsWorld::writeBack() {
     for (auto& b : bodies_) {
-        if (!b->body || b->kinematic || !b->inWorld) continue;
+        if (!b || !b->body || b->kinematic || !b->inWorld) continue;
         const btTransform& tr = b->body->getWorldTransform();
         Transform* t = b->transform;
         t->SetPosition(ev(tr.getOrigin()));
@@ -592,7 +662,7 @@ void PhysicsWorld::writeBack() {
     }
     // Children follow their body without a rebuild: their local poses did not change.
     for (auto& e : colliders_) {
-        if (!e->body) continue;
+        if (!e || !e->body) continue;
         Vector3 origin, scale;
         worldPose(e->transform, origin, e->rot, scale);
         e->pos = origin + e->rot * Vector3::Scale(e->collider->center, scale);
@@ -605,6 +675,7 @@ void PhysicsWorld::FixedStep(float dt) {
     bt_->world.setGravity(bt(gravity));
     SyncTransforms();
     for (auto& b : bodies_) {
+        if (!b) continue;
         Rigidbody* rb = b->rb;
         if (!b->body || rb->isKinematic) {
             rb->pendingForce_ = rb->pendingImpulse_ = {};
@@ -620,13 +691,13 @@ void PhysicsWorld::FixedStep(float dt) {
     auto touchMoving = [this] {
         if (watchers_.empty()) return;
         for (auto& b : bodies_)
-            if (b->inWorld && !b->kinematic && !b->children.empty()) touch(b->body.get(), nullptr);
+            if (b && b->inWorld && !b->kinematic && !b->children.empty()) touch(b->body.get(), nullptr);
     };
     touchMoving();
     // What the step does for a kinematic body: its velocity from its last two poses.
     if (!btFuzzyZero(dt))
         for (auto& b : bodies_)
-            if (b->body && !b->inWorld && b->kinematic) b->body->saveKinematicState(dt);
+            if (b && b->body && !b->inWorld && b->kinematic) b->body->saveKinematicState(dt);
     bt_->world.stepSimulation(dt, 0, dt);
     touchMoving();
     writeBack();
@@ -635,6 +706,7 @@ void PhysicsWorld::FixedStep(float dt) {
     collectPairs(now);
     sweepTriggers(now);
     for (auto& e : colliders_) {
+        if (!e) continue;
         e->prevPos = e->pos;
         e->prevRot = e->rot;
     }
@@ -661,6 +733,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     std::map<std::pair<uint64_t, uint64_t>, Pair> previous = std::move(*pairs_);
     *pairs_ = std::move(next);
+    indexPairs();
     for (const Due& d : due) {
         if (d.call == Call::Exit) {
             auto it = previous.find(d.key);
@@ -743,7 +816,7 @@ void PhysicsWorld::sweepTriggers(std::map<std::pair<uint64_t, uint64_t>, Pair>& 
         }
     };
     for (auto& e : colliders_) {
-        if (e->collider->isTrigger || !e->shape || !e->shape->isConvex()) continue;
+        if (!e || e->collider->isTrigger || !e->shape || !e->shape->isConvex()) continue;
         bool moving = e->body ? !e->body->kinematic : e->collider->SelfMoving();
         if (!moving) continue;
         if ((e->pos - e->prevPos).SqrMagnitude() < 1e-8f) continue;
@@ -784,14 +857,14 @@ void callSide(GameObject* self, Rigidbody* body, Collider* other, bool trigger, 
             Component* c = h.Get();
             if (!c || !c->awakeCalled() || !other || !Alive(other->Id())) continue;
             if (trigger) {
-                if (call == 0) c->OnTriggerEnter(other);
-                if (call == 1) c->OnTriggerStay(other);
-                if (call == 2) c->OnTriggerExit(other);
+                if (call == 0) GuardedCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+                if (call == 1) GuardedCall(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+                if (call == 2) GuardedCall(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
             } else {
                 Collision col{other, other->gameObject()};
-                if (call == 0) c->OnCollisionEnter(col);
-                if (call == 1) c->OnCollisionStay(col);
-                if (call == 2) c->OnCollisionExit(col);
+                if (call == 0) GuardedCall(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
+                if (call == 1) GuardedCall(c, "OnCollisionStay", [&] { c->OnCollisionStay(col); });
+                if (call == 2) GuardedCall(c, "OnCollisionExit", [&] { c->OnCollisionExit(col); });
             }
         }
     }
