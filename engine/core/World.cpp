@@ -81,10 +81,7 @@ std::size_t World::componentCount() const {
 }
 
 std::size_t World::perFrameCount(FramePhase phase) const {
-    int slot = phase == FramePhase::FixedStep    ? FixedSlot
-               : phase == FramePhase::Update     ? UpdateSlot
-               : phase == FramePhase::LateUpdate ? LateSlot
-                                                 : -1;
+    const int slot = slotOf(phase);
     if (slot < 0) return 0;
     const auto& items = frameLists_[slot].items;
     return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](auto* c) { return c; }));
@@ -279,7 +276,8 @@ void World::leaveFrameLists(Component* c) {
         frameLists_[slot].Leave(c, slot);
 }
 
-template <class F> void World::runFrameList(int slot, const char* what, F&& call) {
+template <class F> void World::runFrameList(FramePhase phase, const char* what, F&& call) {
+    const int slot = slotOf(phase);
     FrameList& list = frameLists_[slot];
     list.Tidy(slot);
     // Index walk: joins append behind the end read here, leaves only null a slot.
@@ -334,14 +332,14 @@ void World::Step(float dt) {
     eachSystem("ApplyInput", [](System& s) { s.ApplyInput(); });
 
     phase_ = FramePhase::Update;
-    runFrameList(UpdateSlot, "Update", [](Component* c) { c->Update(); });
+    runFrameList(FramePhase::Update, "Update", [](Component* c) { c->Update(); });
     eachSystem("Update", [&](System& s) { s.Update(scaled); });
 
     phase_ = FramePhase::Routines;
     routines_.Resume(FramePhase::Routines);
 
     phase_ = FramePhase::LateUpdate;
-    runFrameList(LateSlot, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+    runFrameList(FramePhase::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     eachSystem("LateUpdate", [](System& s) { s.LateUpdate(); });
 
     phase_ = FramePhase::Draw;
@@ -407,7 +405,7 @@ void World::runFixedSteps(float dt) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         routines_.SetInFixedUpdates(true);
-        runFrameList(FixedSlot, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        runFrameList(FramePhase::FixedStep, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         routines_.SetInFixedUpdates(false);
         eachSystem("FixedStep", [&](System& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;

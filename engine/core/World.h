@@ -2,6 +2,16 @@
 // The world: every loaded scene, the frame loop, time, routines, engine systems and the
 // per-world registries.
 //
+// What it guarantees, in short (the rest of this comment is the detail):
+// - No call into game code can end the frame: each one (creation, enable, disable, per-frame,
+//   destroy, trigger, contact, animation event, routine, listener, builder, template, platform
+//   answer, system hook) goes through GuardedCall (engine/core/Guarded.h), which logs a failure
+//   of any thrown value once, naming the component and the call, and goes on.
+// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below).
+// - A build scope (BuildScope) defers the creation calls of what it makes and always closes.
+// - Objects, their registrations and their routines belong to one world: children and
+//   templates join their parent's world, so two worlds may live side by side.
+//
 // One frame, `Step(dt)`, runs in this fixed order (the FramePhase of each step in brackets):
 //   1. [Start] Components that are enabled and active in the hierarchy and have not started
 //      get Start, in creation order (components made by those calls are started in the same pass).
@@ -143,7 +153,6 @@ public:
     void Step(float dt);
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
-    int phase() const { return static_cast<int>(phase_); }
     FramePhase framePhase() const { return phase_; }
 
     // Objects.
@@ -267,10 +276,17 @@ private:
         void Leave(Component* c, int slot);
         void Tidy(int slot);
     };
-    enum { FixedSlot = 0, UpdateSlot = 1, LateSlot = 2 };
+    // The list of FixedUpdate (FramePhase::FixedStep), Update or LateUpdate; -1 for another phase.
+    // The slot is also the call's bit in Component::frameCalls_.
+    static constexpr int slotOf(FramePhase phase) {
+        return phase == FramePhase::FixedStep    ? 0
+               : phase == FramePhase::Update     ? 1
+               : phase == FramePhase::LateUpdate ? 2
+                                                 : -1;
+    }
     void joinFrameLists(Component* c);
     void leaveFrameLists(Component* c);
-    template <class F> void runFrameList(int slot, const char* what, F&& call);
+    template <class F> void runFrameList(FramePhase phase, const char* what, F&& call);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;

@@ -3,7 +3,7 @@
 //
 // A collider joins the nearest enabled Rigidbody on its own object or above it; one with no
 // body is static. A trigger reports overlaps and never pushes. While the collider is enabled
-// and its object active, the physics world of the current World holds it; transform writes
+// and its object active, the physics world of its object's World holds it; transform writes
 // reach that world before the next physics step or query. The object's layer is the
 // collider's layer.
 #include "engine/core/Math.h"
