@@ -14,10 +14,9 @@
 #include <memory>
 #include <vector>
 
-class btCollisionShape;
-
 namespace engine {
 
+struct PhysicsShape; // engine/physics/PhysicsShape.h, seen by the physics sources only
 class Rigidbody;
 class PhysicsWorld;
 
@@ -40,10 +39,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The Bullet shape for a world scale; null when the collider cannot make one (a mesh
-    // collider without a mesh). `params` receives what the shape depends on, so the world
-    // rebuilds it only when they change.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const = 0;
+    // The shape for a world scale; null when the collider cannot make one (a mesh collider
+    // without a mesh). `params` receives what the shape depends on, so the world rebuilds it
+    // only when they change.
+    virtual std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const = 0;
     virtual void ShapeParams(Vector3 scale, ShapeParamSet& params) const = 0;
     // A kinematic collider that moves itself (the character controller), never part of a body.
     virtual bool SelfMoving() const { return false; }

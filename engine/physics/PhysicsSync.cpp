@@ -74,7 +74,8 @@ void PhysicsWorld::syncCollider(ColliderEntry& e) {
     if (!e.shapeTried || e.scratch != e.params) {
         detach(e);
         e.params = e.scratch;
-        e.shape = c->CreateShape(scale);
+        auto made = c->CreateShape(scale);
+        e.shape = made ? std::move(made->shape) : nullptr;
         e.shapeTried = true;
     }
     if (!e.shape) return;
