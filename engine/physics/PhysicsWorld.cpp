@@ -58,8 +58,14 @@ void PhysicsWorld::Register(Collider* c) {
     e->mesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     c->entry_ = e.get();
     e->slot = colliders_.size();
+    ColliderEntry& added = *e;
     colliders_.push_back(std::move(e));
-    syncCollider(*colliders_.back());
+    // A body about to join (enabled, its own enable call still to come, as in a build) takes
+    // the collider in at the next sync: adding it to Bullet as a static first would only be
+    // undone then.
+    if (!c->isTrigger && !c->SelfMoving() && !added.mesh)
+        if (Rigidbody* rb = c->attachedRigidbody(); rb && !rb->entry_) return;
+    syncCollider(added);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
