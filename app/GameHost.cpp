@@ -6,6 +6,7 @@
 #include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
+#include "ScriptArgs.h"
 #include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
@@ -89,12 +90,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        engine::GameObject* target = world_->Find(args[0]);
-        auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
-        if (button && button->Press()) return true;
-        error =
-            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
-        return false;
+        return ClickScriptPath(*world_, args[0], error);
     });
     // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
     script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
