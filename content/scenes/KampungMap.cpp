@@ -1,6 +1,7 @@
 // The village: two dirt roads crossing in the middle, houses with tiled roofs along them,
 // a mosque, rice fields in the south-west and trees everywhere. The east road leads back to
 // the pond grounds.
+#include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -52,6 +53,7 @@ void riceFields(Transform* parent) {
 void BuildKampungScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 34, -70}, {32, 0, 0}, colors::Sky);
+    BuildMapSounds(MapTune::Kampung);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable);
     Backdrop(palette::DarkGrass);
     Transform* r = Group("Roads", nullptr)->transform();

@@ -21,6 +21,7 @@
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
+#include "content/audio/MapSounds.h"
 #include "content/characters/FisherTemplate.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
@@ -412,6 +413,7 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
+    BuildMapSounds(MapTune::Lumbo);
     Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
     Backdrop(palette::DarkGrass);
     roads();
