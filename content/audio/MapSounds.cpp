@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,18 +43,28 @@ struct Partial {
 };
 
 // Adds a struck note into a looping buffer: what runs past the end sounds again from the start.
+// Each partial is a rotating phasor with a decaying length: no sine or exponential per sample.
 void strike(std::vector<float>& buf, double at, double freq, double amp, double decay,
             const std::vector<Partial>& partials) {
     const auto n = static_cast<int64_t>(buf.size());
-    const auto start = static_cast<int64_t>(at * Rate);
-    const auto len = static_cast<int64_t>(std::min(5.0 * decay, 4.0) * Rate);
-    for (int64_t i = 0; i < len; ++i) {
-        const double t = static_cast<double>(i) / Rate;
-        const double attack = std::min(1.0, t / 0.006);
-        double v = 0;
-        for (const Partial& p : partials)
-            v += p.gain * std::exp(-t / (decay * p.decay)) * std::sin(TwoPi * freq * p.ratio * t);
-        buf[static_cast<std::size_t>((start + i) % n)] += static_cast<float>(amp * attack * v);
+    const auto start = static_cast<int64_t>(at * Rate) % n;
+    const auto attack = static_cast<int64_t>(0.006 * Rate);
+    for (const Partial& p : partials) {
+        const double w = TwoPi * freq * p.ratio / Rate;
+        if (w >= 3.1) continue; // above what the clip's rate can hold
+        const double c = std::cos(w), sn = std::sin(w), fade = std::exp(-1.0 / (decay * p.decay * Rate));
+        // Down 40 dB, under everything else by then.
+        const auto len = std::min(static_cast<int64_t>(std::min(4.6 * decay * p.decay, 4.0) * Rate), n);
+        double x = 0, y = amp * p.gain; // y carries the sine
+        float* out = buf.data() + start;
+        for (int64_t i = 0; i < len; ++i) {
+            if (start + i == n) out -= n;
+            const double ramp = i < attack ? static_cast<double>(i) / attack : 1.0;
+            out[i] += static_cast<float>(ramp * x);
+            const double nx = x * c + y * sn, ny = y * c - x * sn;
+            x = nx * fade;
+            y = ny * fade;
+        }
     }
 }
 
@@ -230,9 +242,21 @@ std::vector<float> renderWater() {
     return buf;
 }
 
-std::shared_ptr<const AudioClip> registered(const std::string& name, std::vector<float> (*render)()) {
-    if (auto clip = AudioClip::Get(name); clip && clip->hasSamples()) return clip;
-    return AudioClip::Register(AudioClip(name, render(), Rate, 1));
+bool ready(const std::string& name) {
+    auto clip = AudioClip::Get(name);
+    return clip && clip->hasSamples();
+}
+
+std::future<std::vector<AudioClip>>& pending() {
+    static std::future<std::vector<AudioClip>> clips;
+    return clips;
+}
+
+// Registers what the worker made, once it has: the first map waits for it if it must.
+void takePrepared() {
+    if (!pending().valid()) return;
+    for (AudioClip& clip : pending().get())
+        if (!ready(clip.name())) AudioClip::Register(std::move(clip));
 }
 
 engine::AudioSource* loopingSource(engine::GameObject* g, std::shared_ptr<const AudioClip> clip) {
@@ -253,16 +277,34 @@ void follow(engine::GameObject* g, engine::AudioSource* source, GameSound::Sound
 
 } // namespace
 
+void PrepareMapSounds() {
+    static constexpr const char* names[] = {"Music_Lumbo", "Music_Kampung", "Music_Kota", "Ambience_Birds",
+                                            "Ambience_Water"};
+    if (pending().valid() || std::all_of(std::begin(names), std::end(names), ready)) return;
+    pending() = std::async(std::launch::async, [] {
+        std::vector<AudioClip> clips;
+        for (MapTune tune : {MapTune::Lumbo, MapTune::Kampung, MapTune::Kota})
+            clips.emplace_back(specOf(tune).name, renderTune(specOf(tune)), Rate, 1);
+        clips.emplace_back("Ambience_Birds", renderBirds(), Rate, 1);
+        clips.emplace_back("Ambience_Water", renderWater(), Rate, 1);
+        return clips;
+    });
+}
+
 std::shared_ptr<const AudioClip> MapMusicClip(MapTune tune) {
+    takePrepared();
     const TuneSpec& s = specOf(tune);
-    if (auto clip = AudioClip::Get(s.name); clip && clip->hasSamples()) return clip;
+    if (ready(s.name)) return AudioClip::Get(s.name);
     return AudioClip::Register(AudioClip(s.name, renderTune(s), Rate, 1));
 }
 
 std::shared_ptr<const AudioClip> AmbienceClip(std::string_view name) {
-    if (name == "Ambience_Birds") return registered("Ambience_Birds", &renderBirds);
-    if (name == "Ambience_Water") return registered("Ambience_Water", &renderWater);
-    return nullptr;
+    takePrepared();
+    if (name != "Ambience_Birds" && name != "Ambience_Water") return nullptr;
+    const std::string key(name);
+    if (ready(key)) return AudioClip::Get(key);
+    return AudioClip::Register(
+        AudioClip(key, key == "Ambience_Birds" ? renderBirds() : renderWater(), Rate, 1));
 }
 
 void BuildMapSounds(MapTune tune) {

@@ -21,6 +21,9 @@ namespace content {
 
 enum class MapTune { Lumbo, Kampung, Kota };
 
+// Starts making every clip below on a worker (the splash runs meanwhile); the first use takes
+// them, waiting if it must. Without it a clip is made at its first use.
+void PrepareMapSounds();
 // The map's tune (registered on first use).
 std::shared_ptr<const engine::AudioClip> MapMusicClip(MapTune tune);
 // "Ambience_Birds" or "Ambience_Water" (registered on first use); null for another name.
