@@ -5,7 +5,9 @@
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
+#include "content/audio/MapSounds.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -72,6 +78,40 @@ struct HearingTheMap : testing_support::PondMap {
         return n;
     }
 };
+
+TEST(MapSounds, EveryClipIsMadeAlikeOnTheWorkerAndLoopsWithoutAClick) {
+    AudioClip::ClearRegistry();
+    std::vector<std::shared_ptr<const AudioClip>> direct{
+        content::MapMusicClip(content::MapTune::Lumbo), content::MapMusicClip(content::MapTune::Kampung),
+        content::MapMusicClip(content::MapTune::Kota), content::AmbienceClip("Ambience_Birds"),
+        content::AmbienceClip("Ambience_Water")};
+    EXPECT_EQ(content::AmbienceClip("Ambience_Rain"), nullptr);
+    AudioClip::ClearRegistry();
+    content::PrepareMapSounds();
+    for (const auto& clip : direct) {
+        ASSERT_NE(clip, nullptr);
+        SCOPED_TRACE(clip->name());
+        const auto& v = clip->samples();
+        ASSERT_GT(clip->length(), 5.f);
+        const auto prepared =
+            clip->name().starts_with("Music_")
+                ? content::MapMusicClip(clip->name() == "Music_Lumbo"     ? content::MapTune::Lumbo
+                                        : clip->name() == "Music_Kampung" ? content::MapTune::Kampung
+                                                                          : content::MapTune::Kota)
+                : content::AmbienceClip(clip->name());
+        EXPECT_NE(prepared, clip);
+        EXPECT_EQ(prepared->samples(), v);
+        float peak = 0, steepest = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            peak = std::max(peak, std::abs(v[i]));
+            if (i > 0) steepest = std::max(steepest, std::abs(v[i] - v[i - 1]));
+        }
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 0.35f); // room for the effects above it
+        EXPECT_LE(std::abs(v.front() - v.back()), steepest);
+    }
+    AudioClip::ClearRegistry();
+}
 
 TEST_F(HearingTheMap, AFirstStartHearsTheMusicTheBirdsAndAPondExpansion) {
     BootToPondMap();
