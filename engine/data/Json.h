@@ -11,8 +11,9 @@
 // member by member: every member that fits its field is written, a member that does not is left
 // as it was (a nested record or list element starts from its type's default, so there the bad
 // member takes its default), and each failure is named by its field path in the result
-// ("Ponds[2].Level: ..."). Absent members keep their values, unknown ones are ignored. Text that
-// is not JSON, not of the top type at all, or nested deeper than MaxDepth leaves obj untouched.
+// ("Ponds[2].Level: ..."). Absent members keep their values, unknown ones are ignored. A string
+// with invalid UTF-8, a lone surrogate or a bad escape, and a value nested deeper than MaxDepth,
+// fail only their own member. Text that is not JSON or not of the top type leaves obj untouched.
 //
 // A field table can state value ranges for its number members (lists of numbers: each element):
 //
@@ -150,6 +151,19 @@ Value FloatValue(float value);
 bool CheckFloating(const Value& in, Issue& issue, double maxMagnitude);
 std::string Dump(const Value& value);
 bool Parse(std::string_view text, Value& out, Issue& issue);
+// Marks left by Sanitise: in place of each piece of a string the parser refuses (a bad UTF-8
+// byte, a lone surrogate escape, a bad escape, a raw control character), and as the whole
+// string standing in for a value nested deeper than MaxDepth. Both are noncharacters, which no
+// saved text holds, so a string member carrying one is refused like a value of the wrong type.
+inline constexpr std::string_view BadText = "\xEF\xB7\x90";
+inline constexpr std::string_view TooDeep = "\xEF\xB7\x91";
+// Rewrites the pieces of `text` that would make the whole parse fail into the marks above.
+// False when nothing needed rewriting.
+bool Sanitise(std::string_view text, std::string& out);
+// Parse for the member-by-member decode: a bad string or a too deep value fails only its own
+// member, so one damaged value never costs the whole text.
+// tooDeep tells whether some value was left out for its depth.
+bool ParseMembers(std::string_view text, Value& out, Issue& issue, bool& tooDeep);
 // The deepest nesting of objects and arrays in the text, counting only up to limit + 1.
 int NestingDepth(std::string_view text, int limit);
 
@@ -306,9 +320,21 @@ struct Codec<T> {
 template <> struct Codec<std::string> {
     static void Write(const std::string& in, Value& out) { out = in; }
     static bool Check(const Value& in, Issue& issue) {
-        if (in.is_string()) return true;
-        issue.Expected("string", in);
-        return false;
+        if (!in.is_string()) {
+            issue.Expected("string", in);
+            return false;
+        }
+        const auto& text = in.get_ref<const std::string&>();
+        if (text == detail::TooDeep) {
+            issue.Expected("string", in);
+            return false;
+        }
+        if (text.find(detail::BadText) != std::string::npos) {
+            issue.path.clear();
+            issue.message = "invalid UTF-8, a lone surrogate or a bad escape in the string";
+            return false;
+        }
+        return true;
     }
     static void Read(const Value& in, std::string& out) { out = in.get_ref<const std::string&>(); }
 };
@@ -532,8 +558,12 @@ template <class T> std::string Encode(const T& value) {
 template <class T> Result Decode(std::string_view text, T& into) {
     Value parsed;
     Issue issue;
-    if (!detail::Parse(text, parsed, issue)) return Result::Failure(issue.Text());
+    bool tooDeep = false;
+    if (!detail::ParseMembers(text, parsed, issue, tooDeep)) return Result::Failure(issue.Text());
     detail::Reader reader;
+    // Said once, whichever member held it: the member itself may only see a wrong type.
+    if (tooDeep)
+        reader.Fail("a value nested deeper than " + std::to_string(MaxDepth) + " levels is left out");
     Result result;
     bool applied;
     if constexpr (Record<T>)

@@ -16,6 +16,16 @@ SaveMethod SaveMethod::Prefs(engine::PrefStore& store) {
         if (store.HasKey(timeKey) && store.HasKey(key) && store.GetString(key) == text) return;
         store.SetStrings({{key, text}, {timeKey, time}});
     };
+    method.SaveMany = [&store](const std::vector<Row>& rows) {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const auto& row : rows) {
+            if (store.HasKey(row.timeKey) && store.HasKey(row.key) && store.GetString(row.key) == row.text)
+                continue;
+            values.emplace_back(row.key, row.text);
+            values.emplace_back(row.timeKey, row.time);
+        }
+        if (!values.empty()) store.SetStrings(values);
+    };
     return method;
 }
 

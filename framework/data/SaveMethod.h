@@ -2,6 +2,7 @@
 // Where record texts are kept. The game points these at the preferences store; tests at a map.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class PrefStore;
@@ -19,6 +20,17 @@ struct SaveMethod {
     std::function<void(const std::string& key, const std::string& text, const std::string& playTimeKey,
                        const std::string& playTime)>
         SaveTogether;
+
+    // One record's text and its play time, as written by a save.
+    struct Row {
+        std::string key;
+        std::string text;
+        std::string timeKey;
+        std::string time;
+    };
+    // Optional: writes the rows of several records in one durable step (OneCommit). An unchanged
+    // text keeps the play time of its last change: neither of its values is written.
+    std::function<void(const std::vector<Row>& rows)> SaveMany;
 
     bool Ready() const { return Save && Load && HasData; }
 

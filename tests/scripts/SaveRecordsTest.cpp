@@ -153,7 +153,9 @@ TEST_F(Records, DamagedTextsKeepWhatFitsAndBadValuesTakeTheirRangeOrDefault) {
     // set-up: a bad pond record still leaves the player a pond.
     ASSERT_EQ(set->GetData<LumboData>().LumboInfos.size(), 1u);
     EXPECT_EQ(set->GetData<LumboData>().LumboInfos[0].UnlockedSpot, 7);
-    EXPECT_TRUE(set->GetData<InventoryData>().Items.empty());
+    // The too deep value inside the list fails only its element, which is an empty slot.
+    ASSERT_EQ(set->GetData<InventoryData>().Items.size(), 1u);
+    EXPECT_TRUE(set->GetData<InventoryData>().Items[0].IsEmpty());
     EXPECT_EQ(set->GetData<FishTankData>().FishTanks[0].Capacity, 0);
     EXPECT_EQ(set->GetData<FishTankData>().FishTanks[0].FoodCount, 4);
     for (const char* key : {"CurrencyData", "OtherData", "LumboData", "InventoryData", "FishTankData"})
