@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/OneCommit.h"
 #include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
@@ -158,6 +159,7 @@ bool Aquarium::Repair() {
             "Gagal", "Gagal Meningkatkan Kapasitas Aquarium, Uangmu Tidak Cukup!!");
         return false;
     }
+    Velkor::Data::OneCommit together; // the price and the repaired aquarium
     *Money::Main - price;
     MenuManager::Popup(PopupMenuType::Text, "Berhasil", "Berhasil Memperbaiki Aquarium!!");
     AudioManager::Play("Terpal_Unlock");

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/OneCommit.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -57,6 +58,8 @@ bool FishTankUnlock::Buy() {
             [] { engine::Log::Info("FishTankUnlock: the market screen is not built yet"); }, {});
         return false;
     }
+    // The money and the tank land in one commit: a crash keeps both or neither.
+    Velkor::Data::OneCommit together;
     *Money::Main - price;
     Velkor::Data::FishTankData::FishTankInfo entry;
     entry.SkinKey = "TerpalDefault";

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/OneCommit.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/GameNotif.h"
 
@@ -163,6 +164,7 @@ bool Warung::TryCook(int foodIdx) {
         return false;
     }
     if (IsCooking(foodIdx)) return false; // nothing paid
+    Velkor::Data::OneCommit together;     // the cook slot and its price
     Cook(food, foodIdx);
     *Money::Main - food->MoneyPrice;
     return true;
