@@ -19,8 +19,10 @@
 //
 //     ENGINE_FIELD_RANGES({"Level", 1, 99}, {"Volume", 0, 1, engine::json::OutOfRange::Default})
 //
-// A value outside is clamped (or takes the member's default), and is reported like a bad type.
-// A NaN in a ranged float member always takes the default.
+// A value outside is clamped (or takes the member's default), and is reported like a bad type;
+// so is a whole number beyond the member's own type. A NaN in a ranged float member always
+// takes the default. For a string member the range's max is its length in bytes (MaxTextBytes
+// when it has none): a longer text is refused.
 //
 // Records held through a base reference derive engine::json::Serializable and use
 // ENGINE_SERIALIZABLE(Class, fields...) instead, which also overrides EncodeJson/DecodeJson.
@@ -35,6 +37,7 @@
 //     };
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -197,6 +200,32 @@ private:
 std::string Describe(double value);
 std::string Join(const std::vector<Issue>& issues);
 
+} // namespace detail
+
+// What a record's EngineRepair hook reports: each note counts as a failed member at the
+// record's path, so the text is logged and kept aside like any other bad value.
+class Repairs {
+public:
+    explicit Repairs(detail::Reader& reader) : reader_(reader) {}
+    void Note(std::string message) { reader_.Fail(std::move(message)); }
+
+private:
+    detail::Reader& reader_;
+};
+
+// Longest text a string member may hold, in bytes, unless its range says otherwise (a range of
+// a string member gives its length in bytes): a 5 MB key is no key.
+inline constexpr std::size_t MaxTextBytes = 4096;
+
+namespace detail {
+
+// A record may mend what only makes sense as a whole (a stack with a key but no units) after
+// its members are read: `void EngineRepair(engine::json::Repairs&)`.
+template <class T>
+concept HasRepair = requires(T& t, Repairs& r) {
+    t.EngineRepair(r);
+};
+
 // Applies a range to a number just read. False when the member should keep its default.
 template <class N> bool Limit(N& value, const Range& range, Reader& reader) {
     const double v = static_cast<double>(value);
@@ -232,6 +261,11 @@ template <class T> struct Lenient {
     static bool Read(const Value& in, T& out, Reader& reader, const Range* range) {
         Issue issue;
         if (!Codec<T>::Check(in, issue)) {
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                // A whole number beyond the type itself still has an edge of its range to take.
+                if (range && in.is_number() && clampBeyondType(in.get<double>(), out, *range, reader))
+                    return true;
+            }
             reader.Fail(issue);
             return false;
         }
@@ -246,6 +280,23 @@ template <class T> struct Lenient {
             if (range && !Limit(value, *range, reader)) return false;
         }
         out = std::move(value);
+        return true;
+    }
+
+private:
+    template <class N> static bool clampBeyondType(double v, N& out, const Range& range, Reader& reader) {
+        if (!std::isfinite(v) || (std::is_integral_v<N> && std::trunc(v) != v)) return false;
+        if (v >= range.min && v <= range.max) return false; // within the range: the type refused it
+        if (range.outside == OutOfRange::Default) return false;
+        double edge = v < range.min ? range.min : range.max;
+        if constexpr (std::is_integral_v<N>) {
+            edge = std::max(edge, static_cast<double>(std::numeric_limits<N>::lowest()));
+            edge = std::min(edge, static_cast<double>(std::numeric_limits<N>::max() / 2));
+        }
+        const N value = static_cast<N>(edge);
+        reader.Fail("value " + Describe(v) + " is outside [" + Describe(range.min) + ", " +
+                    Describe(range.max) + "]; clamped to " + Describe(static_cast<double>(value)));
+        out = value;
         return true;
     }
 };
@@ -438,6 +489,26 @@ template <class T> struct Lenient<std::vector<T>> {
     }
 };
 
+// A text longer than its member allows is refused like a bad value.
+template <> struct Lenient<std::string> {
+    static bool Read(const Value& in, std::string& out, Reader& reader, const Range* range) {
+        Issue issue;
+        if (!Codec<std::string>::Check(in, issue)) {
+            reader.Fail(issue);
+            return false;
+        }
+        const auto& text = in.get_ref<const std::string&>();
+        const double cap = range ? range->max : static_cast<double>(MaxTextBytes);
+        if (static_cast<double>(text.size()) > cap) {
+            reader.Fail("a text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                        Describe(cap) + " allowed");
+            return false;
+        }
+        out = text;
+        return true;
+    }
+};
+
 // Members that fit are written onto `out` in place; the others keep the value they had.
 template <Record T>
 bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found, std::size_t* read) {
@@ -457,6 +528,10 @@ bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found, st
         reader.Pop(mark);
         return true;
     });
+    if constexpr (HasRepair<T>) {
+        Repairs repairs(reader);
+        out.EngineRepair(repairs);
+    }
     return true;
 }
 
