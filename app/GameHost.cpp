@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/RealtimeDatabase.h"
@@ -93,6 +94,13 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         error =
             target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
         return false;
+    });
+    // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
+    script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
+        engine::Transcript::Write("back");
+        engine::Input::KeyDown("escape");
+        engine::Input::KeyUp("escape");
+        return true;
     });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.
     script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {

@@ -191,7 +191,8 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     Image* buttonImage = CreateImage("InteractButton", hud, {220, 72}, {0.98f, 0.85f, 0.3f, 0.92f});
     auto* buttonRect = buttonImage->GetComponent<RectTransform>();
     buttonRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    buttonRect->SetAnchoredPosition({260, 150});
+    // Bottom centre, between the joystick and the action buttons at every aspect from 4:3 to 20:9.
+    buttonRect->SetAnchoredPosition({0, 150});
     auto* button = buttonImage->gameObject()->AddComponent<Button>();
     button->targetGraphic = buttonImage;
     Image* icon = CreateImage("Icon", buttonImage, {48, 48}, {0.15f, 0.15f, 0.15f, 1});

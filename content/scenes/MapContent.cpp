@@ -37,20 +37,31 @@ const std::vector<std::string>& DefaultMissionKeys() {
 
 namespace {
 
-// The row of buttons at the bottom left of the map that open the screens: the first child of the
-// screens' layer, so every open screen and its dark background cover it.
+// The buttons of the map that open the screens: the first child of the screens' layer, so every
+// open screen and its dark background cover them. They stand in a side column two buttons wide at
+// the top left, the one corner of the HUD nothing else holds (the counters are top right, the
+// toasts top centre, the touch controls in both bottom corners and up the right edge, the
+// interaction button bottom centre). One row of all of them is wider than a 4:3 screen and
+// would cross both bottom corners; a single column is taller than a 20:9 phone leaves above
+// the joystick. Two columns of four fit both, every label whole.
 engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     if (auto* existing = menus->Find("SceneButtons"))
         return engine::ui::RectTransform::Of(existing->gameObject());
-    engine::ui::RectTransform* row = engine::ui::CreateNode("SceneButtons", menus, {1400, 64});
-    row->transform()->SetAsFirstSibling();
-    row->SetAnchors({0, 0}, {0, 0});
-    row->SetPivot({0, 0});
-    row->SetAnchoredPosition({16, 16});
-    auto* layout = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout->spacing = 12;
-    layout->childAlignment = engine::ui::TextAnchor::MiddleLeft;
-    return row;
+    constexpr engine::Vector2 cell{160, 56};
+    constexpr float spacing = 8;
+    engine::ui::RectTransform* column =
+        engine::ui::CreateNode("SceneButtons", menus, {2 * cell.x + spacing, 4 * cell.y + 3 * spacing});
+    column->transform()->SetAsFirstSibling();
+    column->SetAnchors({0, 1}, {0, 1});
+    column->SetPivot({0, 1});
+    column->SetAnchoredPosition({16, -16});
+    auto* layout = column->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+    layout->cellSize = cell;
+    layout->spacing = {spacing, spacing};
+    layout->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
+    return column;
 }
 
 // One button of that row; every one in the same orange, so its white label reads.

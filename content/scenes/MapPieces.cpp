@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Gameplay/DelayInit.h"
+#include "Scripts/Gameplay/ScheduleInit.h"
 #include "content/scenes/MapContent.h"
 #include "content/ui/DialoguePanel.h"
 #include "content/ui/ParticleBurstTemplate.h"
@@ -28,6 +29,7 @@ SceneUi BuildMapBasics() {
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
+    systems->AddComponent<Rivadan::Gameplay::ScheduleInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
     BuildDialoguePanel(ui);

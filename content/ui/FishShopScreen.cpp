@@ -35,7 +35,7 @@ void iconCell(engine::Component* parent, float size) {
 
 engine::Template FishBundleSlotTemplate() {
     return {"FishBundleSlot", [](engine::Transform* parent) {
-                Image* cell = CreateImage("BundleSlot", parent, {250, 240}, Cell);
+                Image* cell = CreateImage("BundleSlot", parent, {250, 230}, Cell);
                 RectTransform* box = CreateNode("IconBox", cell, {100, 100});
                 box->SetAnchoredPosition({0, 60});
                 CreateImage("Icon", box, {96, 96})->raycastTarget = false;
@@ -121,10 +121,11 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     Image* window = Window(menuRoot, "Toko Ikan", {880, 620}, shop);
     Tabs(window, shop, {"Bibit Ikan", "Pelet"}, 220);
     const PanelMaker panel(window, {840, 460}, {0, -60}, shop, false);
-    RectTransform* bundles = CreateNode("BundleList", panel("FishPanel"), {820, 440});
+    // Two rows of three fit inside the window (the five fry bundles above need no third).
+    RectTransform* bundles = CreateNode("BundleList", panel("FishPanel"), {820, 468});
     auto* grid = bundles->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {250, 240};
-    grid->spacing = {12, 12};
+    grid->cellSize = {250, 230};
+    grid->spacing = {12, 8};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
     grid->childAlignment = TextAnchor::UpperCenter;

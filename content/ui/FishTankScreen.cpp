@@ -1,4 +1,5 @@
 #include "content/ui/FishTankScreen.h"
+#include "content/ui/OpeningAnimation.h"
 #include "content/ui/ScreenWidgets.h"
 
 #include "Scripts/UI/FishTankMenu.h"
@@ -169,6 +170,7 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     button("AddPelet", fish, "Tambah Pelet", {220, 50}, {0, -225}, screen,
            [](FishTankMenu* s) { s->AddPelet(); });
     Image* info = CreateImage("FryInfo", fish, {280, 400}, Cell);
+    AddPanelFade(info);
     info->rectTransform()->SetAnchoredPosition({280, 0});
     Image* infoIcon = CreateImage("Icon", info, {120, 120});
     infoIcon->rectTransform()->SetAnchoredPosition({0, 110});
@@ -226,6 +228,7 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
                              s->TryUpgrade();
                          })->gameObject();
     Image* confirm = CreateImage("Confirm", up, {420, 260}, Paper);
+    AddPanelFade(confirm);
     confirm->rectTransform()->SetAnchoredPosition({0, 0});
     label("Plus", confirm, "", 30, {300, 40}, {0, 70});
     label("Price", confirm, "", 26, {300, 40}, {0, 20});

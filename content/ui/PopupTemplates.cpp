@@ -1,6 +1,8 @@
 #include "content/ui/PopupTemplates.h"
 
 #include "Scripts/Gameplay/GamePopup.h"
+#include "Scripts/Gameplay/TweenRestart.h"
+#include "content/ui/OpeningAnimation.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
@@ -89,6 +91,9 @@ engine::GameObject* buildPopup(const Shape& shape, engine::Transform* parent) {
     Button* close = labelledButton("Close", window, "X", {48, 48}, engine::Color(0.85f, 0.35f, 0.3f, 1));
     close->rectTransform()->SetAnchoredPosition({300, 170});
     popup->CloseButton = close;
+    // A popup has no Menu: its own TweenRestart opens the window each time one is made.
+    AddOpeningAnimation(window);
+    root->gameObject()->AddComponent<TweenRestart>();
     return root->gameObject();
 }
 

@@ -1,10 +1,13 @@
 #include "content/ui/ScreenWidgets.h"
 
+#include "Scripts/UI/CustomToggle.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/OpeningAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/ui/Menu.h"
 
@@ -51,6 +54,10 @@ Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 siz
     t->color = look.ink;
     Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
     if (close) *close = x;
+    AddOpeningAnimation(window);
+    // A window larger than a small or narrow screen is shown whole, smaller.
+    if (!menuRoot->gameObject()->GetComponent<ShrinkToFit>())
+        menuRoot->gameObject()->AddComponent<ShrinkToFit>()->content = window->rectTransform();
     return window;
 }
 
@@ -189,6 +196,30 @@ Toggle* ToggleRow(const char* name, engine::Component* parent, const std::string
     check->raycastTarget = false;
     toggle->graphic = check;
     toggle->targetGraphic = box;
+    return toggle;
+}
+
+Toggle* SwitchRow(const char* name, engine::Component* parent, const std::string& label, float y) {
+    RectTransform* r = row(name, parent, label, y);
+    Image* box = CreateImage("Toggle", r, {120, 44}, Cell);
+    box->rectTransform()->SetAnchoredPosition({30, 0});
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->targetGraphic = box;
+    auto side = [&](const char* node, const char* text, Color color) {
+        Image* face = CreateImage(node, box, {112, 36}, color);
+        face->raycastTarget = false;
+        Text* t = Label("Text", face, text, 20, {108, 34}, {0, 0});
+        t->alignment = TextAnchor::MiddleCenter;
+        t->color = Color::white();
+        return face->gameObject();
+    };
+    auto* looks = box->gameObject()->AddComponent<CustomToggle>();
+    looks->OnObj = side("On", "Nyala", Go);
+    looks->OffObj = side("Off", "Mati", TabIdle);
+    toggle->onValueChanged.AddPersistentListener(looks, [h = engine::Handle<CustomToggle>(looks)](bool on) {
+        if (h) h->Toggle(on);
+    });
+    looks->Toggle(toggle->isOn());
     return toggle;
 }
 

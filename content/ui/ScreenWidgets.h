@@ -5,6 +5,7 @@
 //   row:    child 0 Label (Text), child 1 the control
 //   slider: child 0 Fill (Image), child 1 Handle (Image)
 //   toggle: child 0 Check (Image, the toggle's graphic)
+//   switch: child 0 On, child 1 Off (Images, each with its Text), a CustomToggle beside the toggle
 //   input:  child 0 Text (the field's label)
 #include "content/ui/IndexMap.h"
 #include "engine/core/Math.h"
@@ -148,6 +149,9 @@ template <class Picker> void Bind(Picker& picker, const SkinPickerParts& parts, 
 engine::ui::Slider* SliderRow(const char* name, engine::Component* parent, const std::string& label, float y,
                               float min, float max);
 engine::ui::Toggle* ToggleRow(const char* name, engine::Component* parent, const std::string& label, float y);
+// A toggle drawn as a switch by its CustomToggle: child 0 On ("Nyala", green) shows while it is on,
+// child 1 Off ("Mati", grey) while it is off.
+engine::ui::Toggle* SwitchRow(const char* name, engine::Component* parent, const std::string& label, float y);
 engine::ui::InputField* InputRow(const char* name, engine::Component* parent, const std::string& label,
                                  float y);
 

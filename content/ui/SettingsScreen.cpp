@@ -1,5 +1,6 @@
 #include "content/ui/SettingsScreen.h"
 
+#include "Scripts/UI/CustomToggle.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +28,13 @@ IndexMap SettingsScreenIndexMap() {
         .Add<Slider>("0/0/4/1/1", "Slider")
         .Add<InputField>("0/0/5/0/1", "Input")
         .Add<Toggle>("0/0/5/1/1", "Toggle")
+        .Add<CustomToggle>("0/0/5/1/1", "Toggle")
+        .Add<Image>("0/0/5/1/1/0", "On")
+        .Add<Image>("0/0/5/1/1/1", "Off")
         .Add<Toggle>("0/0/5/2/1", "Toggle")
+        .Add<CustomToggle>("0/0/5/2/1", "Toggle")
+        .Add<Image>("0/0/5/2/1/0", "On")
+        .Add<Image>("0/0/5/2/1/1", "Off")
         .Add<Slider>("0/0/5/3/1", "Slider")
         .Add<Text>("0/0/5/3/2", "Value")
         .Add<Button>("0/0/5/4", "SaveNow")
@@ -69,11 +76,11 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
     settings->NickNameInput->onEndEdit.AddPersistentListener(settings, [self](const std::string& name) {
         if (self) self->SetPlayerNickname(name);
     });
-    settings->RainToggle = ToggleRow("Rain", other, "Hujan", 105);
+    settings->RainToggle = SwitchRow("Rain", other, "Hujan", 105);
     settings->RainToggle->onValueChanged.AddPersistentListener(settings, [self](bool on) {
         if (self) self->SetRain(on);
     });
-    settings->DailyFireworksToggle = ToggleRow("DailyFireworks", other, "Kembang Api Harian", 40);
+    settings->DailyFireworksToggle = SwitchRow("DailyFireworks", other, "Kembang Api Harian", 40);
     settings->DailyFireworksToggle->onValueChanged.AddPersistentListener(settings, [self](bool on) {
         if (self) self->SetDailyFireworks(on);
     });

@@ -2,6 +2,7 @@
 
 #include "Scripts/Storage/Inventory.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/OpeningAnimation.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -80,6 +81,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     auto* menu = menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>();
     menu->DarkBG = DarkBackgroundTemplate();
     Image* window = CreateImage("Window", menuRoot, {880, 600}, Paper);
+    AddOpeningAnimation(window);
     Text* title = CreateText("Title", window, "Penyimpanan", 30, {600, 50});
     title->rectTransform()->SetAnchoredPosition({0, 262});
     title->alignment = TextAnchor::MiddleCenter;
@@ -135,6 +137,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     clicked->gameObject()->SetActive(false);
 
     inventory->StorageMenu = menuRoot->gameObject();
+    AddPanelFade(clicked);
     inventory->ClickedItemMenu = clicked->gameObject();
     inventory->ItemSlotList = list->transform();
     return inventory;

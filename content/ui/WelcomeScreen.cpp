@@ -38,7 +38,7 @@ WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
     Text* body = Label("Body", window,
                        "Kamu sekarang pemilik kolam pemancingan di desa. Isi kolammu dengan ikan, layani "
                        "para pemancing di loket, masak di warung dan kembangkan usahamu.\n\nTekan E untuk "
-                       "memakai benda di dekatmu, dan buka menu di bawah layar untuk toko, misi dan "
+                       "memakai benda di dekatmu, dan buka menu di kiri atas layar untuk toko, misi dan "
                        "pengaturan.",
                        22, {580, 220}, {0, 10});
     body->alignment = TextAnchor::UpperLeft;

@@ -106,6 +106,9 @@ bool Input::GetKey(std::string_view name) {
 bool Input::GetKeyDown(std::string_view name) {
     return state().keysDown.count(lower(name)) > 0;
 }
+void Input::ConsumeKeyDown(std::string_view name) {
+    state().keysDown.erase(lower(name));
+}
 bool Input::GetKeyUp(std::string_view name) {
     return state().keysUp.count(lower(name)) > 0;
 }

@@ -78,6 +78,9 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // Hides this frame's press of a key from everyone who reads after the call (an overlay
+    // that took the key for itself).
+    static void ConsumeKeyDown(std::string_view name);
     static bool anyKey();
     static bool anyKeyDown();
     // Axes set by events keep their value until set again. "horizontal" and "vertical" also

@@ -2,10 +2,29 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transcript.h"
+#include "engine/input/Input.h"
+
+#include <charconv>
+#include <cmath>
 
 #include <thread>
 
 namespace engine {
+
+namespace {
+std::string amountText(double amount) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, amount);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+} // namespace
+
+AdsClient::~AdsClient() {
+    // The world is going: its objects go with it, the panels are not destroyed one by one.
+    for (auto& s : sessions_)
+        s->screen->Release();
+}
 
 AdsClient* AdsClient::Main() {
     World* w = World::CurrentOrNull();
@@ -45,21 +64,64 @@ void RewardedAd::Show(std::function<void(AdReward)> onReward) {
 
 void AdsClient::show(RewardedAd& ad, std::function<void(AdReward)> onReward) {
     ++shows_;
-    if (clickOnShow_) ad.OnAdClicked.Invoke();
-    std::weak_ptr<RewardedAd> weak;
+    auto session = std::make_unique<Session>();
     for (auto& l : live_)
-        if (l.get() == &ad) weak = l;
-    timers_.push_back({World::Current().time().time + playSeconds_, [weak, onReward] {
-                           // The reward arrives off the main thread.
-                           if (onReward) {
-                               std::thread worker([onReward] { onReward(AdReward{}); });
-                               worker.join();
-                           }
-                           if (auto a = weak.lock()) a->OnAdFullScreenContentClosed.Invoke();
-                       }});
+        if (l.get() == &ad) session->ad = l;
+    session->unitId = ad.unitId_;
+    session->onReward = std::move(onReward);
+    const int seconds = static_cast<int>(std::ceil(playSeconds_ - 1e-6f));
+    session->due = World::Current().time().time + playSeconds_;
+    session->secondsShown = seconds;
+    session->screen = std::make_unique<AdScreen>(
+        seconds, AdScreen::SortOrder + static_cast<int>(sessions_.size()), [this] { CloseAd(); });
+    Transcript::Write("ad-shown " + session->unitId + " " + std::to_string(seconds) + "s");
+    sessions_.push_back(std::move(session));
+    if (clickOnShow_) ad.OnAdClicked.Invoke();
+}
+
+void AdsClient::tick(Session& session) {
+    if (session.earned) return;
+    const double left = session.due - World::Current().time().time;
+    if (left > 1e-9) {
+        const int seconds = static_cast<int>(std::ceil(left - 1e-6));
+        if (seconds < session.secondsShown) {
+            session.secondsShown = seconds;
+            session.screen->SetSecondsLeft(seconds);
+            Transcript::Write("ad-countdown " + std::to_string(seconds));
+        }
+        return;
+    }
+    session.earned = true;
+    session.screen->SetEarned();
+    const AdReward reward;
+    Transcript::Write("ad-reward-earned " + reward.type + " " + amountText(reward.amount));
+    // The reward arrives off the main thread.
+    if (auto onReward = session.onReward) {
+        std::thread worker([onReward, reward] { onReward(reward); });
+        worker.join();
+    }
+}
+
+bool AdsClient::CloseAd() {
+    if (sessions_.empty()) return false;
+    std::unique_ptr<Session> closing = std::move(sessions_.back());
+    sessions_.pop_back();
+    closing->screen.reset();
+    Transcript::Write(closing->earned ? "ad-closed" : "ad-closed early, no reward");
+    if (auto a = closing->ad.lock()) a->OnAdFullScreenContentClosed.Invoke();
+    return true;
+}
+
+void AdsClient::ApplyInput() {
+    // The back key closes an ad, earned or not; the game under it never sees that press.
+    if (sessions_.empty() || !Input::GetKeyDown("escape")) return;
+    Input::ConsumeKeyDown("escape");
+    CloseAd();
 }
 
 void AdsClient::Update(float) {
+    for (std::size_t i = 0; i < sessions_.size(); ++i)
+        tick(*sessions_[i]);
     if (timers_.empty()) return;
     double now = World::Current().time().time + 1e-9;
     std::vector<Timer> due, keep;

@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/platform/AdsClient.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
 
@@ -23,14 +24,18 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
+    bool WithAds = false; // the emulated ads client, as the game has it
+    bool Android = false; // `--platform android`: the touch controls shown
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
         engine::Application::Reset();
         engine::Application::dataPath() = dir.Path().string();
+        if (Android) engine::Application::platform() = engine::RuntimePlatform::Android;
         engine::PrefStore::Main().OpenInMemory();
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
+        if (WithAds) d->world().AddSystem<engine::AdsClient>();
         content::RegisterScenes(d->world());
         d->Load(content::BootSceneIndex);
         ASSERT_TRUE(d->Until([&] { return d->world().activeScene()->name() == "Lumbo"; }, 2000));

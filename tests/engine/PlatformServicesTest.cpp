@@ -92,6 +92,44 @@ TEST(AdsClient, RewardArrivesFromAnotherThreadAfterThePlayTime) {
     EXPECT_NE(rewardThread, std::this_thread::get_id());
 }
 
+TEST(AdsClient, AnAdStaysOnScreenUntilClosedAndClosedEarlyGivesNoReward) {
+    HeadlessDriver d(0.25f);
+    auto* ads = d.world().AddSystem<AdsClient>();
+    ads->SetLoadSeconds(0.25f);
+    ads->SetPlaySeconds(1.f);
+    std::vector<std::shared_ptr<RewardedAd>> loaded;
+    for (int i = 0; i < 2; ++i)
+        ads->LoadRewarded("unit",
+                          [&](std::shared_ptr<RewardedAd> a, const AdError*) { loaded.push_back(a); });
+    d.Frames(2);
+    ASSERT_EQ(loaded.size(), 2u);
+    int rewards = 0, closed = 0;
+    for (auto& ad : loaded)
+        ad->OnAdFullScreenContentClosed.Add([&] { ++closed; });
+
+    // Watched to the end: the reward, then the ad waits for its close.
+    loaded[0]->Show([&](AdReward) { ++rewards; });
+    EXPECT_TRUE(ads->showingAd());
+    d.Frames(5);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(ads->adRewardEarned());
+    EXPECT_EQ(closed, 0);
+    // A second one plays over it and is the one closed first, here before its end.
+    loaded[1]->Show([&](AdReward) { ++rewards; });
+    d.Frames(2);
+    EXPECT_FALSE(ads->adRewardEarned());
+    EXPECT_TRUE(ads->CloseAd());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(ads->adRewardEarned()); // the first is on top again
+    EXPECT_TRUE(ads->CloseAd());
+    EXPECT_FALSE(ads->CloseAd());
+    d.Frames(8);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(ads->showingAd());
+    EXPECT_TRUE(d.world().transcript().Contains("ad-closed early, no reward"));
+}
+
 TEST(AdsClient, UnavailableAdsReportAnError) {
     for (AdAvailability a : {AdAvailability::NoFill, AdAvailability::LoadFails}) {
         HeadlessDriver d(0.5f);
