@@ -332,6 +332,21 @@ TEST_F(Copies, AnUnreadableDeviceCopyNeverWinsHoweverLongItWasPlayed) {
     }
 }
 
+TEST_F(Copies, AnUnreadableCloudCopyNeverWinsEither) {
+    for (const char* text : {R"({"LumboInfos":"kolam"})", R"({"LumboInfos":[{"UnlockedSpot":)"}) {
+        SCOPED_TRACE(text);
+        store.values.clear();
+        restart();
+        store.values["LumboData"] = kThreePonds;
+        store.values["LumboData.PlayTime"] = "100.000";
+        putCloudAt("LumboData", text, 5000);
+        auto& lumbo = set->GetData<LumboData>();
+        read(lumbo);
+        EXPECT_EQ(spots(lumbo), (std::vector<int>{12, 9, 15})) << "the readable device copy";
+        EXPECT_EQ(store.values["LumboData.corrupt"], text) << "the damaged cloud text is kept aside";
+    }
+}
+
 TEST_F(Copies, TheTextThatLostIsKeptAsideOnEitherSide) {
     const std::string onePond = R"({"LumboInfos":[{"UnlockedSpot":20}]})";
     struct Case {

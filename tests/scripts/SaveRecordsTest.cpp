@@ -250,6 +250,36 @@ TEST_F(Records, EveryRecordKeepsAllButItsDamagedValue) {
                                         {"", 2},
                                         {"Pelet", 1}}));
          }},
+        {"LumboData",
+         R"({"LumboInfos":[{"UnlockedSpot":12,"Fishs":[{"Key":"IkanLele","Count":-1},{"Key":"IkanMas","Count":4}],)"
+         R"("Cooks":[{"FoodKey":"NasiGoreng","CookTime":-9}]}]})",
+         [](GameData& s) {
+             auto& ponds = s.GetData<LumboData>().LumboInfos;
+             ASSERT_EQ(ponds.size(), 1u);
+             EXPECT_EQ(ponds[0].UnlockedSpot, 12);
+             ASSERT_EQ(ponds[0].Fishs.size(), 2u);
+             EXPECT_EQ(ponds[0].Fishs[0].Key, "IkanLele");
+             EXPECT_EQ(ponds[0].Fishs[0].Count, 0);
+             EXPECT_EQ(ponds[0].Fishs[1].Count, 4);
+             ASSERT_EQ(ponds[0].Cooks.size(), 1u);
+             EXPECT_EQ(ponds[0].Cooks[0].FoodKey, "NasiGoreng");
+             EXPECT_EQ(ponds[0].Cooks[0].CookTime, 0);
+         }},
+        {"MissionData", R"({"CurrentMissions":[{"Progress":-3,"MissionKey":"Awal"}]})",
+         [](GameData& s) {
+             auto& m = s.GetData<MissionData>();
+             ASSERT_EQ(m.CurrentMissions.size(), 1u);
+             EXPECT_EQ(m.CurrentMissions[0].Progress, 0);
+             EXPECT_EQ(m.CurrentMissions[0].MissionKey, "Awal");
+         }},
+        {"EndYearPassData",
+         R"({"CollectedGiftCount":-4,"LumboGiftCount":99999999999,"LastGiftGenerateDay":-7})",
+         [](GameData& s) {
+             auto& p = s.GetData<EndYearPassData>();
+             EXPECT_EQ(p.CollectedGiftCount, 0);
+             EXPECT_EQ(p.LumboGiftCount, 1000000000);
+             EXPECT_EQ(p.LastGiftGenerateDay, -1);
+         }},
         {"CurrencyData", R"({"Money":-5,"Diamond":1e300})",
          [](GameData& s) {
              EXPECT_EQ(s.GetData<CurrencyData>().Money, 0);
