@@ -6,6 +6,7 @@
 #include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
+#include "ScriptArgs.h"
 #include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
@@ -13,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "VillagerCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -88,12 +90,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        engine::GameObject* target = world_->Find(args[0]);
-        auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
-        if (button && button->Press()) return true;
-        error =
-            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
-        return false;
+        return ClickScriptPath(*world_, args[0], error);
     });
     // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
     script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
@@ -150,6 +147,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterVillagerCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -169,6 +167,7 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashVillagers(h);
     return h.Hex();
 }
 

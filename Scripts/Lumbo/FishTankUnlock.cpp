@@ -6,13 +6,14 @@
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -52,14 +53,12 @@ bool FishTankUnlock::Buy() {
     auto* record = Instance::Find<Velkor::Data::FishTankData>();
     if (!Money::Main || *Money::Main < price || !record) {
         engine::Transcript::Write("tank-unlock-failed price " + std::to_string(price));
-        MenuManager::Popup(
-            PopupMenuType::TextButton, "Gagal", "Gagal Membuka Kolam Pembesaran Baru, Uangmu Tidak Cukup!",
-            "", "Topup Yuk", "Batal",
-            [] { engine::Log::Info("FishTankUnlock: the market screen is not built yet"); }, {});
+        Rivadan::UI::ScreenShell::ShortagePopup("Gagal",
+                                                "Gagal Membuka Kolam Pembesaran Baru, Uangmu Tidak Cukup!");
         return false;
     }
     // The money and the tank land in one commit: a crash keeps both or neither.
-    Velkor::Data::OneCommit together;
+    Velkor::Data::SaveBatch together;
     *Money::Main - price;
     Velkor::Data::FishTankData::FishTankInfo entry;
     entry.SkinKey = "TerpalDefault";

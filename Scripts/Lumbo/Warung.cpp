@@ -1,4 +1,6 @@
 #include "Scripts/Lumbo/Warung.h"
+
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/UI/WarungMenu.h"
 
 #include "Scripts/Data/LumboData.h"
@@ -9,6 +11,7 @@
 #include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/ScriptableObjects/WarungSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -16,7 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/GameNotif.h"
 
@@ -164,7 +167,7 @@ bool Warung::TryCook(int foodIdx) {
         return false;
     }
     if (IsCooking(foodIdx)) return false; // nothing paid
-    Velkor::Data::OneCommit together;     // the cook slot and its price
+    Velkor::Data::SaveBatch together;     // the cook slot and its price
     Cook(food, foodIdx);
     *Money::Main - food->MoneyPrice;
     return true;
@@ -174,16 +177,23 @@ bool Warung::Collect(int foodIdx) {
     if (!IsCooking(foodIdx) || foodIdx < 0 || foodIdx >= static_cast<int>(Foods.size())) return false;
     if (!IsReady(foodIdx)) return false;
     const FoodItem* food = Foods[static_cast<size_t>(foodIdx)];
-    if (!Inventory::Add(food, 1)) {
-        // The dish stays on the stall until there is room.
+    // Into storage with the stall's change in one commit; the dish stays until there is room.
+    const auto result =
+        StorageMove()
+            .Give(food, 1)
+            .Other([] { return true; },
+                   [this, foodIdx] {
+                       std::erase_if(Cooks, [&](const CookInfo& c) { return c.FoodIdx == foodIdx; });
+                       Save();
+                   })
+            .Run("warung-collect");
+    if (result != StorageMove::Result::Done) {
         engine::Log::Warning("Warung: storage is full; " + food->Key + " stays on the stall");
         engine::Transcript::Write("warung-collect-full " + std::to_string(WarungIdx) + " " + food->Key);
         Velkor::UI::GameNotif::Push("Penyimpanan penuh, " + food->Name + " tetap di warung");
         return false;
     }
-    std::erase_if(Cooks, [&](const CookInfo& c) { return c.FoodIdx == foodIdx; });
     engine::Transcript::Write("warung-collect " + std::to_string(WarungIdx) + " " + food->Key);
-    Save();
     return true;
 }
 
@@ -213,6 +223,14 @@ void Warung::SetSkin(const WarungSkinItem* skin) {
 
 void Warung::Exit() {
     if (auto* cam = VCam.Get()) cam->SetActive(false);
+    if (engine::GameObject* top = hiddenPlayer.Get()) top->SetActive(true);
+    hiddenPlayer.Reset();
+}
+
+bool Warung::Interactable() const {
+    // Not while its screen is shut by a mission, nor while it is already open.
+    auto* screen = Instance::Find<Rivadan::UI::WarungMenu>();
+    return screen && !screen->Locked && !screen->Active();
 }
 
 void Warung::Interact() {
@@ -224,4 +242,12 @@ void Warung::Interact() {
     }
     if (auto* cam = VCam.Get()) cam->SetActive(true);
     screen->Show(this);
+    // The stall's own camera looks at the stall, not at the player's figure in front of it.
+    if (auto* player = Instance::Find<PlayerController>(); player && screen->Active()) {
+        engine::GameObject* top = player->transform()->root()->gameObject();
+        if (top->activeSelf()) {
+            hiddenPlayer = top;
+            top->SetActive(false);
+        }
+    }
 }

@@ -4,7 +4,7 @@
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void SkinProduct::Purchase(ItemCurrencyUsage currency, std::function<void()> OnS
         return;
     }
     // The price and the skin in one commit.
-    Velkor::Data::OneCommit together;
+    Velkor::Data::SaveBatch together;
     auto grant = [&] {
         OwnedList(*u).push_back(Key);
         u->Save();

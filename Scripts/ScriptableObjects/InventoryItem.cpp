@@ -4,7 +4,7 @@
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 
 #include <cctype>
 #include <cstdint>
@@ -58,7 +58,7 @@ void InventoryItem::Purchase(ItemCurrencyUsage Currency, int Count, std::functio
                              Failure OnFailed) const {
     const int64_t count = Count < 0 ? 0 : Count;
     // The items and their price in one commit.
-    Velkor::Data::OneCommit together;
+    Velkor::Data::SaveBatch together;
     switch (Currency) {
     case ItemCurrencyUsage::Money: {
         engine::Log::Info(Name);

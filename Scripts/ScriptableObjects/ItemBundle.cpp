@@ -4,7 +4,7 @@
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 
 bool ItemBundle::Purchasable() const {
@@ -49,7 +49,7 @@ void ItemBundle::ForcePurchase(ItemCurrencyUsage Currency, std::function<void()>
         }
     }
     // The price and everything in the bundle in one commit.
-    Velkor::Data::OneCommit together;
+    Velkor::Data::SaveBatch together;
     switch (Currency) {
     case ItemCurrencyUsage::Money:
         if (!Money::Main || !(*Money::Main >= MoneyPrice)) {

@@ -27,6 +27,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
+#include "content/scenes/LumboVillagers.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/AquariumScreen.h"
@@ -444,6 +445,7 @@ void BuildLumboScene() {
     Group(FisherSpawnPoint, points, {-24, 0, -36}, {0, 90, 0});
     Group(FisherLeavePoint, points, {24, 0, -37});
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
+    BuildLumboVillagers(ui);
     PlacePlayerRigAtPoints(ui);
 }
 

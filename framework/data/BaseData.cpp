@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "framework/data/GameData.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,37 +26,50 @@ std::string playTimeText(long long ms) {
 } // namespace
 
 void BaseData::Save() {
+    if (SaveBatch::Active()) {
+        SaveBatch::Defer(*this);
+        return;
+    }
+    try {
+        auto entry = prepareSave();
+        if (!entry) return;
+        const auto& method = GameData::SaveMethod;
+        if (method.SaveTogether) {
+            method.SaveTogether(entry->key, entry->text, entry->playTimeKey, entry->playTime);
+        } else {
+            method.Save(entry->key, entry->text);
+            method.Save(entry->playTimeKey, entry->playTime);
+        }
+        engine::Transcript::Write("save " + key_);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Could not save '" + key_ + "': " + e.what());
+    }
+}
+
+std::optional<SaveMethod::Entry> BaseData::prepareSave() {
     if (!GameData::Encoder.Encode || !GameData::SaveMethod.Save) {
         engine::Log::Error("Cannot save '" + key_ + kNoHooks);
-        return;
+        return std::nullopt;
     }
     if (!loaded_) {
         engine::Log::Info("'" + key_ + "' is not saved: it has not been loaded yet.");
-        return;
+        return std::nullopt;
     }
     // A failing listener is somebody else's bug; the player's progress is still written.
     OnSaved.InvokeEach([this](std::string_view what) {
         engine::Log::Error("A listener of saving '" + key_ + "' failed: " + std::string(what) +
                            ". The record is saved anyway.");
     });
-    try {
-        const auto& method = GameData::SaveMethod;
-        SaveMethod::Row row{key_, GameData::Encoder.Encode(*this), PlayTimeKey(), {}};
-        // Every change is stored with a later time than the one before it, to the millisecond,
-        // and the cloud copy carries the very value stored here: of two copies, the later
-        // commit always has the longer time. A record that started over counts from its own time.
-        long long ms = std::llround(playTime_ * 1000);
-        if (!startedOver_ && method.HasData(row.timeKey))
-            ms = std::max(ms, std::llround(StoredPlayTime() * 1000) + 1);
-        row.time = playTimeText(ms);
-        if (OneCommit::Open())
-            OneCommit::Hold(std::move(row));
-        else
-            OneCommit::Write({row});
-        engine::Transcript::Write("save " + key_);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Could not save '" + key_ + "': " + e.what());
-    }
+    const auto& method = GameData::SaveMethod;
+    SaveMethod::Entry entry{key_, GameData::Encoder.Encode(*this), PlayTimeKey(), {}};
+    // Every change is stored with a later time than the one before it, to the millisecond, and
+    // the cloud copy carries the very value stored here: of two copies, the later commit always
+    // has the longer time. A record that started over counts from its own time.
+    long long ms = std::llround(playTime_ * 1000);
+    if (!startedOver_ && method.HasData(entry.playTimeKey))
+        ms = std::max(ms, std::llround(StoredPlayTime() * 1000) + 1);
+    entry.playTime = playTimeText(ms);
+    return entry;
 }
 
 double BaseData::StoredPlayTime() const {

@@ -21,16 +21,12 @@ struct SaveMethod {
                        const std::string& playTime)>
         SaveTogether;
 
-    // One record's text and its play time, as written by a save.
-    struct Row {
-        std::string key;
-        std::string text;
-        std::string timeKey;
-        std::string time;
+    // One record's text and play time, for SaveMany.
+    struct Entry {
+        std::string key, text, playTimeKey, playTime;
     };
-    // Optional: writes the rows of several records in one durable step (OneCommit). An unchanged
-    // text keeps the play time of its last change: neither of its values is written.
-    std::function<void(const std::vector<Row>& rows)> SaveMany;
+    // Optional: writes several records in one durable step (see SaveBatch).
+    std::function<void(const std::vector<Entry>& entries)> SaveMany;
 
     bool Ready() const { return Save && Load && HasData; }
 

@@ -97,7 +97,7 @@ TEST_F(Currency, LabelsShowTheBalanceAndFollowItUntilDestroyed) {
 // taken and the money not given.
 TEST_F(Currency, AnExchangeSavesBothBalancesInOneCommit) {
     std::vector<std::string> commits;
-    GameData::SaveMethod.SaveMany = [&](const std::vector<SaveMethod::Row>& rows) {
+    GameData::SaveMethod.SaveMany = [&](const std::vector<SaveMethod::Entry>& rows) {
         std::string commit;
         for (const auto& row : rows)
             commit += row.key + " " + row.text + ";";

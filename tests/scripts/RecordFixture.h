@@ -13,14 +13,14 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace scriptstest {
 
 struct MemoryStore {
     std::map<std::string, std::string> values;
-    std::vector<std::string> writes;               // keys, in write order
-    std::vector<std::vector<std::string>> commits; // the record keys of each commit
+    std::vector<std::string> writes; // keys, in write order
+    // Records written together in one step (SaveBatch), one list of keys each.
+    std::vector<std::vector<std::string>> commits;
     void Install() {
         using namespace Velkor::Data;
         GameData::Encoder = Encoder::Json();
@@ -32,16 +32,15 @@ struct MemoryStore {
         };
         GameData::SaveMethod.Load = [this](const std::string& k) { return values.count(k) ? values[k] : ""; };
         GameData::SaveMethod.HasData = [this](const std::string& k) { return values.count(k) > 0; };
-        GameData::SaveMethod.SaveMany = [this](const std::vector<SaveMethod::Row>& rows) {
-            std::vector<std::string> keys;
-            for (const auto& row : rows) {
-                for (const auto* kv : {&row.key, &row.timeKey}) {
-                    values[*kv] = kv == &row.key ? row.text : row.time;
-                    writes.push_back(*kv);
-                }
-                keys.push_back(row.key);
+        GameData::SaveMethod.SaveMany = [this](const std::vector<SaveMethod::Entry>& entries) {
+            commits.emplace_back();
+            for (const auto& e : entries) {
+                values[e.key] = e.text;
+                values[e.playTimeKey] = e.playTime;
+                writes.push_back(e.key);
+                writes.push_back(e.playTimeKey);
+                commits.back().push_back(e.key);
             }
-            commits.push_back(keys);
         };
     }
 };

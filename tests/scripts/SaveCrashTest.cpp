@@ -8,7 +8,7 @@
 #include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
-#include "framework/data/OneCommit.h"
+#include "framework/data/SaveBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ constexpr int64_t kFirstStep = 100000; // above a new player's money
         lumbo.Save();
         {
             // A tank bought as the game buys one.
-            OneCommit together;
+            SaveBatch together;
             *Money::Main - kTankPrice;
             FishTankData::FishTankInfo tank;
             tank.FoodCount = static_cast<int>(step);
