@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
@@ -15,6 +16,7 @@
 #include "StorageCommands.h"
 #include "TankCommands.h"
 #include "VillagerCommands.h"
+#include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -147,6 +149,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterWorldCommands(script, *world_);
+    RegisterBoatCommands(script, *world_);
     RegisterVillagerCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
@@ -167,6 +171,8 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashWorld(h);
+    HashBoatAndOutfit(h);
     HashVillagers(h);
     return h.Hex();
 }
