@@ -14,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "TraderCommands.h"
 #include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
@@ -157,6 +158,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
     RegisterVillagerCommands(script);
+    RegisterTraderCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
@@ -179,6 +181,7 @@ std::string GameHost::StateHashHex() {
     HashBooths(h);
     HashFishers(h);
     HashVillagers(h);
+    HashTraders(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
     return h.Hex();

@@ -30,6 +30,7 @@
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -473,6 +474,7 @@ void BuildLumboScene() {
     Group(FisherLeavePoint, points, {24, 0, -37});
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     BuildLumboVillagers(ui);
+    BuildLumboTraders(ui);
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
