@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <climits>
 
+void Mariadi::Update() {
+    SellItems.Check("Mariadi");
+}
+
 void Mariadi::OnDestroy() {
     SellItems.GiveBack("Mariadi");
     NPC::OnDestroy();
@@ -74,6 +78,7 @@ void Mariadi::ConfirmBuy() {
     show->OnAction([self](const std::string& word) {
         if (Mariadi* m = self.Get()) m->OnAction(word);
     });
+    SellItems.Watch(show);
     // Closed without a deal: the units go home.
     show->OnClosed([self] {
         if (Mariadi* m = self.Get()) m->SellItems.GiveBack("Mariadi");

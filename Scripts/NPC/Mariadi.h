@@ -27,6 +27,7 @@ public:
     const Velkor::Gameplay::Dialogue::Conversation* ConfirmDialogue = nullptr;
     TradeUnits SellItems;
 
+    void Update() override;
     void OnDestroy() override;
 
     std::string InteractLabel() const override { return "Mariadi"; }

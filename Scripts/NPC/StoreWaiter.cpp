@@ -24,6 +24,10 @@ void StoreWaiter::Start() {
         engine::Log::Warning(Name + ": no day counter on this map; the once-a-day rule reads day 0");
 }
 
+void StoreWaiter::Update() {
+    SelectedItems.Check(Name);
+}
+
 void StoreWaiter::OnDestroy() {
     SelectedItems.GiveBack(Name);
     NPC::OnDestroy();
@@ -127,6 +131,7 @@ void StoreWaiter::OnStorageClosed() {
                    {"ITEMS", SelectedItems.ItemsText()},
                    {"MAXITEM", std::to_string(MaxItemToBuy)}});
     attach(show);
+    SelectedItems.Watch(show);
     show->OnClosed([self] {
         if (StoreWaiter* w = self.Get()) w->SelectedItems.GiveBack(w->Name);
     });

@@ -45,6 +45,7 @@ public:
     int MaxItemToBuy = 30;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     std::string InteractLabel() const override { return Name; }

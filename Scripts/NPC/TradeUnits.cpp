@@ -4,6 +4,8 @@
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
+#include "framework/dialogue/DialogueManager.h"
+#include "framework/instance/Instance.h"
 
 #include <algorithm>
 
@@ -54,4 +56,17 @@ void TradeUnits::GiveBack(const std::string& who) {
     }
     engine::Transcript::Write("trade-return " + who + " " + std::to_string(back));
     Units.clear();
+    confirm_.reset();
+}
+
+void TradeUnits::Check(const std::string& who) {
+    if (Units.empty() || !confirm_) return;
+    auto* dm = Instance::Find<Velkor::Gameplay::Dialogue::DialogueManager>();
+    if (dm && dm->CurrentShow() == confirm_) {
+        seen_ = true;
+        if (dm->HasConversation()) return;
+    } else if (dm && !seen_) {
+        return; // its first node shows next frame
+    }
+    GiveBack(who);
 }
