@@ -14,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "ThiefCommands.h"
 #include "TraderCommands.h"
 #include "VillagerCommands.h"
 #include "WorldCommands.h"
@@ -159,6 +160,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterFisherCommands(script);
     RegisterVillagerCommands(script);
     RegisterTraderCommands(script);
+    RegisterThiefCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
@@ -182,6 +184,7 @@ std::string GameHost::StateHashHex() {
     HashFishers(h);
     HashVillagers(h);
     HashTraders(h);
+    HashThiefAndWalkers(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
     return h.Hex();

@@ -30,6 +30,7 @@
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapLife.h"
 #include "content/scenes/MapTraders.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
@@ -475,6 +476,7 @@ void BuildLumboScene() {
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     BuildLumboVillagers(ui);
     BuildLumboTraders(ui);
+    BuildLumboLife(ui);
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
     PlayerRig rig = PlacePlayerRigAtPoints(ui);

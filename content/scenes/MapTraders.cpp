@@ -2,6 +2,7 @@
 
 #include "Scripts/NPC/CashierNPC.h"
 #include "Scripts/NPC/Mariadi.h"
+#include "Scripts/NPC/NPCStatic.h"
 #include "Scripts/NPC/PakKumis.h"
 #include "Scripts/NPC/StoreWaiter.h"
 #include "Scripts/NPC/TukangSate.h"
@@ -52,6 +53,7 @@ template <class T> T* trader(const char* name, const Look& look, Vector3 at, flo
     body->radius = 0.45f;
     body->height = 1.8f;
     body->center = {0, 0.9f, 0};
+    g->AddComponent<NPCStatic>(); // stands at its stall
     auto* t = g->AddComponent<T>();
     t->Anim = figure->GetComponent<Animator>();
     World::Current().EndBuild();
