@@ -156,7 +156,12 @@ TEST_F(FisherFishing, AnOpenWishHoldsTheNextAttemptBackAndOnlyATakenDishIsPaid) 
     EXPECT_NE(logs.find("could not be taken"), std::string::npos) << logs;
 
     Give(3);
+    store.commits.clear();
     EXPECT_TRUE(s.Serve(StorageClickedItemInfo(&nasi, 3, 0)));
+    ASSERT_EQ(store.commits.size(), 1u) << "the dish out and the fee in land in one commit";
+    auto keys = store.commits[0];
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"CurrencyData", "InventoryData"}));
     EXPECT_FALSE(s.Serve(StorageClickedItemInfo(&nasi, 2, 0))) << "a served wish is paid once";
     EXPECT_EQ(Money::Main->value() - before, nasi.SellPrice);
     EXPECT_EQ(Dishes(), 2);
