@@ -10,6 +10,8 @@
 #include "Scripts/NPC/NPCPatrols.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
@@ -37,15 +39,36 @@ NPCPatrols* walkerManager() {
 } // namespace
 
 void RegisterThiefCommands(SimScript& script) {
-    script.Register("throw-rock", 3, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("throw-rock", 1, [](const std::vector<std::string>& a, std::string& error) {
         engine::Vector3 target;
-        if (!ParseArg(a[0], target.x) || !ParseArg(a[1], target.y) || !ParseArg(a[2], target.z)) {
-            error = "throw-rock needs three numbers";
+        if (a.size() == 1 && a[0] == "thief") {
+            auto* m = Instance::Find<NPCManager>();
+            const KidStealer* k = m ? m->Stealer() : nullptr;
+            if (!k) {
+                error = "no thief to aim at";
+                return false;
+            }
+            target = k->transform()->position() + engine::Vector3{0, 0.6f, 0};
+            // Led by where it will be when the rock gets there (flight at the throw's speed).
+            if (auto* attack = Instance::Find<PlayerAttackController>(); attack && k->Agent)
+                if (engine::Transform* point = attack->FirstPersonThrowPoint.Get()) {
+                    engine::Vector3 run = k->Agent->velocity();
+                    run.y = 0;
+                    for (int i = 0; i < 2; ++i) {
+                        engine::Vector3 flat = target - point->position();
+                        flat.y = 0;
+                        target = k->transform()->position() + engine::Vector3{0, 0.6f, 0} +
+                                 run * (flat.Magnitude() / attack->ThrowForce);
+                    }
+                }
+        } else if (a.size() < 3 || !ParseArg(a[0], target.x) || !ParseArg(a[1], target.y) ||
+                   !ParseArg(a[2], target.z)) {
+            error = "throw-rock needs three numbers or 'thief'";
             return false;
         }
         auto* attack = Instance::Find<PlayerAttackController>();
         auto* player = Instance::Find<PlayerController>();
-        if (!attack || !player) {
+        if (!attack || !player || !attack->Rock) {
             error = "no player on this map";
             return false;
         }
@@ -70,11 +93,12 @@ void RegisterThiefCommands(SimScript& script) {
         const float angle = std::atan2(v * v - std::sqrt(disc), Gravity * dx);
         const engine::Vector3 dir =
             flat.Normalized() * std::cos(angle) + engine::Vector3{0, std::sin(angle), 0};
-        const engine::Quaternion kept = point->localRotation();
-        point->SetRotation(engine::Quaternion::LookRotation(dir));
-        engine::Transcript::Write("throw-rock " + a[0] + " " + a[1] + " " + a[2]);
-        attack->ThrowRock();
-        point->SetLocalRotation(kept);
+        engine::Transcript::Write("throw-rock " + a[0] + (a.size() >= 3 ? " " + a[1] + " " + a[2] : ""));
+        // The rock the throw button makes, from the same point; scripts need not learn the skill.
+        engine::GameObject* rock = engine::Instantiate(attack->Rock);
+        if (!rock) return false;
+        rock->transform()->SetPositionAndRotation(from, engine::Quaternion::LookRotation(dir));
+        if (auto* body = rock->GetComponent<engine::Rigidbody>()) body->SetVelocity(dir * v);
         return true;
     });
     script.Register("thief", 0, [](const std::vector<std::string>&, std::string& error) {

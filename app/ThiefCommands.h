@@ -3,8 +3,9 @@
 
 namespace app {
 
-// throw-rock X Y Z   throw a rock at the world point (X, Y, Z) as the player's throw button
-//                    would, aimed on the arc that lands there (needs the skill, as in play)
+// throw-rock X Y Z   throw the player's rock from the active view's throw point at the world
+// throw-rock thief   point (X, Y, Z), or at the thief, on the arc that lands there, at the
+//                    throw button's speed (scripts need not have learnt the skill)
 // thief              one "thief STATE TANK SPAWNTIME" line: none|walking|leaving|caught
 // thief-visit        one spawn attempt of the thief's manager now
 // mission-action W   raise the mission action word W, as a mission's start or end would

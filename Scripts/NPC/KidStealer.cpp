@@ -154,7 +154,7 @@ void KidStealer::setBag(Transform* bag, const SmallFishItem* fish) {
         if (GameObject* model = Rivadan::Ponds::LumboModels::Instantiate(fish->Visual, bag)) {
             model->transform()->SetLocalPosition({});
             model->transform()->SetLocalRotation(Quaternion::identity());
-            model->transform()->SetLocalScale({10, 10, 10});
+            model->transform()->SetLocalScale({1, 1, 1}); // our fry models are made to size
         }
     }
 }

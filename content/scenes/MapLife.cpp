@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -104,6 +105,10 @@ const Template& KidStealerTemplate() {
                                 body->radius = 0.35f;
                                 body->height = 1.3f;
                                 body->center = {0, 0.65f, 0};
+                                // Kinematic, so a rock meets it where it runs, not where it began.
+                                auto* rb = g->AddComponent<Rigidbody>();
+                                rb->isKinematic = true;
+                                rb->useGravity = false;
                                 GameObject* b1 = bag(g->transform(), "FishBag1", {-0.3f, 0.55f, 0.1f});
                                 GameObject* b2 = bag(g->transform(), "FishBag2", {0.3f, 0.55f, 0.1f});
                                 auto* k = g->AddComponent<KidStealer>();
