@@ -133,6 +133,14 @@ TEST_F(Traders, SatayIsSoldOnlyWhenPaidForAndStored) {
         if (s.Key == "SateAyam") s.Count = 20;
     sate->OnAction("BUY");
     EXPECT_EQ(Money::Main->value(), price * 3);
+
+    // Without a satay item the offer is off: no buy choice, and "BUY" does nothing.
+    const InventoryItem* kept = sate->Sate;
+    sate->Sate = nullptr;
+    EXPECT_FALSE(sate->CanBuy());
+    sate->OnAction("BUY");
+    EXPECT_EQ(Money::Main->value(), price * 3);
+    sate->Sate = kept;
 }
 
 TEST_F(Traders, MariadiPaysForTheTrashOnceAndGivesEverythingBackOtherwise) {
