@@ -15,6 +15,8 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "ThiefCommands.h"
+#include "TraderCommands.h"
 #include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
@@ -152,6 +154,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
     RegisterVillagerCommands(script);
+    RegisterTraderCommands(script);
+    RegisterThiefCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -174,6 +178,8 @@ std::string GameHost::StateHashHex() {
     HashWorld(h);
     HashBoatAndOutfit(h);
     HashVillagers(h);
+    HashTraders(h);
+    HashThiefAndWalkers(h);
     return h.Hex();
 }
 

@@ -5,6 +5,7 @@
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapLooks.h"
+#include "content/scenes/MapLife.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -95,6 +96,7 @@ void BuildKampungScene() {
              4.5f);
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
+    BuildKampungLife(ui);
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

@@ -5,6 +5,8 @@
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
+#include "content/scenes/MapLife.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
 #include "engine/render/Renderer.h"
@@ -104,6 +106,8 @@ void BuildKotaScene() {
     // On a post across the street from where the player arrives.
     Piece(P::Cube, "ClockPost", lamps, {-44, 1.6f, 4.5f}, {0.2f, 3.2f, 0.2f}, palette::DarkWood, Nav::Block);
     BuildWallClock("WallClock", lamps, {-44.15f, 3.5f, 4.5f}, 90.f, clock);
+    BuildKotaTraders(ui);
+    BuildKotaLife(ui);
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

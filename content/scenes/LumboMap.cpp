@@ -31,6 +31,8 @@
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapLife.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -480,6 +482,8 @@ void BuildLumboScene() {
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
     BuildLumboVillagers(ui);
+    BuildLumboTraders(ui);
+    BuildLumboLife(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
     BuildRain(ui, rig);
