@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
@@ -13,6 +14,7 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -91,8 +93,11 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         engine::GameObject* target = world_->Find(args[0]);
         auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
         if (button && button->Press()) return true;
-        error =
-            target ? "'" + args[0] + "' is not a button that can be pressed" : "no object '" + args[0] + "'";
+        // A switch flips as under the pointer.
+        auto* toggle = target ? target->GetComponentInParent<engine::ui::Toggle>() : nullptr;
+        if (toggle && toggle->Press()) return true;
+        error = target ? "'" + args[0] + "' is not a button or switch that can be pressed"
+                       : "no object '" + args[0] + "'";
         return false;
     });
     // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
@@ -150,6 +155,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterWorldCommands(script, *world_);
+    RegisterBoatCommands(script, *world_);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -169,6 +176,8 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashWorld(h);
+    HashBoatAndOutfit(h);
     return h.Hex();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/characters/HumanoidTemplate.h"
 #include "content/player/ImpactPuff.h"
+#include "content/player/PlayerSkins.h"
 #include "content/scenes/Scenes.h"
 
 #include "Scripts/Controller/BodyInput.h"
@@ -98,7 +99,7 @@ Camera* makeCamera(const char* name, Transform* parent) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 62.f;
     cam->nearClipPlane = 0.1f;
@@ -237,6 +238,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     GameObject* figure = Instantiate(HumanoidTemplate(), tp.object->transform());
     auto* figureAnimator = figure ? figure->GetComponent<Animator>() : nullptr;
     if (!figure) buildFigure(tp.object->transform());
+    DressPlayerRig(fp.object->transform(), figure);
     tpMotor->Animator = figureAnimator;
     auto* target = GameObject::Create("CameraTarget", tp.object->transform());
     target->transform()->SetLocalPosition({0, 1.5f, 0});

@@ -26,6 +26,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(KotaSceneIndex, "Kota", withIcons(&BuildKotaScene));
     world.RegisterScene(CloudSaveTestSceneIndex, "GPGSTest", &BuildCloudSaveTestScene);
     world.RegisterScene(CharacterShowcaseSceneIndex, "Characters", &BuildCharacterShowcaseScene);
+    world.RegisterScene(OutfitShowcaseSceneIndex, "Outfits", &BuildOutfitShowcaseScene);
 }
 
 } // namespace content

@@ -13,7 +13,7 @@ EnabledSet<Camera>& Camera::set() {
 }
 
 Color Camera::clearColor() const {
-    return clearFlags == CameraClearFlags::Skybox ? RenderSettings::skyboxColor : backgroundColor;
+    return clearFlags == CameraClearFlags::Skybox ? CurrentSky().horizon : backgroundColor;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

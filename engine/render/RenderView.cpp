@@ -59,6 +59,12 @@ void CollectView(const Camera& camera, RenderView& view) {
     view.orthographicSize = camera.orthographicSize;
     view.clearFlags = camera.clearFlags;
     view.clearColor = camera.clearColor();
+    view.skyTop = view.clearColor;
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        const SkyLook sky = CurrentSky();
+        view.clearColor = sky.horizon;
+        view.skyTop = sky.top;
+    }
 
     view.hasLight = false;
     if (Light* light = Light::first()) {
@@ -156,7 +162,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         d.points = r->WorldPositions();
         if (r->loop) d.points.push_back(d.points.front());
         d.width = r->width;
-        Color m = r->sharedMaterial()->color();
+        Color m = r->sharedMaterial()->drawnColor();
         d.color = {r->color.r * m.r, r->color.g * m.g, r->color.b * m.b, r->color.a * m.a};
         d.renderer = r->Id();
         view.lines.push_back(std::move(d));

@@ -384,8 +384,9 @@ TEST_F(TankScene, ABoostWithAdsOffChainsOnTheInertRecordAndChangesNothing) {
     driver.Frame();
     EXPECT_NEAR(tanks[0]->SmallFishs[0].GrowTime, before, 0.1f);
     const auto& lines = driver.transcript();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("tank-boost-no-ad") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("tank-boost-no-ad") != std::string::npos;
+    }));
 }
 
 TEST_F(TankScene, TheCapacityUpgradeIsPaidPerPointAndReported) {

@@ -1,0 +1,30 @@
+#pragma once
+// The fishing screen (FishingMenu) on the map's menus layer:
+//   Fishing                FishingMenu
+//     IdleMenu             the cast controls: "Cast" ("LEMPAR", Space)
+//     FishMenu             0 "Waiting" (the wait text and "Reel", "TARIK", Space)
+//                          1 "PullGame": "PullBar" (the bar, "TargetArea" with its "Good" centre,
+//                          "Arrow"), "Timer" (the time left, a fill), "Hint", "Tap" ("TARIK!")
+// The scene binds the cast and reel controls to its fishing controller.
+#include "content/ui/IndexMap.h"
+
+namespace engine {
+class Transform;
+namespace ui {
+class Button;
+}
+} // namespace engine
+class FishingMenu;
+
+namespace content {
+
+struct FishingScreen {
+    FishingMenu* menu = nullptr;
+    engine::ui::Button* cast = nullptr;
+    engine::ui::Button* reel = nullptr;
+};
+
+FishingScreen BuildFishingScreen(engine::Transform* menus);
+IndexMap FishingScreenIndexMap();
+
+} // namespace content
