@@ -3,6 +3,7 @@
 // the pond grounds.
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/Apartments.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -78,6 +79,7 @@ void BuildKampungScene() {
     Fence("YardFence1", yards, {44, 0, -16}, {58, 0, -16});
     mosque(Group("Masjid", nullptr)->transform(), {25, 0, 16});
     riceFields(Group("Fields", nullptr)->transform());
+    BuildKampungApartments();
     // Over the mosque's door.
     BuildWallClock("WallClock", nullptr, {25, 3.9f, 10.9f}, 0.f, clock);
     Transform* lamps = Group("Lamps", nullptr)->transform();

@@ -2,6 +2,7 @@
 // colours, a park with trees and street lamps. The west street leads back to the pond grounds.
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/Apartments.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -79,6 +80,7 @@ void BuildKotaScene() {
         for (int j = 0; j < 4; ++j) {
             const Vector3 at{centres[i], 0, centres[j]};
             if (i == 2 && j == 1) continue; // the park
+            if (i == 0 && j == 1) continue; // the apartment block
             const float height = 6.f + static_cast<float>((i * 3 + j * 5) % 5) * 3.f;
             const bool shop = (i + j) % 2 == 0;
             building(blocks, (shop ? "Toko" : "Gedung") + std::to_string(n), at,
@@ -97,6 +99,7 @@ void BuildKotaScene() {
             const float u = -50.f + 20.f * i;
             lamp(lamps, {u, 0, c - 5.f});
         }
+    BuildKotaApartments();
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {-50, 0, -2}, {0, 90, 0});
     // On a post across the street from where the player arrives.
