@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Apartments.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -95,6 +96,17 @@ void BuildKampungScene() {
              4.5f);
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
+    BuildGiftBoxes(1,
+                   {{-45, 0, 5},
+                    {-20, 0, -5},
+                    {12, 0, -5},
+                    {35, 0, -5},
+                    {48, 0, 5},
+                    {-30, 0, -18},
+                    {0, 0, 20},
+                    {0, 0, -20},
+                    {-8, 0, 5}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Apartments.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -105,6 +106,19 @@ void BuildKotaScene() {
     // On a post across the street from where the player arrives.
     Piece(P::Cube, "ClockPost", lamps, {-44, 1.6f, 4.5f}, {0.2f, 3.2f, 0.2f}, palette::DarkWood, Nav::Block);
     BuildWallClock("WallClock", lamps, {-44.15f, 3.5f, 4.5f}, 90.f, clock);
+    BuildGiftBoxes(2,
+                   {{-44, 0, 5},
+                    {-20, 0, -5},
+                    {-12, 0, 5},
+                    {10, 0, -5},
+                    {22, 0, 5},
+                    {44, 0, -5},
+                    {-5, 0, 20},
+                    {5, 0, -40},
+                    {-30, 0, -20},
+                    {22, 0, -22},
+                    {30, 0, 20}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

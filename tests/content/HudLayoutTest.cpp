@@ -3,6 +3,7 @@
 // overlap, after each resize of the same running game.
 #include "PondMapFixture.h"
 #include "Scripts/Controller/OnScreenControls.h"
+#include "Scripts/EndYearPass/EndYearPassMenu.h"
 #include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Loket.h"
@@ -137,9 +138,9 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             std::string names;
             for (const Control& c : all)
                 names += c.path + "\n";
-            // The seven scene buttons, the two counters and the interaction button; on touch also
+            // The eight scene buttons, the two counters and the interaction button; on touch also
             // the joystick and the jump, sprint, view and throw buttons.
-            EXPECT_EQ(all.size(), touch ? 15u : 10u) << names;
+            EXPECT_EQ(all.size(), touch ? 16u : 11u) << names;
             expectLaidOut(all, size.w, size.h);
         }
         Screen::Reset();
@@ -171,6 +172,7 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         {"LumboShop", [] { Instance::Find<LumboShopMenu>()->Show(); }},
         {"Settings", [] { Instance::Find<SettingsMenu>()->Show(); }},
         {"Other", [] { Instance::Find<OtherMenu>()->Show(); }},
+        {"EndYearPass", [] { Instance::Find<EndYearPassMenu>()->Show(); }},
         {"PondScreen", [&w] { w.FindObjectOfType<Lumbo>()->Interact(); }},
         {"FishTankScreen", [&w] { w.FindObjectOfType<FishTank>()->Interact(); }},
         {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
