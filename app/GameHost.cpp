@@ -7,13 +7,16 @@
 #include "FisherCommands.h"
 #include "PlayerCommands.h"
 #include "PondCommands.h"
+#include "ScriptArgs.h"
 #include "ShopCommands.h"
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "PassCommands.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -90,15 +93,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     });
     script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        engine::GameObject* target = world_->Find(args[0]);
-        auto* button = target ? target->GetComponentInParent<engine::ui::Button>() : nullptr;
-        if (button && button->Press()) return true;
-        // A switch flips as under the pointer.
-        auto* toggle = target ? target->GetComponentInParent<engine::ui::Toggle>() : nullptr;
-        if (toggle && toggle->Press()) return true;
-        error = target ? "'" + args[0] + "' is not a button or switch that can be pressed"
-                       : "no object '" + args[0] + "'";
-        return false;
+        return ClickScriptPath(*world_, args[0], error);
     });
     // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
     script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
@@ -157,6 +152,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterFisherCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
+    RegisterVillagerCommands(script);
+    RegisterPassCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -178,6 +175,8 @@ std::string GameHost::StateHashHex() {
     HashFishers(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
+    HashVillagers(h);
+    HashPass(h);
     return h.Hex();
 }
 

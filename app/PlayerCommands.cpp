@@ -1,5 +1,7 @@
 #include "PlayerCommands.h"
 
+#include "ScriptArgs.h"
+
 #include "Scripts/Controller/FirstPersonMotor.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/ThirdPersonMotor.h"
@@ -36,11 +38,9 @@ public:
     }
 };
 
-bool number(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty();
-}
+// Sane spans: a move axis is clamped to -1 .. 1 anyway, a hold of an hour is plenty, and a turn
+// of ten full circles is more than any replay needs.
+constexpr double MaxAxis = 100, MaxHoldSeconds = 3600, MaxTurnDegrees = 3600;
 
 PlayerController* player(std::string& error) {
     auto* p = Instance::Find<PlayerController>();
@@ -70,10 +70,10 @@ GameObject* findByName(World& world, const std::string& name) {
 void RegisterPlayerCommands(SimScript& script, World& world) {
     script.Register("walk", 3, [&world](const std::vector<std::string>& a, std::string& error) {
         float dx, dz, seconds;
-        if (!number(a[0], dx) || !number(a[1], dz) || !number(a[2], seconds) || seconds < 0) {
-            error = "walk needs DX DZ SECONDS";
+        if (!ScriptNumber(a[0], -MaxAxis, MaxAxis, dx, error, "walk DX") ||
+            !ScriptNumber(a[1], -MaxAxis, MaxAxis, dz, error, "walk DZ") ||
+            !ScriptNumber(a[2], 0, MaxHoldSeconds, seconds, error, "walk SECONDS"))
             return false;
-        }
         Transcript::Write("walk " + a[0] + " " + a[1] + " " + a[2]);
         auto* held = world.GetSystem<HeldMove>();
         if (!held) held = world.AddSystem<HeldMove>();
@@ -84,10 +84,9 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
     });
     script.Register("look", 2, [](const std::vector<std::string>& a, std::string& error) {
         float yaw, pitch;
-        if (!number(a[0], yaw) || !number(a[1], pitch)) {
-            error = "look needs DYAW DPITCH";
+        if (!ScriptNumber(a[0], -MaxTurnDegrees, MaxTurnDegrees, yaw, error, "look DYAW") ||
+            !ScriptNumber(a[1], -MaxTurnDegrees, MaxTurnDegrees, pitch, error, "look DPITCH"))
             return false;
-        }
         PlayerController* p = player(error);
         if (!p) return false;
         Transcript::Write("look " + a[0] + " " + a[1]);

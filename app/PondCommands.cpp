@@ -62,8 +62,7 @@ std::string describe(const Lumbo& p) {
     return s;
 }
 
-template <class Item, class Change>
-bool swapSeat(const std::vector<std::string>& a, std::string& error, Change change) {
+template <class Item> bool swapSeat(const std::vector<std::string>& a, std::string& error) {
     Lumbo* pond = pondOf(a[0], error);
     if (!pond) return false;
     int side = 0, row = 0;
@@ -78,12 +77,19 @@ bool swapSeat(const std::vector<std::string>& a, std::string& error, Change chan
         error = "the storage holds no " + a[3];
         return false;
     }
-    bool ok = change(*pond, engine::Vector2Int{side, row}, item, [&](const Item* old) {
-        Inventory::Take(a[3], 1);
-        if (old) Inventory::Add(old, 1);
-    });
-    if (!ok) error = "pond " + a[0] + " has no seat (" + a[1] + "," + a[2] + ")";
-    return ok;
+    int slot = -1;
+    for (size_t i = 0; i < inv->Items().size() && slot < 0; ++i)
+        if (inv->Items()[i].Item == item && inv->Items()[i].Count > 0) slot = static_cast<int>(i);
+    switch (pond->SwapFromStorage(engine::Vector2Int{side, row}, item, slot)) {
+    case StorageMove::Result::Done:
+        return true;
+    case StorageMove::Result::StorageRefused:
+        error = "Penyimpanan penuh!";
+        return false;
+    default:
+        error = "pond " + a[0] + " has no seat (" + a[1] + "," + a[2] + ")";
+        return false;
+    }
 }
 
 } // namespace
@@ -104,15 +110,16 @@ void RegisterPondCommands(SimScript& script) {
             error = "the storage holds fewer than " + a[2] + " " + a[1];
             return false;
         }
-        bool ok = false;
-        pond->AddFish(
-            fish, n,
-            [&](int taken) {
-                Inventory::Take(a[1], taken);
-                ok = true;
-            },
-            [&] { error = "Kapasitas Lumbo Sudah Penuh!!"; });
-        return ok;
+        switch (pond->StockFromStorage(-1, fish, n)) {
+        case StorageMove::Result::Done:
+            return true;
+        case StorageMove::Result::OtherRefused:
+            error = "Kapasitas Lumbo Sudah Penuh!!";
+            return false;
+        default:
+            error = "the storage holds fewer than " + a[2] + " " + a[1];
+            return false;
+        }
     });
     script.Register("pond-expand", 1, [](const std::vector<std::string>& a, std::string& error) {
         Lumbo* pond = pondOf(a[0], error);
@@ -135,15 +142,10 @@ void RegisterPondCommands(SimScript& script) {
         return true;
     });
     script.Register("pond-chair", 4, [](const std::vector<std::string>& a, std::string& error) {
-        return swapSeat<ChairSkinItem>(a, error,
-                                       [](Lumbo& p, engine::Vector2Int pos, const ChairSkinItem* c,
-                                          auto done) { return p.ChangeChair(pos, c, done); });
+        return swapSeat<ChairSkinItem>(a, error);
     });
     script.Register("pond-roof", 4, [](const std::vector<std::string>& a, std::string& error) {
-        return swapSeat<RoofSkinItem>(a, error,
-                                      [](Lumbo& p, engine::Vector2Int pos, const RoofSkinItem* r, auto done) {
-                                          return p.ChangeRoof(pos, r, done);
-                                      });
+        return swapSeat<RoofSkinItem>(a, error);
     });
     script.Register("loket-checkin", 2, [](const std::vector<std::string>& a, std::string& error) {
         if (!pondOf(a[0], error)) return false;

@@ -14,6 +14,7 @@
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 
 #include <cmath>
@@ -80,11 +81,9 @@ void RegisterTankCommands(SimScript& script) {
             error = "no " + args[1] + " in storage";
             return false;
         }
-        bool ok = false;
-        tank->AddFish(
-            fry, [&] { ok = true; }, [&] { error = "tank " + args[0] + " is full"; });
-        if (ok) Inventory::Take(fry->Key, 1);
-        return ok;
+        if (tank->FryFromStorage(-1, fry) == StorageMove::Result::Done) return true;
+        error = "tank " + args[0] + " is full";
+        return false;
     });
     script.Register("tank-feed", 2, [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-feed-cmd " + args[0] + " " + args[1]);
@@ -103,16 +102,10 @@ void RegisterTankCommands(SimScript& script) {
             error = "no pellets in storage";
             return false;
         }
-        const int held = inv->GetItemCountID(pelet->Key);
-        bool ok = false;
-        tank->AddPelet(
-            std::min(want, held),
-            [&](int taken) {
-                Inventory::Take(pelet->Key, taken);
-                ok = true;
-            },
-            [&] { error = "tank " + args[0] + " has no pellet room"; });
-        return ok;
+        const int held = static_cast<int>(std::min<int64_t>(want, inv->GetItemCountID(pelet->Key)));
+        if (tank->PeletFromStorage(-1, pelet, held) == StorageMove::Result::Done) return true;
+        error = "tank " + args[0] + " has no pellet room";
+        return false;
     });
     script.Register("tank-take-grown", 1, [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-take-grown-cmd " + args[0]);
@@ -147,6 +140,7 @@ void RegisterTankCommands(SimScript& script) {
         int limit = 1 << 30;
         if (args.size() > 2 && !number(args[2], limit, error, 1)) return false;
         int moved = 0;
+        Velkor::Data::SaveBatch commit; // the tank and the pond land together
         while (!tank->BigFishs.empty() && moved < limit) {
             const BigFishItem* fish = tank->BigFishs.front();
             bool added = false;

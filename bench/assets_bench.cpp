@@ -44,6 +44,7 @@ void BM_StorageAddThatSaves(benchmark::State& state) {
     GameData::Encoder = Encoder::Json();
     GameData::SaveMethod = SaveMethod::Prefs(store);
     GameData set(true, std::make_unique<InventoryData>());
+    set.LoadAllData(); // a record never loaded is never saved, and the add would write nothing
     engine::AssetDatabase db;
     content::LoadCatalogue(db, content::DataDir());
     engine::HeadlessDriver driver;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Controller/BodyInput.h"
 #include "Scripts/Data/OtherData.h"
+#include "Scripts/UI/SettingsMenu.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,15 @@ void BodyMotor::Awake() {
 void BodyMotor::Start() {
     if (auto* settings = Instance::Find<Velkor::Data::OtherData>())
         Sensitivity = SettingSensitivity(*settings);
+    // A slider moved on the settings screen acts at once, not from the next map on.
+    if (auto* menu = Instance::Find<SettingsMenu>()) {
+        auto reread = [this](float) {
+            if (auto* settings = Instance::Find<Velkor::Data::OtherData>())
+                Sensitivity = SettingSensitivity(*settings);
+        };
+        menu->OnFPSensChanged.Add(this, reread);
+        menu->OnTPSensChanged.Add(this, reread);
+    }
 }
 
 CharacterController* BodyMotor::controller() const {

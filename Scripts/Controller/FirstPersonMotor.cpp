@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 
+#include <cmath>
+
 using namespace engine;
 
 float FirstPersonMotor::SettingSensitivity(const Velkor::Data::OtherData& settings) const {
@@ -28,7 +30,8 @@ void FirstPersonMotor::Look(Vector2 d) {
 }
 
 void FirstPersonMotor::Turn(float yaw, float p) {
-    transform()->Rotate({0, yaw, 0});
+    if (!std::isfinite(yaw) || !std::isfinite(p)) return; // a broken input never spoils the view
+    transform()->Rotate({0, std::fmod(yaw, 360.f), 0});
     SetPitch(pitch_ + p);
 }
 

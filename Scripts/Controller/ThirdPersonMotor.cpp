@@ -9,6 +9,8 @@
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 
+#include <cmath>
+
 using namespace engine;
 
 float ThirdPersonMotor::SettingSensitivity(const Velkor::Data::OtherData& settings) const {
@@ -25,11 +27,9 @@ void ThirdPersonMotor::Look(Vector2 d) {
 }
 
 void ThirdPersonMotor::Turn(float yaw, float p) {
-    yaw_ += yaw;
-    while (yaw_ > 360.f)
-        yaw_ -= 360.f;
-    while (yaw_ < -360.f)
-        yaw_ += 360.f;
+    if (!std::isfinite(yaw) || !std::isfinite(p)) return; // a broken input never spoils the view
+    // In one step whatever the size of the turn (subtracting 360 at a time never ends for 1e10).
+    yaw_ = std::fmod(yaw_ + yaw, 360.f);
     pitch_ = Mathf::Clamp(pitch_ + p, BottomClamp, TopClamp);
 }
 

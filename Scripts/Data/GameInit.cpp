@@ -29,6 +29,8 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 using namespace Velkor::Data;
@@ -293,7 +295,8 @@ void GameInit::GameStartInit() {
     using Velkor::Gameplay::Dialogue::DialogueCondition;
     DialogueCondition::GetItemCountID = [](const std::string& key) {
         auto* storage = Instance::Find<Inventory>();
-        return storage ? storage->GetItemCountID(key) : 0;
+        // The condition counts in int; a larger total still reads as "at least" any number.
+        return storage ? static_cast<int>(std::min<int64_t>(storage->GetItemCountID(key), INT32_MAX)) : 0;
     };
     DialogueCondition::HasItemID = [](const std::string& key) {
         auto* storage = Instance::Find<Inventory>();

@@ -41,11 +41,11 @@ const InventoryItem* itemOf(const std::string& key) {
     return it == inv->references().end() ? nullptr : it->second;
 }
 
-int storageCount(const std::string& name, bool byTag) {
+int64_t storageCount(const std::string& name, bool byTag) {
     if (auto* inv = Instance::Find<Inventory>())
         return byTag ? inv->GetItemCountTag(name) : inv->GetItemCountID(name);
     if (byTag) return 0;
-    int total = 0;
+    int64_t total = 0;
     if (auto* record = Instance::Find<Velkor::Data::InventoryData>())
         for (const auto& slot : record->Items)
             if (slot.Key == name && slot.Count > 0) total += slot.Count;
@@ -101,7 +101,7 @@ void MissionProgressRules::Detect(Velkor::Data::MissionDataInfo& mission) {
     } else if (has("PlayerHasTag") || has("PlayerHas")) {
         const bool byTag = has("PlayerHasTag");
         const Subject s = subjectOf(tag);
-        const int held = storageCount(s.name, byTag);
+        const int64_t held = storageCount(s.name, byTag);
         reached = s.hasNumber ? held >= s.number : held > 0;
     } else if (has("TerpalHasTag") || has("TerpalHas")) {
         const Subject s = subjectOf(tag);

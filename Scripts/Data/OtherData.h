@@ -37,10 +37,13 @@ public:
     std::string LastPlayedVersion;
     std::string LastReportBugVersion;
     int CurrentDay = 0;
+    // Mission events that villagers' progress expressions wait for, once heard (see
+    // MissionEventListener).
+    std::vector<std::string> DetectedEvents;
     ENGINE_SERIALIZABLE(OtherData, SoundVolume, MusicVolume, FPCamSens, TPCamSens, DataSaveTime, FirstOpen,
                         UnlockedFeatures, DebugLogs, Aquariums, LastLeleSoldDay, CanSpawnKidStealer,
                         CanThrowRock, Rain, DailyFireworks, PreferLocalData, LastPlayedVersion,
-                        LastReportBugVersion, CurrentDay)
+                        LastReportBugVersion, CurrentDay, DetectedEvents)
     // An auto-save period of 0 would save (and sync) every frame.
     ENGINE_FIELD_RANGES({"SoundVolume", 0, 1}, {"MusicVolume", 0, 1}, {"FPCamSens", 0, 100},
                         {"TPCamSens", 0, 100}, {"DataSaveTime", 1, 86400}, {"LastLeleSoldDay", 0, 1e9},

@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/EndYearPassData.h"
 #include "Scripts/EndYearPass/GiftBoxSpawner.h"
+#include "Scripts/Gameplay/OwnStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -66,7 +67,8 @@ bool EndYearPassManager::Mend(Velkor::Data::EndYearPassData& record, int checkpo
 
 void EndYearPassManager::PickupGift(GiftBox* box) {
     bind();
-    const int points = engine::Random::Range(2, 5);
+    static constexpr uint64_t salt = 0x61F0;
+    const int points = OwnStream(salt + static_cast<uint64_t>(GiftCount)).Range(2, 5);
     GiftCount += points;
     if (GiftBoxSpawner* spawner = Spawner.Get()) spawner->PickupGift(box);
     engine::Transcript::Write("gift-open " + std::to_string(points) + " total " + std::to_string(GiftCount));

@@ -5,6 +5,7 @@
 #include "Scripts/EndYearPass/GiftBox.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
+#include "Scripts/Gameplay/OwnStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -35,6 +36,7 @@ int GiftBoxSpawner::Count() const {
 }
 
 void GiftBoxSpawner::Start() {
+    rng_ = OwnStream(0x61F7 + static_cast<uint64_t>(MapIdx));
     StartCoroutine(IStart());
 }
 
@@ -42,7 +44,7 @@ std::vector<int> GiftBoxSpawner::shuffled(std::vector<int> indexes) const {
     // Each index gets a random key and they are sorted by it.
     std::vector<std::pair<float, int>> keyed;
     for (int i : indexes)
-        keyed.emplace_back(engine::Random::value(), i);
+        keyed.emplace_back(rng_.Value(), i);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
@@ -91,12 +93,12 @@ engine::Routine GiftBoxSpawner::IStart() {
 void GiftBoxSpawner::spawnAt(int point) {
     engine::Transform* points = SpawnPoints.Get();
     if (!points || GiftPrefabs.empty() || point < 0 || point >= points->childCount()) return;
-    const int pick = std::min(engine::Random::Range(0, static_cast<int>(GiftPrefabs.size())),
+    const int pick = std::min(rng_.Range(0, static_cast<int>(GiftPrefabs.size())),
                               static_cast<int>(GiftPrefabs.size()) - 1);
     engine::Transform* at = points->GetChild(point);
     engine::GameObject* g = engine::Instantiate(GiftPrefabs[static_cast<std::size_t>(pick)], at);
     g->transform()->SetPosition(at->position());
-    g->transform()->SetRotation(engine::Quaternion::Euler(0, engine::Random::Range(-360.f, 360.f), 0));
+    g->transform()->SetRotation(engine::Quaternion::Euler(0, rng_.Range(-360.f, 360.f), 0));
     auto* box = g->GetComponent<GiftBox>();
     if (!box) {
         engine::Log::Error("GiftBoxSpawner: a gift template without a GiftBox");

@@ -6,6 +6,7 @@
 // saved counts go back to 2, 5 and 8 and this map is topped up. A saved count is never trusted
 // beyond the map's maximum or its spawn points. Transcript: "gift-spawn MAP COUNT", "gift-day DAY".
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -59,5 +60,7 @@ private:
     void spawnAt(int point);
     void dropGone();
     engine::Subscription daySub_;
+    // Its own stream, so laying boxes moves none of the game's other draws.
+    mutable engine::Rng rng_;
     bool started_ = false;
 };

@@ -8,6 +8,7 @@
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "Scripts/UI/AquariumMenu.h"
 #include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
@@ -60,12 +61,15 @@ void Aquarium::load() {
         for (const auto& info : data->Aquariums) {
             if (info.Key != Key) continue;
             Fishs.clear();
+            unknownKeys_.clear();
             for (const auto& key : info.Fishs) {
                 const InventoryItem* item = key.empty() ? nullptr : Inventory::Ref(key);
-                if (!key.empty() && !isFish(item))
+                const bool unknown = !key.empty() && !isFish(item);
+                if (unknown)
                     engine::Log::Warning("Aquarium " + Key + ": saved fish " + key +
-                                         " is unknown; its slot shows empty");
+                                         " is unknown; its slot shows empty and keeps the key");
                 Fishs.push_back(isFish(item) ? item : nullptr);
+                unknownKeys_.push_back(unknown ? key : std::string());
             }
             Capacity = std::clamp(info.Capacity, 0, MAX_CAPACITY);
             break;
@@ -146,8 +150,10 @@ void Aquarium::Save() {
     }
     info->Capacity = Capacity;
     info->Fishs.clear();
-    for (const auto* f : Fishs)
-        info->Fishs.push_back(f ? f->Key : std::string());
+    for (size_t i = 0; i < Fishs.size(); ++i)
+        info->Fishs.push_back(Fishs[i]                  ? Fishs[i]->Key
+                              : i < unknownKeys_.size() ? unknownKeys_[i]
+                                                        : std::string());
     data->Save();
 }
 
@@ -174,19 +180,27 @@ bool Aquarium::PutFromStorage(int slot, int storageSlot) {
     if (!inv || storageSlot < 0 || storageSlot >= static_cast<int>(inv->Items().size())) return false;
     const InventoryItem* chosen = Inventory::Ref(inv->Items()[static_cast<size_t>(storageSlot)].Key);
     if (!isFish(chosen)) return false;
-    bool taken = false;
-    Inventory::Take(storageSlot, 1, [&](const InventoryItem*, int) { taken = true; }, {});
-    if (!taken) return false; // nothing taken: the display keeps what it had
-    if (static_cast<int>(Fishs.size()) < slot + 1) Fishs.resize(static_cast<size_t>(slot) + 1, nullptr);
-    if (const InventoryItem* old = Fishs[static_cast<size_t>(slot)]; old && !Inventory::Add(old, 1)) {
-        // No room for the fish coming out: the chosen one goes back and the display stays.
-        Inventory::Add(chosen, 1);
-        engine::Log::Warning("Aquarium " + Key + ": the storage has no room for " + old->Key + "; slot " +
-                             std::to_string(slot) + " keeps it");
-        return false;
+    const InventoryItem* old =
+        slot < static_cast<int>(Fishs.size()) ? Fishs[static_cast<size_t>(slot)] : nullptr;
+    StorageMove move;
+    move.TakeFromSlot(storageSlot, chosen, 1);
+    if (old) move.Give(old, 1);
+    const auto result = move.Other([] { return true; },
+                                   [this, slot, chosen] {
+                                       if (static_cast<int>(Fishs.size()) < slot + 1)
+                                           Fishs.resize(static_cast<size_t>(slot) + 1, nullptr);
+                                       Fishs[static_cast<size_t>(slot)] = chosen;
+                                       if (slot < static_cast<int>(unknownKeys_.size()))
+                                           unknownKeys_[static_cast<size_t>(slot)].clear();
+                                       Save();
+                                   })
+                            .Run("aquarium-set");
+    if (result != StorageMove::Result::Done) {
+        if (old)
+            engine::Log::Warning("Aquarium " + Key + ": the storage has no room for " + old->Key + "; slot " +
+                                 std::to_string(slot) + " keeps it");
+        return false; // the display keeps what it had
     }
-    Fishs[static_cast<size_t>(slot)] = chosen;
-    Save();
     UpdateFishs();
     engine::Transcript::Write("aquarium-set " + Key + " " + std::to_string(slot) + " " + chosen->Key);
     return true;
@@ -195,10 +209,16 @@ bool Aquarium::PutFromStorage(int slot, int storageSlot) {
 bool Aquarium::TakeBack(int slot) {
     if (slot < 0 || slot >= static_cast<int>(Fishs.size()) || !Fishs[static_cast<size_t>(slot)]) return false;
     const InventoryItem* fish = Fishs[static_cast<size_t>(slot)];
-    if (!Inventory::Add(fish, 1)) return false;
-    Fishs[static_cast<size_t>(slot)] = nullptr;
+    const auto result = StorageMove()
+                            .Give(fish, 1)
+                            .Other([] { return true; },
+                                   [this, slot] {
+                                       Fishs[static_cast<size_t>(slot)] = nullptr;
+                                       Save();
+                                   })
+                            .Run("aquarium-take");
+    if (result != StorageMove::Result::Done) return false;
     UpdateFishs();
-    Save();
     engine::Transcript::Write("aquarium-take " + Key + " " + std::to_string(slot) + " " + fish->Key);
     return true;
 }

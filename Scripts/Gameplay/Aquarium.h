@@ -58,6 +58,8 @@ public:
     void Interact() override;
 
 private:
+    // Saved keys that name no fish, by slot: written back as saved until the slot is filled.
+    std::vector<std::string> unknownKeys_;
     void load();
     void hookSwimmers();
     void dress(engine::Transform* swimmer, int i);

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 
@@ -146,6 +147,7 @@ void FishTank::AddFish(const SmallFishItem* fish, std::function<void()> OnSucces
     FishInfo info;
     info.Fish = fish;
     info.TargetGrowTime = std::max(fish->GrowTime, 0.001f);
+    Identify(info);
     SmallFishs.push_back(info);
     if (OnSuccess) OnSuccess();
     OnFishUpdated.Invoke();
@@ -198,15 +200,72 @@ bool FishTank::TakeAllBigFish() {
     return true;
 }
 
+FishTank::FishInfo* FishTank::FryById(int fryId) {
+    for (auto& f : SmallFishs)
+        if (f.Id == fryId && fryId != 0) return &f;
+    return nullptr;
+}
+
+StorageMove::Result FishTank::FryFromStorage(int storageSlot, const SmallFishItem* fry) {
+    StorageMove move;
+    if (storageSlot >= 0)
+        move.TakeFromSlot(storageSlot, fry, 1);
+    else
+        move.Take(fry, 1);
+    return move.Other([this, fry] { return fry && FishCount() < Capacity; }, [this, fry] { AddFish(fry); })
+        .Run("tank-add");
+}
+
+StorageMove::Result FishTank::PeletFromStorage(int storageSlot, const InventoryItem* pelet, int count) {
+    const int added = std::min(count, PeletRoom() - FoodCount);
+    StorageMove move;
+    if (storageSlot >= 0)
+        move.TakeFromSlot(storageSlot, pelet, added);
+    else
+        move.Take(pelet, added);
+    return move.Other([pelet, added] { return pelet && added > 0; }, [this, added] { AddPelet(added); })
+        .Run("tank-feed");
+}
+
+StorageMove::Result FishTank::FryToStorage(int fryId) {
+    FishInfo* fry = FryById(fryId);
+    if (!fry || !fry->Fish) return StorageMove().Other([] { return false; }, {}).Run("tank-take-fry");
+    return StorageMove()
+        .Give(static_cast<const InventoryItem*>(fry->Fish), 1)
+        .Other([this, fryId] { return FryById(fryId) != nullptr; },
+               [this, fryId] { TakeSmallFish(FryById(fryId)); })
+        .Run("tank-take-fry");
+}
+
+StorageMove::Result FishTank::GrownToStorage(int index, const BigFishItem* expected) {
+    const bool there = index >= 0 && index < static_cast<int>(BigFishs.size()) &&
+                       BigFishs[static_cast<size_t>(index)] == expected && expected;
+    StorageMove move;
+    if (there) move.Give(static_cast<const InventoryItem*>(expected), 1);
+    return move.Other([there] { return there; }, [this, index] { TakeBigFish(index); })
+        .Run("tank-take-grown");
+}
+
 int FishTank::MoveBigFishToStorage() {
     if (!TakeAllBigFish()) return 0;
     std::vector<const BigFishItem*> kept;
     int moved = 0;
-    for (const auto* b : BigFishs) {
-        if (b && Inventory::Add(b, 1))
-            ++moved;
-        else if (b)
-            kept.push_back(b);
+    // All together when they fit, in one commit; else one by one, as many as the storage takes.
+    StorageMove all;
+    for (const auto* b : BigFishs)
+        if (b) all.Give(static_cast<const InventoryItem*>(b), 1);
+    Velkor::Data::SaveBatch commit;
+    if (all.Other([] { return true; }, {}).Run("tank-take-all") == StorageMove::Result::Done) {
+        for (const auto* b : BigFishs)
+            moved += b != nullptr;
+    } else {
+        for (const auto* b : BigFishs) {
+            if (b && StorageMove().Give(static_cast<const InventoryItem*>(b), 1).Run("tank-take-one") ==
+                         StorageMove::Result::Done)
+                ++moved;
+            else if (b)
+                kept.push_back(b);
+        }
     }
     if (!kept.empty())
         engine::Log::Warning("FishTank: storage is full; " + std::to_string(kept.size()) +
@@ -258,6 +317,11 @@ int FishTank::GetFishTagCount(const std::string& fishTag) const {
     for (const auto* b : BigFishs)
         n += b && b->HasTag(fishTag);
     return n;
+}
+
+bool FishTank::Interactable() const {
+    auto* menu = Instance::Find<Rivadan::UI::FishTankMenu>();
+    return menu && !menu->Locked && !menu->Active();
 }
 
 void FishTank::Interact() {

@@ -3,6 +3,7 @@
 // eating a pellet every fifth of their growing time and one more when they grow up. The tank
 // manager loads and saves it; growth only runs after Init.
 #include "Scripts/Manager/IInteractable.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
@@ -27,6 +28,7 @@ public:
         float FeedTime = 0; // progress towards the next pellet, 0 .. 1; not saved
         float TargetGrowTime = 60;
         const SmallFishItem* Fish = nullptr;
+        int Id = 0; // stable for the fry's life in this run (screens hold it); not saved
     };
 
     static constexpr int MAX_CAPACITY = 20;
@@ -58,6 +60,15 @@ public:
     // "Take all": each grown fish into storage, one unit each in list order. A fish the storage
     // cannot take stays in the tank. Returns how many moved.
     int MoveBigFishToStorage();
+    // Moves with the storage, each all or nothing and saved with the storage in one commit.
+    StorageMove::Result FryFromStorage(int storageSlot, const SmallFishItem* fry);
+    StorageMove::Result PeletFromStorage(int storageSlot, const InventoryItem* pelet, int count);
+    StorageMove::Result FryToStorage(int fryId);
+    StorageMove::Result GrownToStorage(int bigFishIdx, const BigFishItem* expected);
+    // The fry with this id, or null once it has grown up or left.
+    FishInfo* FryById(int fryId);
+    // Gives a fry its id (AddFish and the manager's load do).
+    void Identify(FishInfo& fry) { fry.Id = ++lastFryId_; }
     void SetSkin(const TerpalItem* skin, bool save);
     void Save();
     void Init();
@@ -70,7 +81,8 @@ public:
     // This tank's place in the manager's list, or -1.
     int Index() const;
 
-    bool Interactable() const override { return true; }
+    // Not while its screen is shut by a mission, nor while it is already open.
+    bool Interactable() const override;
     std::string InteractLabel() const override { return "BIBIT IKAN"; }
     Rivadan::Interaction::InteractType InteractType() const override {
         return Rivadan::Interaction::InteractType::InteractObject;
@@ -86,5 +98,6 @@ private:
     bool swimmersHooked = false;
 
     bool initialized = false;
+    static inline int lastFryId_ = 0;
     bool catchUpPending = false;
 };

@@ -48,7 +48,10 @@ float FishTankManager::CatchUpSpan(float now, float leftAt, const char* who) {
 void FishTankManager::Awake() {
     Instance::Set(this);
     engine::Handle<FishTankManager> self(this);
-    MissionProgressRules::LiveTanks = [self]() -> const ITankStock* { return self.Get(); };
+    // Until its tanks are loaded the record answers, as on the maps without tanks.
+    MissionProgressRules::LiveTanks = [self]() -> const ITankStock* {
+        return self && self->loaded_ ? self.Get() : nullptr;
+    };
 }
 
 void FishTankManager::Start() {
@@ -93,6 +96,7 @@ void FishTankManager::Start() {
                 FishTank::FishInfo info;
                 info.Fish = item;
                 info.GrowTime = s.GrowTime;
+                tank->Identify(info);
                 tank->SmallFishs.push_back(info);
             } else {
                 engine::Log::Warning("FishTankManager: tank " + std::to_string(i) + " holds unknown fry " +
@@ -124,6 +128,7 @@ void FishTankManager::Start() {
     }
     UpdateUnlockers();
     CrossMapLastTime = -1;
+    loaded_ = true;
 }
 
 void FishTankManager::Update() {
@@ -136,6 +141,16 @@ void FishTankManager::Update() {
 }
 
 void FishTankManager::OnDestroy() {
+    // Growth since the last auto-save goes with the map otherwise: every loaded tank, one commit.
+    if (auto* record = loaded_ ? Instance::Find<FishTankData>() : nullptr) {
+        bool any = false;
+        for (auto& h : FishTanks)
+            if (FishTank* t = h.Get(); t && IndexOf(t) < static_cast<int>(record->FishTanks.size())) {
+                SaveTank(t, false);
+                any = true;
+            }
+        if (any) record->Save();
+    }
     if (auto* messages = Instance::Find<CrossSceneMessage>())
         messages->Send("TerpalTime", engine::Time::realtimeSinceStartup());
     if (MissionProgressRules::LiveTanks && MissionProgressRules::LiveTanks() == this)

@@ -45,4 +45,7 @@ public:
     static float CatchUpSpan(float now, float leftAt, const char* who);
     // The "TerpalTime" message, or -1 when there is none.
     static float TerpalTime();
+
+private:
+    bool loaded_ = false;
 };

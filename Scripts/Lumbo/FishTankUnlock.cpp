@@ -6,6 +6,7 @@
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "Scripts/UI/ScreenShell.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "engine/core/World.h"
@@ -51,10 +52,8 @@ bool FishTankUnlock::Buy() {
     auto* record = Instance::Find<Velkor::Data::FishTankData>();
     if (!Money::Main || *Money::Main < price || !record) {
         engine::Transcript::Write("tank-unlock-failed price " + std::to_string(price));
-        MenuManager::Popup(
-            PopupMenuType::TextButton, "Gagal", "Gagal Membuka Kolam Pembesaran Baru, Uangmu Tidak Cukup!",
-            "", "Topup Yuk", "Batal",
-            [] { engine::Log::Info("FishTankUnlock: the market screen is not built yet"); }, {});
+        Rivadan::UI::ScreenShell::ShortagePopup("Gagal",
+                                                "Gagal Membuka Kolam Pembesaran Baru, Uangmu Tidak Cukup!");
         return false;
     }
     *Money::Main - price;

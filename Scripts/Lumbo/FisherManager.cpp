@@ -25,6 +25,13 @@
 #include <string>
 
 using namespace engine;
+
+namespace {
+// The last fisher number given in this world.
+struct FisherNumbers : System {
+    int last = 0;
+};
+} // namespace
 using Rivadan::Gameplay::CrossSceneMessage;
 
 namespace {
@@ -320,7 +327,11 @@ Fisher* FisherManager::Spawn() {
         if (g) Destroy(g);
         return nullptr;
     }
-    f->Number = ++Spawned;
+    ++Spawned;
+    // Numbered once per run (the world outlives every map), so no two lives share a number.
+    auto* numbers = world().GetSystem<FisherNumbers>();
+    if (!numbers) numbers = world().AddSystem<FisherNumbers>();
+    f->Number = ++numbers->last;
     f->Manager = this;
     f->RequestFoodBubble = FoodRequestBubble;
     f->RequestFoodRate = FisherFoodRequestPercentage;

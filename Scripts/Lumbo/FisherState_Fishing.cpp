@@ -7,6 +7,7 @@
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -295,22 +296,27 @@ bool FisherState_Fishing::Serve(const StorageClickedItemInfo& picked) {
     if (!RequestingFood || !RequestItem) return false;
     Fisher* f = fisher();
     if (picked.Item && picked.Item->Key != RequestItem->Key) return false;
-    bool taken = false;
-    Inventory::Take(
-        RequestItem->Key, 1, [&](const InventoryItem*, int n) { taken = n == 1; },
-        [](Inventory::TakeFailureReason) {});
-    if (!taken) {
+    // The unit leaves the storage and the fisher pays in one move, both records in one commit.
+    const auto* item = RequestItem;
+    const auto result =
+        StorageMove()
+            .Take(item, 1)
+            .Other([] { return true; },
+                   [this, f, item] {
+                       closeFoodWish();
+                       makeEffect();
+                       Transcript::Write("fisher-served " + f->Tag() + " " + item->Key + " unit taken paid " +
+                                         std::to_string(item->SellPrice));
+                       if (Money::Main) *Money::Main + item->SellPrice;
+                   })
+            .Run("fisher-serve");
+    if (result != StorageMove::Result::Done) {
         // Nothing left to hand over: no pay, and the fisher keeps waiting for its food.
-        Log::Warning("Fisher: " + RequestItem->Key + " could not be taken from storage; " + f->Tag() +
+        Log::Warning("Fisher: " + item->Key + " could not be taken from storage; " + f->Tag() +
                      " keeps waiting for it");
-        Transcript::Write("fisher-serve-failed " + f->Tag() + " " + RequestItem->Key + " paid 0");
+        Transcript::Write("fisher-serve-failed " + f->Tag() + " " + item->Key + " paid 0");
         return false;
     }
-    closeFoodWish();
-    makeEffect();
-    Transcript::Write("fisher-served " + f->Tag() + " " + RequestItem->Key + " unit taken paid " +
-                      std::to_string(RequestItem->SellPrice));
-    if (Money::Main) *Money::Main + RequestItem->SellPrice;
     Inventory::CloseStorage();
     return true;
 }

@@ -123,7 +123,8 @@ Vector3 Loket::WaitInLine(Fisher* fisher, std::function<void(Vector3, Quaternion
         const int at = indexOf(self.Get());
         if (at >= 0 && onQueueUpdate) onQueueUpdate(GetQueuePos(at), QueueRotation());
     });
-    OnQueueUpdated.Invoke();
+    // Only a new front changes what the screen shows: one joining behind leaves the offer be.
+    if (idx == 0) OnQueueUpdated.Invoke();
     return GetQueuePos(idx + 1);
 }
 
@@ -210,8 +211,9 @@ void Loket::FitGateParts(Transform* model) {
 // --- the booth's screen --------------------------------------------------------------------
 
 bool Loket::Interactable() const {
+    // Not while its screen is shut by a mission, nor while it is already open.
     const Rivadan::UI::LoketMenu* screen = menu();
-    return screen && !screen->Locked;
+    return screen && !screen->Locked && !screen->Active();
 }
 
 void Loket::Interact() {

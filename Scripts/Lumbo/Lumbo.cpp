@@ -63,8 +63,10 @@ bool Lumbo::LumboSitPoints::Leave(const Component* fisher) {
 // --- lifecycle ---------------------------------------------------------------------------
 
 void Lumbo::Awake() {
+    // Both solid only once a dug pond is laid out: a locked site has nothing to bump into.
     Col1 = gameObject()->AddComponent<BoxCollider>();
     Col2 = gameObject()->AddComponent<BoxCollider>();
+    Col1->SetEnabled(false);
     Col2->SetEnabled(false);
     Block1 = gameObject()->AddComponent<NavMeshBlockVolume>();
     Block2 = gameObject()->AddComponent<NavMeshBlockVolume>();
@@ -125,6 +127,7 @@ void Lumbo::AddFish(const BigFishItem* Fish, int Count, std::function<void(int)>
     OnFishUpdated.Invoke();
     if (OnSuccess) OnSuccess(added);
     registerEvent("Lumbo_AddFish");
+    save();
 }
 
 bool Lumbo::TakeFish(const std::shared_ptr<FishInfo>& fish) {
@@ -135,7 +138,67 @@ bool Lumbo::TakeFish(const std::shared_ptr<FishInfo>& fish) {
     Transcript::Write("pond " + std::to_string(LumboIdx) + " gave back " + std::to_string(fish->Count) + " " +
                       (fish->Fish ? fish->Fish->Key : std::string("?")));
     OnFishUpdated.Invoke();
+    save();
     return true;
+}
+
+bool Lumbo::HasEntry(const std::shared_ptr<FishInfo>& entry) const {
+    return entry && std::find(Fishs.begin(), Fishs.end(), entry) != Fishs.end();
+}
+
+StorageMove::Result Lumbo::StockFromStorage(int storageSlot, const BigFishItem* fish, int count) {
+    const int room = Capacity() - TotalFish();
+    const int moved = std::min(count, room);
+    StorageMove move;
+    if (storageSlot >= 0)
+        move.TakeFromSlot(storageSlot, fish, moved);
+    else
+        move.Take(fish, moved);
+    return move
+        .Other([fish, moved] { return fish && moved > 0; },
+               [this, fish, moved] { AddFish(fish, moved, {}, {}); })
+        .Run("pond-stock");
+}
+
+StorageMove::Result Lumbo::ReturnToStorage(const std::shared_ptr<FishInfo>& entry) {
+    if (!HasEntry(entry) || !entry->Fish)
+        return StorageMove().Other([] { return false; }, {}).Run("pond-take");
+    return StorageMove()
+        .Give(entry->Fish, entry->Count)
+        .Other([this, entry] { return HasEntry(entry); }, [this, entry] { TakeFish(entry); })
+        .Run("pond-take");
+}
+
+StorageMove::Result Lumbo::SwapFromStorage(Vector2Int spot, const InventoryItem* item, int storageSlot) {
+    const auto* chair = dynamic_cast<const ChairSkinItem*>(item);
+    const auto* roof = dynamic_cast<const RoofSkinItem*>(item);
+    auto it = Chair_Roofs.find(spot);
+    // Only a spot the pond has laid out takes a chair or a roof.
+    const bool laidOut = it != Chair_Roofs.end() && SeatAt(spot) != nullptr;
+    const InventoryItem* old = nullptr;
+    if (laidOut) {
+        auto* manager = Instance::Find<LumboManager>();
+        const bool standIn = manager && manager->IsStandIn(this, spot, chair != nullptr);
+        old = chair ? static_cast<const InventoryItem*>(it->second.Chair_Item)
+                    : static_cast<const InventoryItem*>(it->second.Roof_Item);
+        if (standIn) {
+            Log::Warning("Lumbo: the " + std::string(chair ? "chair" : "roof") + " at " + spotText(spot) +
+                         " stood in for an unknown saved key; nothing goes back to storage for it");
+            old = nullptr;
+        }
+    }
+    StorageMove move;
+    move.TakeFromSlot(storageSlot, item, 1);
+    if (old) move.Give(old, 1);
+    return move
+        .Other([laidOut, chair, roof] { return laidOut && (chair || roof); },
+               [this, spot, chair, roof] {
+                   if (chair)
+                       ChangeChair(spot, chair, {});
+                   else
+                       ChangeRoof(spot, roof, {});
+               })
+        .Run(chair ? "pond-chair" : "pond-roof");
 }
 
 const BigFishItem* Lumbo::CatchRandomFish() {
@@ -216,9 +279,10 @@ bool swapModel(Transform* parent, Handle<Transform>& object, const TemplateName&
 bool Lumbo::ChangeChair(Vector2Int pos, const ChairSkinItem* newChair,
                         std::function<void(const ChairSkinItem*)> OnSuccess) {
     auto it = Chair_Roofs.find(pos);
-    if (it == Chair_Roofs.end() || !newChair) return false;
+    if (it == Chair_Roofs.end() || !newChair || !SeatAt(pos)) return false;
     const ChairSkinItem* old = it->second.Chair_Item;
     it->second.Chair_Item = newChair;
+    if (auto* manager = Instance::Find<LumboManager>()) manager->ForgetStandIn(this, pos, true);
     swapModel<ChairSkinItem>(ChairVisualParent.Get(), it->second.Chair_Object, newChair->ChairObject, true);
     if (OnSuccess) OnSuccess(old);
     Transcript::Write("pond " + std::to_string(LumboIdx) + " chair " + spotText(pos) + " " + newChair->Key);
@@ -229,9 +293,10 @@ bool Lumbo::ChangeChair(Vector2Int pos, const ChairSkinItem* newChair,
 bool Lumbo::ChangeRoof(Vector2Int pos, const RoofSkinItem* newRoof,
                        std::function<void(const RoofSkinItem*)> OnSuccess) {
     auto it = Chair_Roofs.find(pos);
-    if (it == Chair_Roofs.end() || !newRoof) return false;
+    if (it == Chair_Roofs.end() || !newRoof || !SeatAt(pos)) return false;
     const RoofSkinItem* old = it->second.Roof_Item;
     it->second.Roof_Item = newRoof;
+    if (auto* manager = Instance::Find<LumboManager>()) manager->ForgetStandIn(this, pos, false);
     swapModel<RoofSkinItem>(RoofVisualParent.Get(), it->second.Roof_Object, newRoof->RoofObject, false);
     if (OnSuccess) OnSuccess(old);
     Transcript::Write("pond " + std::to_string(LumboIdx) + " roof " + spotText(pos) + " " + newRoof->Key);
@@ -299,6 +364,7 @@ void Lumbo::SyncMesh() {
     if (Block1) Block1->SetEnabled(false);
     if (Block2) Block2->SetEnabled(false);
     if (UnlockedCount == 0 || GridSize.x <= 0) {
+        if (Col1) Col1->SetEnabled(false);
         if (Col2) Col2->SetEnabled(false);
         finish();
         return;
@@ -337,6 +403,7 @@ void Lumbo::SyncMesh() {
         g->SetLocalScale({(W + 0.5f) / 10, 0.1f, (D + 0.5f) / 10});
     }
     if (Col1) {
+        Col1->SetEnabled(true);
         Col1->center = {cx, COLLIDER_HEIGHT / 2, cz};
         Col1->size = {W + 0.5f, COLLIDER_HEIGHT, D + 0.5f};
     }
@@ -495,7 +562,9 @@ Bounds Lumbo::WorldArea() const {
 
 bool Lumbo::Interactable() const {
     // A screen a mission holds shut is not offered at all.
-    if (auto* screen = Instance::Find<Rivadan::UI::LumboMenu>(); screen && screen->Locked) return false;
+    if (auto* screen = Instance::Find<Rivadan::UI::LumboMenu>();
+        screen && (screen->Locked || screen->Active()))
+        return false;
     auto* manager = Instance::Find<LumboManager>();
     return manager && manager->IsUnlocked(manager->SiteOf(this));
 }

@@ -12,6 +12,7 @@
 //   exactly that entry wherever it stands in the list by then.
 // - Expand refuses on a full grid (CanExpand is false): nothing is dug, nothing is saved.
 #include "Scripts/Manager/IInteractable.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -32,6 +33,7 @@ class Transform;
 } // namespace engine
 
 class BigFishItem;
+class InventoryItem;
 class ChairSkinItem;
 class LumboSkinItem;
 class RoofSkinItem;
@@ -136,6 +138,16 @@ public:
     bool ChangeRoof(engine::Vector2Int pos, const RoofSkinItem* newRoof,
                     std::function<void(const RoofSkinItem*)> OnSuccess);
     void Init();
+
+    // Moves with the storage, each all or nothing and saved with the storage in one commit
+    // (StorageMove). From a storage slot (-1: by key) into the stock, as much as has room.
+    StorageMove::Result StockFromStorage(int storageSlot, const BigFishItem* fish, int count);
+    // A whole stock entry back into storage.
+    StorageMove::Result ReturnToStorage(const std::shared_ptr<FishInfo>& entry);
+    // A chair or roof from storage onto a laid-out spot; the replaced one goes into storage
+    // (a stand-in for an unknown saved key goes nowhere).
+    StorageMove::Result SwapFromStorage(engine::Vector2Int spot, const InventoryItem* item, int storageSlot);
+    bool HasEntry(const std::shared_ptr<FishInfo>& entry) const;
 
     void SyncMesh();
     void GenerateLumboChunk(engine::Vector3 Position, bool CarveFront, bool CarveBack, bool CarveRight,

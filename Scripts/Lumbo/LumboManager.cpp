@@ -58,6 +58,26 @@ bool LumboManager::IsUnlocked(int idx) const {
            idx < static_cast<int>(record->LumboInfos.size());
 }
 
+bool LumboManager::IsStandIn(const Lumbo* pond, Vector2Int spot, bool chair) const {
+    const int site = SiteOf(pond);
+    if (site < 0 || site >= static_cast<int>(unapplied_.size())) return false;
+    auto it = pond->Chair_Roofs.find(spot);
+    if (it == pond->Chair_Roofs.end()) return false;
+    for (const auto& s : unapplied_[static_cast<size_t>(site)].spots) {
+        if (s.x != spot.x || s.y != spot.y) continue;
+        if (chair) return !s.chairKey.empty() && it->second.Chair_Item == s.chairAtSync;
+        return !s.roofKey.empty() && it->second.Roof_Item == s.roofAtSync;
+    }
+    return false;
+}
+
+void LumboManager::ForgetStandIn(const Lumbo* pond, Vector2Int spot, bool chair) {
+    const int site = SiteOf(pond);
+    if (site < 0 || site >= static_cast<int>(unapplied_.size())) return;
+    for (auto& s : unapplied_[static_cast<size_t>(site)].spots)
+        if (s.x == spot.x && s.y == spot.y) (chair ? s.chairKey : s.roofKey).clear();
+}
+
 int LumboManager::SiteOf(const Lumbo* pond) const {
     for (size_t i = 0; i < Lumbos.size(); ++i)
         if (pond && Lumbos[i].Lumbo.Get() == pond) return static_cast<int>(i);
@@ -121,16 +141,35 @@ void LumboManager::SyncLumbo(int idx, LumboData& data) {
     }
 
     pond->Fishs.clear();
+    int room = pond->Capacity();
     for (size_t k = 0; k < entry.Fishs.size(); ++k) {
         const auto& f = entry.Fishs[k];
         const auto* fish = Inventory::Ref<BigFishItem>(f.Key);
-        if (!fish || f.Count <= 0) {
-            Log::Warning(where + "stock entry '" + f.Key + "' x" + std::to_string(f.Count) +
-                         " is not a known fish; kept in the record, not in the pond");
+        const std::string what = where + "stock entry '" + f.Key + "' x" + std::to_string(f.Count);
+        if (!fish) {
+            Log::Warning(what + " is not a known fish; kept in the record, not in the pond");
             left.fish.emplace_back(f.Key, f.Count);
             continue;
         }
-        pond->Fishs.push_back(std::make_shared<Lumbo::FishInfo>(Lumbo::FishInfo{fish, f.Count}));
+        if (f.Count <= 0) {
+            Log::Warning(what + " holds no fish; dropped");
+            continue;
+        }
+        // A damaged record never puts more in a stack, or in the pond, than they hold.
+        int count = f.Count;
+        if (count > fish->StackLimit()) {
+            Log::Warning(what + " is above the stack limit " + std::to_string(fish->StackLimit()) +
+                         "; clamped");
+            count = fish->StackLimit();
+        }
+        if (count > room) {
+            Log::Warning(what + " does not fit the pond (room for " + std::to_string(room) + " of " +
+                         std::to_string(pond->Capacity()) + "); clamped");
+            count = room;
+        }
+        if (count <= 0) continue;
+        room -= count;
+        pond->Fishs.push_back(std::make_shared<Lumbo::FishInfo>(Lumbo::FishInfo{fish, count}));
     }
 
     // The booth's skins: an unknown key leaves the booth in its built look, and the record

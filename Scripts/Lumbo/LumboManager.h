@@ -11,6 +11,7 @@
 // - Duplicate seat positions: the first is used, the others logged.
 // - A site with no entry is not unlocked: its booth and stall stay hidden, its pond is not
 //   offered, and a Save for it writes nothing (the record never grows by a save).
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -59,6 +60,11 @@ public:
     static void ShowCashier(Loket& booth, bool hired);
     // Whether site idx has an entry in the record (it is unlocked and may be opened and saved).
     bool IsUnlocked(int idx) const;
+    // Whether the chair (or roof) shown at a spot only stands in for a saved key that names no
+    // item: it was never the player's, so a swap gives nothing back for it.
+    bool IsStandIn(const Lumbo* pond, engine::Vector2Int spot, bool chair) const;
+    // The player replaced the chair (or roof) at a spot: its unknown saved key is done with.
+    void ForgetStandIn(const Lumbo* pond, engine::Vector2Int spot, bool chair);
 
 private:
     // What a site's record entry held that the scene could not take, kept to be written back.

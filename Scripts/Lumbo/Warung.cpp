@@ -1,4 +1,6 @@
 #include "Scripts/Lumbo/Warung.h"
+
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/UI/WarungMenu.h"
 
 #include "Scripts/Data/LumboData.h"
@@ -9,6 +11,7 @@
 #include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/ScriptableObjects/WarungSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -172,16 +175,23 @@ bool Warung::Collect(int foodIdx) {
     if (!IsCooking(foodIdx) || foodIdx < 0 || foodIdx >= static_cast<int>(Foods.size())) return false;
     if (!IsReady(foodIdx)) return false;
     const FoodItem* food = Foods[static_cast<size_t>(foodIdx)];
-    if (!Inventory::Add(food, 1)) {
-        // The dish stays on the stall until there is room.
+    // Into storage with the stall's change in one commit; the dish stays until there is room.
+    const auto result =
+        StorageMove()
+            .Give(food, 1)
+            .Other([] { return true; },
+                   [this, foodIdx] {
+                       std::erase_if(Cooks, [&](const CookInfo& c) { return c.FoodIdx == foodIdx; });
+                       Save();
+                   })
+            .Run("warung-collect");
+    if (result != StorageMove::Result::Done) {
         engine::Log::Warning("Warung: storage is full; " + food->Key + " stays on the stall");
         engine::Transcript::Write("warung-collect-full " + std::to_string(WarungIdx) + " " + food->Key);
         Velkor::UI::GameNotif::Push("Penyimpanan penuh, " + food->Name + " tetap di warung");
         return false;
     }
-    std::erase_if(Cooks, [&](const CookInfo& c) { return c.FoodIdx == foodIdx; });
     engine::Transcript::Write("warung-collect " + std::to_string(WarungIdx) + " " + food->Key);
-    Save();
     return true;
 }
 
@@ -211,6 +221,14 @@ void Warung::SetSkin(const WarungSkinItem* skin) {
 
 void Warung::Exit() {
     if (auto* cam = VCam.Get()) cam->SetActive(false);
+    if (engine::GameObject* top = hiddenPlayer.Get()) top->SetActive(true);
+    hiddenPlayer.Reset();
+}
+
+bool Warung::Interactable() const {
+    // Not while its screen is shut by a mission, nor while it is already open.
+    auto* screen = Instance::Find<Rivadan::UI::WarungMenu>();
+    return screen && !screen->Locked && !screen->Active();
 }
 
 void Warung::Interact() {
@@ -222,4 +240,12 @@ void Warung::Interact() {
     }
     if (auto* cam = VCam.Get()) cam->SetActive(true);
     screen->Show(this);
+    // The stall's own camera looks at the stall, not at the player's figure in front of it.
+    if (auto* player = Instance::Find<PlayerController>(); player && screen->Active()) {
+        engine::GameObject* top = player->transform()->root()->gameObject();
+        if (top->activeSelf()) {
+            hiddenPlayer = top;
+            top->SetActive(false);
+        }
+    }
 }

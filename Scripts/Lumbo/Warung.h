@@ -60,7 +60,7 @@ public:
     // The collect button: one unit into storage; the cook is removed only when storage took it.
     bool Collect(int foodIdx);
 
-    bool Interactable() const override { return true; }
+    bool Interactable() const override;
     std::string InteractLabel() const override { return "Warung"; }
     Rivadan::Interaction::InteractType InteractType() const override {
         return Rivadan::Interaction::InteractType::EnterRoom;
@@ -76,6 +76,7 @@ public:
     }
 
 private:
+    engine::Handle<engine::GameObject> hiddenPlayer; // the player's figure, hidden while the screen is open
     void writeRecord(bool save);
     // Saved cooks whose food the stall no longer makes: kept as saved and written back.
     std::vector<std::pair<std::string, int>> unknownCooks;

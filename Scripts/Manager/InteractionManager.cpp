@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 
 namespace Rivadan::Interaction {
 
@@ -95,12 +96,16 @@ void InteractionManager::shown(const std::string& label) {
 // Reported once a frame, so a probe that withdraws and re-offers the same object in one step
 // is no change.
 void InteractionManager::LateUpdate() {
-    // An offer whose object has gone leaves the button with it.
+    // An offer whose object has gone leaves the button with it; while a screen is open no offer
+    // stands over it (a screen that hides the player stops the probe that would withdraw them).
+    bool stale = false;
+    if (auto* menus = Instance::Find<Velkor::UI::MenuManager>(); menus && menus->HasMenuShowed()) {
+        stale = !Interactions.empty();
+        Interactions.clear();
+    }
     for (const Slot& slot : Interactions)
-        if (!slot.key) {
-            UpdateInteractionButton();
-            break;
-        }
+        stale = stale || !slot.key;
+    if (stale) UpdateInteractionButton();
     if (shownAny_ == reportedAny_ && shownLabel_ == reportedLabel_) return;
     reportedAny_ = shownAny_;
     reportedLabel_ = shownLabel_;
@@ -166,6 +171,7 @@ Routine InteractionManager::IInteract() {
     IInteractable* target = lastInteractObject();
     int i = target ? indexOf(target) : -1;
     if (i < 0 || !Interactions[i].entry.onInteract) co_return;
+    if (!target->Interactable()) co_return; // withdrawn since the press
     auto action = Interactions[i].entry.onInteract;
     Handle<Component> keep = Interactions[i].key;
     Transcript::Write("interact-press " + Interactions[i].entry.InteractLabel);

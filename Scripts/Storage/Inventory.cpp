@@ -101,15 +101,15 @@ Inventory* Inventory::main(const char* what) {
 
 // ---- counting ----
 
-int Inventory::GetItemCountID(const std::string& ID) const {
-    int total = 0;
+int64_t Inventory::GetItemCountID(const std::string& ID) const {
+    int64_t total = 0;
     for (const auto& s : const_cast<Inventory*>(this)->Items())
         if (s.Item && s.Item->Key == ID && s.Count > 0) total += s.Count;
     return total;
 }
 
-int Inventory::GetItemCountTag(const std::string& Tag) const {
-    int total = 0;
+int64_t Inventory::GetItemCountTag(const std::string& Tag) const {
+    int64_t total = 0;
     for (const auto& s : const_cast<Inventory*>(this)->Items())
         if (s.Item && s.Count > 0 && s.Item->HasTag(Tag)) total += s.Count;
     return total;
@@ -154,6 +154,58 @@ bool Inventory::CanAdd(const std::vector<const InventoryItem*>& units) {
     std::vector<StorageItemInfo> trial = Items();
     for (const InventoryItem* item : units)
         if (item && !place(trial, item, 1)) return false;
+    return true;
+}
+
+bool Inventory::trialMove(std::vector<StorageItemInfo>& slots, const std::vector<MoveUnits>& takes,
+                          const std::vector<MoveUnits>& gives) {
+    for (const auto& t : takes) {
+        if (!t.Item || t.Count < 0) return false;
+        int left = t.Count;
+        if (t.Slot >= 0) {
+            if (t.Slot >= static_cast<int>(slots.size())) return false;
+            auto& s = slots[static_cast<size_t>(t.Slot)];
+            if (s.IsEmpty() || s.Item != t.Item || s.Count < left) return false;
+            s.Count -= left;
+            left = 0;
+        }
+        for (auto& s : slots) {
+            if (left == 0) break;
+            if (s.IsEmpty() || s.Item != t.Item || s.Count <= 0) continue;
+            const int n = std::min(left, s.Count);
+            s.Count -= n;
+            left -= n;
+        }
+        if (left > 0) return false;
+        for (auto& s : slots)
+            if (s.Item && s.Count <= 0) s.Set(nullptr);
+    }
+    for (const auto& g : gives)
+        if (!g.Item || g.Count < 0 || !place(slots, g.Item, g.Count)) return false;
+    return true;
+}
+
+bool Inventory::CanMove(const std::vector<MoveUnits>& takes, const std::vector<MoveUnits>& gives) {
+    std::vector<StorageItemInfo> trial = Items();
+    return trialMove(trial, takes, gives);
+}
+
+bool Inventory::ApplyMove(const std::vector<MoveUnits>& takes, const std::vector<MoveUnits>& gives) {
+    auto& slots = Items();
+    std::vector<StorageItemInfo> trial = slots;
+    if (!trialMove(trial, takes, gives)) return false;
+    slots = std::move(trial);
+    for (auto& s : slots)
+        s.Sync(references_);
+    for (const auto& t : takes)
+        engine::Transcript::Write("storage-take " + t.Item->Key + " " + std::to_string(t.Count) + " total " +
+                                  std::to_string(GetItemCountID(t.Item->Key)));
+    for (const auto& g : gives) {
+        engine::Transcript::Write("storage-add " + g.Item->Key + " " + std::to_string(g.Count) + " total " +
+                                  std::to_string(GetItemCountID(g.Item->Key)));
+        raiseHeld(g.Item);
+    }
+    save();
     return true;
 }
 

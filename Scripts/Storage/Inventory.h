@@ -21,6 +21,7 @@
 #include "engine/scene/Template.h"
 #include "framework/ui/MenuController.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -125,8 +126,21 @@ public:
                        Failed OnFailed);
     // Whether every one of these units (an item listed twice is two units) would fit together.
     bool CanAdd(const std::vector<const InventoryItem*>& units);
-    int GetItemCountID(const std::string& ID) const;
-    int GetItemCountTag(const std::string& Tag) const;
+    // Units of one item kind in a move with another place; Slot >= 0 names the one slot they
+    // come from, else they are taken by key in slot order.
+    struct MoveUnits {
+        const InventoryItem* Item = nullptr;
+        int Count = 0;
+        int Slot = -1;
+    };
+    // Whether the storage can give up `takes` and then receive `gives`, all of them.
+    bool CanMove(const std::vector<MoveUnits>& takes, const std::vector<MoveUnits>& gives);
+    // Makes that change, all or nothing (false: nothing changed), raises the held-count events
+    // of what came in and saves. StorageMove pairs it with the other place's change.
+    bool ApplyMove(const std::vector<MoveUnits>& takes, const std::vector<MoveUnits>& gives);
+    // Totals in 64 bits: a thousand full stacks add up past what an int holds.
+    int64_t GetItemCountID(const std::string& ID) const;
+    int64_t GetItemCountTag(const std::string& Tag) const;
     bool HasItemID(const std::string& ID) const { return GetItemCountID(ID) > 0; }
     bool HasItemTag(const std::string& Tag) const { return GetItemCountTag(Tag) > 0; }
 
@@ -143,6 +157,9 @@ private:
     static Inventory* main(const char* what);
     // Puts count units into the slots, all or nothing; false (slots untouched) when they do not fit.
     static bool place(std::vector<StorageItemInfo>& slots, const InventoryItem* item, int count);
+    // The move worked out on these slots; false (slots partly changed) when it cannot be made.
+    static bool trialMove(std::vector<StorageItemInfo>& slots, const std::vector<MoveUnits>& takes,
+                          const std::vector<MoveUnits>& gives);
     void bind();
     void finishTake();
     void raiseHeld(const InventoryItem* item);

@@ -187,16 +187,16 @@ void FishShopMenu::BuyFish(bool BuyWithDiamond) {
     MenuManager::Popup(
         PopupMenuType::IconButton, "Beli " + bundle->Name,
         "Beli " + joined(count, bundle->Name) + " Seharga " + price + " ??", bundle->Icon, "Beli", "Batal",
-        [self, BuyWithDiamond] {
-            if (self) self->buyFishNow(BuyWithDiamond);
+        // The count and the pack it showed, whatever the counter reads by the time "Beli" is pressed.
+        [self, BuyWithDiamond, bundle, count] {
+            if (self) self->buyFishNow(BuyWithDiamond, bundle, count);
         },
         [] {});
 }
 
-void FishShopMenu::buyFishNow(bool withDiamond) {
-    const ItemBundle* bundle = currentFishBundle;
+void FishShopMenu::buyFishNow(bool withDiamond, const ItemBundle* bundle, int shownCount) {
     if (!bundle || !IsFryBundle(*bundle)) return;
-    const int count = std::clamp(BuyFishCount, 1, MaxBuyCount);
+    const int count = std::clamp(shownCount, 1, MaxBuyCount);
     const auto* fry =
         bundle->Products[engine::Random::Range(0, static_cast<int>(bundle->Products.size()))].Get();
     const int64_t total = ShopPurse::Total(withDiamond ? bundle->DiamondPrice : bundle->MoneyPrice, count);

@@ -55,7 +55,7 @@ public:
 
 private:
     void onPanelOpened(int idx);
-    void buyFishNow(bool withDiamond);
+    void buyFishNow(bool withDiamond, const ItemBundle* bundle, int count);
     void buyFoodNow(int idx);
     void topUpPopup(const std::string& text);
 };

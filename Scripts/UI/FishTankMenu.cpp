@@ -65,8 +65,7 @@ void FishTankMenu::Show(FishTank* tank) {
     if (!tank) return;
     unlisten();
     currentTank = tank;
-    SelectedSmallFish = -1;
-    selectedItem_ = nullptr;
+    clearSelection();
     TargetUpgradeCount = 0;
     fishUpdated_ = tank->OnFishUpdated.Add(this, [this] { UpdateFishSlot(); });
     peletUpdated_ = tank->OnPeletUpdated.Add(this, [this](int n) { UpdatePeletCount(n); });
@@ -97,8 +96,7 @@ void FishTankMenu::Close() {
         Transcript::Write("screen tank " + std::to_string(tank->Index()) + " closed");
     unlisten();
     currentTank.Reset();
-    SelectedSmallFish = -1;
-    selectedItem_ = nullptr;
+    clearSelection();
     MultiPanelMenu::Close();
 }
 
@@ -135,13 +133,12 @@ void FishTankMenu::UpdateFishSlot() {
     if (CapacityText)
         CapacityText->text = std::to_string(tank->FishCount()) + "/" + std::to_string(tank->Capacity);
     const int fry = static_cast<int>(tank->SmallFishs.size());
-    // The chosen fry has left (grown up, taken, stolen) when its place no longer holds it.
-    if (SelectedSmallFish >= 0 &&
-        (SelectedSmallFish >= fry ||
-         tank->SmallFishs[static_cast<size_t>(SelectedSmallFish)].Fish != selectedItem_)) {
-        SelectedSmallFish = -1;
-        selectedItem_ = nullptr;
-        hideFryPanel();
+    // The chosen fry has left (grown up, taken, stolen): its panel goes with it.
+    if (SelectedSmallFish >= 0 || SelectedFryId != 0) {
+        if (!selectedFry()) {
+            clearSelection();
+            hideFryPanel();
+        }
     }
     if (Transform* slots = SmallFishSlots.Get()) {
         for (int i = 0; i < slots->childCount(); ++i) {
@@ -183,10 +180,33 @@ void FishTankMenu::hideFryPanel() {
     removePopup(BoostSmallFishConfirmationMenu);
 }
 
+void FishTankMenu::clearSelection() {
+    SelectedSmallFish = -1;
+    SelectedFryId = 0;
+    selectedItem_ = nullptr;
+}
+
+FishTank::FishInfo* FishTankMenu::selectedFry() {
+    FishTank* tank = currentTank.Get();
+    if (!tank) return nullptr;
+    if (SelectedFryId == 0 && SelectedSmallFish >= 0 &&
+        SelectedSmallFish < static_cast<int>(tank->SmallFishs.size())) {
+        // Chosen by place: from now on it is held by its id (one put in without an id gets one).
+        FishTank::FishInfo& fry = tank->SmallFishs[static_cast<size_t>(SelectedSmallFish)];
+        if (fry.Id == 0) tank->Identify(fry);
+        SelectedFryId = fry.Id;
+    }
+    FishTank::FishInfo* fry = tank->FryById(SelectedFryId);
+    SelectedSmallFish = fry ? static_cast<int>(fry - tank->SmallFishs.data()) : -1;
+    return fry;
+}
+
 void FishTankMenu::SelectSmallFish(int index) {
     FishTank* tank = currentTank.Get();
     if (!tank || index < 0 || index >= static_cast<int>(tank->SmallFishs.size())) return;
     SelectedSmallFish = index;
+    SelectedFryId = 0;
+    selectedFry(); // holds it by its id
     selectedItem_ = tank->SmallFishs[static_cast<size_t>(index)].Fish;
     if (GameObject* panel = SmallFishInfoMenu.Get()) {
         panel->SetActive(true);
@@ -207,9 +227,14 @@ void FishTankMenu::Update() {
                     fill->SetFillAmount(GrowthFill(tank->SmallFishs[static_cast<size_t>(i)]));
     }
     GameObject* panel = SmallFishInfoMenu.Get();
-    if (panel && panel->activeSelf() && SelectedSmallFish >= 0 &&
-        SelectedSmallFish < static_cast<int>(tank->SmallFishs.size())) {
-        const auto& f = tank->SmallFishs[static_cast<size_t>(SelectedSmallFish)];
+    if (panel && panel->activeSelf()) {
+        const FishTank::FishInfo* chosen = selectedFry();
+        if (!chosen) {
+            clearSelection();
+            hideFryPanel();
+            return;
+        }
+        const auto& f = *chosen;
         const float left = f.TargetGrowTime - f.GrowTime;
         setText(child(panel->transform(), 2), Counter(std::isfinite(left) ? static_cast<int>(left) : 0));
     }
@@ -270,16 +295,9 @@ void FishTankMenu::AddFish() {
             FishTank* tank = menu ? menu->currentTank.Get() : nullptr;
             const auto* fry = dynamic_cast<const SmallFishItem*>(info.Item);
             if (!tank || !fry) return; // a wrong kind is never put in
-            const int slot = info.SlotIndex;
-            tank->AddFish(
-                fry,
-                [slot] {
-                    Inventory::Take(slot, 1);
-                    Inventory::Refresh();
-                },
-                [] {
-                    MenuManager::Popup(PopupMenuType::Text, "Penuh", "Kolam Pemebesaran Ikan Sudah Penuh!!");
-                });
+            if (tank->FryFromStorage(info.SlotIndex, fry) == StorageMove::Result::OtherRefused)
+                MenuManager::Popup(PopupMenuType::Text, "Penuh", "Kolam Pemebesaran Ikan Sudah Penuh!!");
+            Inventory::Refresh();
         });
 }
 
@@ -294,15 +312,10 @@ void FishTankMenu::openBigTake(int index) {
         "Ambil", "Batal",
         [held, index, fish] {
             FishTank* t = held.Get();
-            if (!t || index >= static_cast<int>(t->BigFishs.size()) ||
-                t->BigFishs[static_cast<size_t>(index)] != fish)
-                return; // already gone: nothing into storage
-            // Into storage first: a fish the storage cannot take stays in the tank.
-            if (!Inventory::Add(fish, 1)) {
+            // Into storage with the tank's change in one move: a fish the storage cannot take
+            // stays in the tank, one already gone gives nothing.
+            if (t && t->GrownToStorage(index, fish) == StorageMove::Result::StorageRefused)
                 MenuManager::Popup(PopupMenuType::Text, "Penuh", "Penyimpanan penuh!");
-                return;
-            }
-            t->TakeBigFish(index);
         },
         {}, {}, true, true, true);
 }
@@ -327,17 +340,11 @@ void FishTankMenu::AddPelet() {
                         FishTankMenu* menu = self.Get();
                         FishTank* tank = menu ? menu->currentTank.Get() : nullptr;
                         if (!tank || !info.Item) return;
-                        const int slot = info.SlotIndex;
-                        tank->AddPelet(
-                            info.Count,
-                            [slot](int taken) {
-                                Inventory::Take(slot, taken);
-                                Inventory::Refresh();
-                            },
-                            [] {
-                                MenuManager::Popup(PopupMenuType::Text, "Pelet Penuh",
-                                                   "Pelet di kolam ini sudah penuh!");
-                            });
+                        if (tank->PeletFromStorage(info.SlotIndex, info.Item, info.Count) ==
+                            StorageMove::Result::OtherRefused)
+                            MenuManager::Popup(PopupMenuType::Text, "Pelet Penuh",
+                                               "Pelet di kolam ini sudah penuh!");
+                        Inventory::Refresh();
                     });
 }
 
@@ -356,46 +363,43 @@ void FishTankMenu::AskBoostSelectedSmallFish() {
 }
 
 void FishTankMenu::BoostSelectedSmallFish() {
-    if (!currentTank || SelectedSmallFish < 0) return;
+    const FishTank::FishInfo* chosen = selectedFry();
+    if (!currentTank || !chosen) return;
+    // The reward goes to the fry chosen now, whenever it arrives; gone by then, it goes nowhere.
+    const int fryId = chosen->Id;
+    Handle<FishTank> held(currentTank);
     auto* ads = Instance::Find<Velkor::Sauce::AdmobManager>();
     std::shared_ptr<Velkor::Sauce::AdShowInfo> request =
         ads ? ads->ShowRewardedAd() : Velkor::Sauce::AdShowInfo::Inert();
     // The record is never null; an inert one keeps nothing, so the chain below is always safe.
-    request->TiedTo(this).OnRewarded([self = engine::Handle<FishTankMenu>(this)](engine::AdReward) {
-        FishTankMenu* menu = self.Get();
-        FishTank* tank = menu ? menu->currentTank.Get() : nullptr;
-        if (!tank || menu->SelectedSmallFish < 0 ||
-            menu->SelectedSmallFish >= static_cast<int>(tank->SmallFishs.size()))
-            return;
-        auto& fry = tank->SmallFishs[static_cast<size_t>(menu->SelectedSmallFish)];
-        fry.GrowTime = std::min(fry.GrowTime + BOOST_SECONDS, fry.TargetGrowTime);
+    request->TiedTo(this).OnRewarded([held, fryId](engine::AdReward) {
+        FishTank* tank = held.Get();
+        FishTank::FishInfo* fry = tank ? tank->FryById(fryId) : nullptr;
+        if (!fry) return;
+        fry->GrowTime = std::min(fry->GrowTime + BOOST_SECONDS, fry->TargetGrowTime);
         engine::Transcript::Write("tank-boost " + std::to_string(tank->Index()) + " fry " +
-                                  std::to_string(menu->SelectedSmallFish));
+                                  std::to_string(fry - tank->SmallFishs.data()));
     });
     if (request->inert()) engine::Transcript::Write("tank-boost-no-ad");
 }
 
 void FishTankMenu::TakeSelectedSmallFish() {
     FishTank* tank = currentTank.Get();
-    if (!tank || SelectedSmallFish < 0 || !selectedItem_) return;
-    Handle<FishTankMenu> self(this);
+    const FishTank::FishInfo* chosen = selectedFry();
+    if (!tank || !chosen || !selectedItem_) return;
     const SmallFishItem* item = selectedItem_;
+    const int fryId = chosen->Id;
+    Handle<FishTank> held(tank);
     TakeSmallFishConfirmationMenu = MenuManager::Popup(
         PopupMenuType::IconButton, item->Name,
         "Ambil " + item->Name + " ini? Progress perkembangan ikan ini akan hilang.", item->FishIcon, "Ambil",
         "Batal",
-        [self, item] {
-            FishTankMenu* m = self.Get();
-            FishTank* t = m ? m->currentTank.Get() : nullptr;
-            const int i = m ? m->SelectedSmallFish : -1;
-            if (!t || i < 0 || i >= static_cast<int>(t->SmallFishs.size()) ||
-                t->SmallFishs[static_cast<size_t>(i)].Fish != item)
-                return; // the fry has left already
-            if (!Inventory::Add(item, 1)) {
+        [held, fryId] {
+            FishTank* t = held.Get();
+            // The fry itself, wherever it stands by now; grown up or gone, nothing is taken.
+            if (!t || !t->FryById(fryId)) return;
+            if (t->FryToStorage(fryId) == StorageMove::Result::StorageRefused)
                 MenuManager::Popup(PopupMenuType::Text, "Penuh", "Penyimpanan penuh!");
-                return;
-            }
-            t->TakeSmallFish(&t->SmallFishs[static_cast<size_t>(i)]);
         },
         {}, {}, true, true, true);
 }

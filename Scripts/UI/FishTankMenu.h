@@ -50,7 +50,8 @@ public:
     engine::Handle<engine::ui::Image> SkinPreviewIcon;
     int TargetUpgradeCount = 0;
     int CurrentPanel = 0;
-    int SelectedSmallFish = -1; // index into the tank's fry, -1: none
+    int SelectedSmallFish = -1; // where the chosen fry stands in the tank's list now, -1: none
+    int SelectedFryId = 0;      // the chosen fry itself (FishTank::FishInfo::Id), 0: none
     engine::Handle<engine::GameObject> TakeSmallFishConfirmationMenu;
     engine::Handle<engine::GameObject> SmallFishProgressInformationMenu;
     engine::Handle<engine::GameObject> BoostSmallFishConfirmationMenu;
@@ -97,6 +98,9 @@ private:
     void onPanelOpened(int idx);
     void openBigTake(int index);
     void hideFryPanel();
+    void clearSelection();
+    // The chosen fry, wherever it stands by now; null once it has left the tank.
+    FishTank::FishInfo* selectedFry();
     void unlisten();
     bool starving() const;
     void pausePulse();

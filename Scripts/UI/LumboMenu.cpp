@@ -158,11 +158,9 @@ void LumboMenu::openTake(int index) {
         [pond, entry] {
             Lumbo* l = pond.Get();
             if (!l) return;
-            const int count = entry->Count;
             // The entry itself, wherever it stands by now; gone (caught empty) gives nothing.
-            if (!l->TakeFish(entry)) return;
-            for (int i = 0; i < count; ++i)
-                Inventory::Add(entry->Fish, 1);
+            if (l->ReturnToStorage(entry) == StorageMove::Result::StorageRefused)
+                MenuManager::Popup(PopupMenuType::Text, "Penuh", "Penyimpanan penuh!");
         },
         {}, {}, true, true, true);
 }
@@ -188,14 +186,10 @@ void LumboMenu::AddFish() {
             Lumbo* lumbo = menu ? menu->currentLumbo.Get() : nullptr;
             const auto* fish = dynamic_cast<const BigFishItem*>(info.Item);
             if (!lumbo || !fish) return; // a wrong kind is never put in
-            const int slot = info.SlotIndex;
-            lumbo->AddFish(
-                fish, info.Count,
-                [slot](int taken) {
-                    Inventory::Take(slot, taken);
-                    Inventory::Refresh();
-                },
-                [] { MenuManager::Popup(PopupMenuType::Text, "Penuh", "Kapasitas Lumbo Sudah Penuh!!"); });
+            const auto result = lumbo->StockFromStorage(info.SlotIndex, fish, info.Count);
+            if (result == StorageMove::Result::OtherRefused)
+                MenuManager::Popup(PopupMenuType::Text, "Penuh", "Kapasitas Lumbo Sudah Penuh!!");
+            Inventory::Refresh();
         });
 }
 
@@ -322,18 +316,8 @@ void LumboMenu::swap(Vector2Int spot, bool isChair) {
             LumboMenu* menu = self.Get();
             Lumbo* lumbo = menu ? menu->currentLumbo.Get() : nullptr;
             if (!lumbo) return;
-            const int slot = info.SlotIndex;
-            auto done = [self, slot, isChair](const InventoryItem* previous) {
-                Inventory::Take(slot, 1);
-                if (previous) Inventory::Add(previous, 1);
-                if (LumboMenu* m = self.Get()) m->SetChairRoofGrid(isChair);
-            };
-            if (isChair) {
-                if (const auto* chair = dynamic_cast<const ChairSkinItem*>(info.Item))
-                    lumbo->ChangeChair(spot, chair, [done](const ChairSkinItem* old) { done(old); });
-            } else if (const auto* roof = dynamic_cast<const RoofSkinItem*>(info.Item)) {
-                lumbo->ChangeRoof(spot, roof, [done](const RoofSkinItem* old) { done(old); });
-            }
+            lumbo->SwapFromStorage(spot, info.Item, info.SlotIndex);
+            if (LumboMenu* m = self.Get()) m->SetChairRoofGrid(isChair);
             Inventory::CloseStorage();
         });
 }

@@ -32,7 +32,8 @@ public:
     ~LumboMenu() override;
 
     static constexpr int ColumnCount = 4;
-    static constexpr int RowsOf(int column) { return column < 2 ? 4 : 6; }
+    // Six slots a side: the widest site's pond has six spots along its long sides.
+    static constexpr int RowsOf(int) { return 6; }
 
     engine::Handle<engine::GameObject> Menu;
     engine::Handle<engine::Transform> FishSlots;

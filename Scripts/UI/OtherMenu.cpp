@@ -20,7 +20,6 @@
 
 using Rivadan::UI::Slots::buttonAt;
 using Rivadan::UI::Slots::child;
-using Rivadan::UI::Slots::setText;
 using Velkor::Data::OtherData;
 using Velkor::UI::MenuManager;
 using Velkor::UI::PopupMenuType;
@@ -29,6 +28,17 @@ namespace {
 
 void setFitter(engine::Transform* t, bool on) {
     if (auto* f = t ? t->GetComponent<engine::ui::ContentSizeFitter>() : nullptr) f->SetEnabled(on);
+}
+
+// A logged line quotes outside text (keys, names, file contents): it is drawn as it is, never
+// read as mark-up. Only the trace's own colour wrapper is taken off.
+void setPlainText(engine::GameObject* g, std::string line) {
+    for (const std::string tag : {"<color=#993300>", "</color>"})
+        if (auto at = line.rfind(tag); at != std::string::npos) line.erase(at, tag.size());
+    if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) {
+        t->richText = false;
+        t->text = line;
+    }
 }
 
 } // namespace
@@ -118,8 +128,8 @@ void OtherMenu::SyncLogs() {
         engine::GameObject* slot = engine::Instantiate(ErrorLogSlot, list);
         if (!slot) continue;
         slot->SetActive(true);
-        setText(child(slot, {1}), line);
-        setText(child(slot, {2}), line);
+        setPlainText(child(slot, {1}), line);
+        setPlainText(child(slot, {2}), line);
         if (auto* button = buttonAt(slot)) {
             button->onClick.RemoveAllListeners();
             engine::Handle<engine::Transform> s(slot->transform());

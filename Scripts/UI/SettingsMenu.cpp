@@ -15,6 +15,7 @@
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,9 +56,47 @@ bool isSpace(char c) {
     return c == ' ';
 }
 
+// Drops whole mark-up tags ("<b>", "[wave]", "{name}") and terminal escape sequences, so only
+// the plain text between them is left; a lone bracket is dropped on its own later.
+std::string withoutMarkup(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '\x1B') {
+            std::size_t end = at + 1;
+            if (end < text.size() && text[end] == '[') { // CSI: parameters, intermediates, final
+                ++end;
+                while (end < text.size() && text[end] >= 0x20 && text[end] <= 0x3F)
+                    ++end;
+                if (end < text.size() && text[end] >= 0x40 && text[end] <= 0x7E) ++end;
+            } else if (end < text.size() && text[end] == ']') { // OSC: up to BEL or ESC '\'
+                while (end < text.size() && text[end] != '\x07' && text[end] != '\x1B')
+                    ++end;
+                if (end < text.size()) end += text[end] == '\x07' ? 1 : 2;
+            } else if (end < text.size()) {
+                ++end;
+            }
+            at = std::min(end, text.size());
+            continue;
+        }
+        const char close = c == '<' ? '>' : c == '[' ? ']' : c == '{' ? '}' : '\0';
+        if (close) {
+            const std::size_t end = text.find_first_of(std::string{c, close}, at + 1);
+            if (end != std::string::npos && text[end] == close) {
+                at = end + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++at;
+    }
+    return out;
+}
+
 } // namespace
 
-std::string SettingsMenu::CleanNickname(const std::string& entered, const std::string& current) {
+std::string SettingsMenu::CleanNickname(const std::string& raw, const std::string& current) {
+    const std::string entered = withoutMarkup(raw);
     std::string kept;
     std::size_t characters = 0;
     for (std::size_t at = 0; at < entered.size();) {

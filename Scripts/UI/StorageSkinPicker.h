@@ -10,6 +10,7 @@
 // the preview's child 0 is the name Text, child 1 the icon Image, child 2 the use button.
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/Storage/StorageMove.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/VelkorTransformExtension.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 
 #include <functional>
 #include <string>
@@ -70,25 +72,29 @@ public:
         showUse(true);
     }
 
-    // Takes one unit of the picked skin; on success gives back the current one, applies the
-    // picked one, rebuilds and runs after. A failed take changes nothing.
+    // Takes one unit of the picked skin and gives back the current one in one move (StorageMove):
+    // when the storage cannot take the current one back, nothing changes. Then rebuilds and runs
+    // after.
     void Use(const engine::Object* owner, std::function<const InventoryItem*()> current,
              std::function<void(const TSkin*)> setter, std::function<void()> after = {}) {
         showUse(false);
         const TSkin* picked = CurrentSelectedSkin;
         if (!Offers(picked)) return;
         engine::Handle<engine::Object> alive(owner);
-        Inventory::Take<TSkin>(
-            picked, 1,
-            [this, alive, current, setter, after](const TSkin* taken, int) {
-                if (!taken) return;
-                if (const InventoryItem* old = current ? current() : nullptr) Inventory::Add(old, 1);
-                if (setter) setter(taken);
-                if (!alive) return;
-                Build(alive.Get(), current ? current() : nullptr);
-                if (after) after();
-            },
-            [](Inventory::TakeFailureReason) {});
+        const InventoryItem* old = current ? current() : nullptr;
+        StorageMove move;
+        move.Take(picked, 1);
+        if (old) move.Give(old, 1);
+        const auto result = move.Other([] { return true; },
+                                       [setter, picked] {
+                                           if (setter) setter(picked);
+                                       })
+                                .Run("skin-" + Tag);
+        if (result == StorageMove::Result::StorageRefused && old)
+            Velkor::UI::MenuManager::Popup(Velkor::UI::PopupMenuType::Text, "Penuh", "Penyimpanan penuh!");
+        if (result != StorageMove::Result::Done || !alive) return;
+        Build(alive.Get(), current ? current() : nullptr);
+        if (after) after();
     }
 
 private:

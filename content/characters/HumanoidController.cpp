@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <string>
+
 namespace content {
 
 using namespace engine;
@@ -111,6 +113,14 @@ std::shared_ptr<AnimatorController> build() {
             .Fade(0.2f);
         AnimatorState& st = base.AddState(e.state, clips.Find(e.state));
         st.AddTransition("Walk").When(Mode::Greater, "Speed", 0.1f).Fade(0.2f);
+        st.AddTransition("Idle").ExitTime(1.f).Fade(0.25f);
+    }
+
+    // The villagers' conversation poses, played by name (a wave, a nod, a laugh, a thinking pose).
+    for (const char* pose : {"Wave", "Nod", "Laugh", "Think"}) {
+        AnimatorState& st =
+            base.AddState(pose, clips.Find(std::string(pose) == "Wave" ? "Emote_Wave" : pose));
+        st.AddTransition("Walk").When(Mode::If, "Walking").Fade(0.2f);
         st.AddTransition("Idle").ExitTime(1.f).Fade(0.25f);
     }
 

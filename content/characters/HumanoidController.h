@@ -25,6 +25,8 @@
 // when the body moves). "Sit" stands up when Sit is cleared; the fishing poses leave for "Walk" once Walking
 // is set. Layer 1 "Upper" (the spine and all above it): "Idle" (empty: the base shows through, default),
 // "Talk" (gestures, loops), "Throw" (from any state on the trigger, back to "Idle" at its end).
+// Base also holds the conversation poses "Wave", "Nod", "Laugh" and "Think" (played by name, back to
+// "Idle" at their end, to "Walk" once Walking is set).
 // Layer 2 "Override", the whole body: "Idle" (empty, default) and "Sit" (seated, for riding).
 //
 // A fisher cross-fades straight to the "Mancing_" states; the player's rod fishing plays

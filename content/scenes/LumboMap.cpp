@@ -30,6 +30,7 @@
 #include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
+#include "content/scenes/LumboVillagers.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -476,6 +477,7 @@ void BuildLumboScene() {
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
     BuildGiftBoxes(0, {{-4, 0, -22}, {8, 0, -20}, {-30, 0, -22}, {20, 0, -24}},
                    ui.menus->Find("SceneButtons/EndYearPassButton"));
+    BuildLumboVillagers(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
     BuildRain(ui, rig);

@@ -43,7 +43,7 @@ Image* iconCell(const std::string& name, engine::Component* parent, engine::Vect
     return widgets::IconCell(name, parent, size, Cell);
 }
 
-// Four columns, one per pond side, with 4, 4, 6 and 6 seat slots.
+// Four columns, one per pond side, with six seat slots each: the widest pond has six spots a side.
 RectTransform* seatGrid(const char* name, engine::Component* panel) {
     RectTransform* g = CreateNode(name, panel, {760, 420});
     g->SetAnchoredPosition({0, 0});

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transcript.h"
 #include "framework/data/GameData.h"
+#include "framework/data/SaveBatch.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,33 +24,41 @@ std::string playTimeText(double seconds) {
 } // namespace
 
 void BaseData::Save() {
+    if (SaveBatch::Active()) {
+        SaveBatch::Defer(*this);
+        return;
+    }
+    try {
+        auto entry = prepareSave();
+        if (!entry) return;
+        const auto& method = GameData::SaveMethod;
+        if (method.SaveTogether) {
+            method.SaveTogether(entry->key, entry->text, entry->playTimeKey, entry->playTime);
+        } else {
+            method.Save(entry->key, entry->text);
+            method.Save(entry->playTimeKey, entry->playTime);
+        }
+        engine::Transcript::Write("save " + key_);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Could not save '" + key_ + "': " + e.what());
+    }
+}
+
+std::optional<SaveMethod::Entry> BaseData::prepareSave() {
     if (!GameData::Encoder.Encode || !GameData::SaveMethod.Save) {
         engine::Log::Error("Cannot save '" + key_ + kNoHooks);
-        return;
+        return std::nullopt;
     }
     if (!loaded_) {
         engine::Log::Info("'" + key_ + "' is not saved: it has not been loaded yet.");
-        return;
+        return std::nullopt;
     }
     // A failing listener is somebody else's bug; the player's progress is still written.
     OnSaved.InvokeEach([this](std::string_view what) {
         engine::Log::Error("A listener of saving '" + key_ + "' failed: " + std::string(what) +
                            ". The record is saved anyway.");
     });
-    try {
-        const auto& method = GameData::SaveMethod;
-        const std::string text = GameData::Encoder.Encode(*this);
-        const std::string time = playTimeText(playTime_);
-        if (method.SaveTogether) {
-            method.SaveTogether(key_, text, PlayTimeKey(), time);
-        } else {
-            method.Save(key_, text);
-            method.Save(PlayTimeKey(), time);
-        }
-        engine::Transcript::Write("save " + key_);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Could not save '" + key_ + "': " + e.what());
-    }
+    return SaveMethod::Entry{key_, GameData::Encoder.Encode(*this), PlayTimeKey(), playTimeText(playTime_)};
 }
 
 double BaseData::StoredPlayTime() const {

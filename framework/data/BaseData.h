@@ -21,8 +21,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/data/Json.h"
+#include "framework/data/SaveMethod.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Velkor::Data {
@@ -39,6 +41,7 @@ public:
 
     // Raises OnSaved, then writes the encoded record and its play time under Key through
     // GameData::SaveMethod. Does nothing (and says so in the log) while the record is not loaded.
+    // Inside a SaveBatch the write waits for the batch's end and lands with the others.
     void Save();
     // Reads the stored text onto the record; with nothing stored, runs OnNoData once per run.
     // What does not fit is left out and logged, and the whole text is kept aside under a
@@ -80,6 +83,9 @@ protected:
     engine::Event<> OnSaved;
 
 private:
+    friend class SaveBatch;
+    // Checks, raises OnSaved and encodes; nothing when the record cannot be saved now.
+    std::optional<SaveMethod::Entry> prepareSave();
     void keepAside(const std::string& text, const engine::json::Result& result, const std::string& source);
     void runNoData();
 

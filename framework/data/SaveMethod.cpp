@@ -16,6 +16,16 @@ SaveMethod SaveMethod::Prefs(engine::PrefStore& store) {
         if (store.HasKey(timeKey) && store.HasKey(key) && store.GetString(key) == text) return;
         store.SetStrings({{key, text}, {timeKey, time}});
     };
+    method.SaveMany = [&store](const std::vector<Entry>& entries) {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const auto& e : entries) {
+            if (store.HasKey(e.playTimeKey) && store.HasKey(e.key) && store.GetString(e.key) == e.text)
+                continue;
+            values.emplace_back(e.key, e.text);
+            values.emplace_back(e.playTimeKey, e.playTime);
+        }
+        if (!values.empty()) store.SetStrings(values);
+    };
     return method;
 }
 

@@ -2,6 +2,7 @@
 // Where record texts are kept. The game points these at the preferences store; tests at a map.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class PrefStore;
@@ -19,6 +20,13 @@ struct SaveMethod {
     std::function<void(const std::string& key, const std::string& text, const std::string& playTimeKey,
                        const std::string& playTime)>
         SaveTogether;
+
+    // One record's text and play time, for SaveMany.
+    struct Entry {
+        std::string key, text, playTimeKey, playTime;
+    };
+    // Optional: writes several records in one durable step (see SaveBatch).
+    std::function<void(const std::vector<Entry>& entries)> SaveMany;
 
     bool Ready() const { return Save && Load && HasData; }
 

@@ -120,6 +120,8 @@ void MissionManager::AddMission(const MissionInfo* info, int Progress, std::vect
         if (info->DetectOlderEvents) {
             AutoDetectMissionProgress(entry);
             if (entry.Progress >= info->TargetEventCount) {
+                // Reached before it came: completed now, with its line like any other completion.
+                engine::Transcript::Write("mission-completed " + info->Key);
                 onMissionCompleted(*info);
                 for (const auto& next : info->NextMissions)
                     AddMission(next.Get(), 0, {}, true);
@@ -214,8 +216,10 @@ bool MissionManager::ClaimMission(const MissionInfo* info, engine::Transform* Cl
         AddMoney(info->MoneyReward);
     else
         engine::Log::Error("MissionManager: no AddMoney hook; the reward of '" + info->Key + "' is not paid");
+    // Without the hook (a map started on its own, without the boot scene) nothing was paid.
     engine::Transcript::Write("mission-claimed " + info->Key + " reward " +
-                              std::to_string(info->MoneyReward));
+                              (AddMoney ? std::to_string(info->MoneyReward)
+                                        : "0 (not paid: " + std::to_string(info->MoneyReward) + ")"));
     if (ClaimBtn)
         if (auto* burst = Instance::Find<Velkor::UI::ParticleBurst>())
             burst->ShowMoneyBurst(ClaimBtn->position(), 50, 10);

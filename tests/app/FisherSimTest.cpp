@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -85,4 +87,33 @@ TEST(FisherSim, FishersCarriedToTheVillageComeBackWhereTheyWere) {
     EXPECT_EQ(all(before, carriedPlace), all(after, restoredPlace));
     EXPECT_EQ(static_cast<int>(all(after, std::regex(R"(fisher-restored (#\d+))")).size()),
               seated + queueing);
+}
+
+// Fisher numbers are given once per run: after a map change the next fisher takes the next
+// number, so no two lives share one in the transcript.
+TEST(FisherSim, FisherNumbersRunOnAcrossMapChanges) {
+    char tmpl[] = "/tmp/lumbo-numbers-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string script = dir + "/script.txt";
+    {
+        std::FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs("30 loadmap Kampung\n40 loadmap Lumbo\n", f);
+        std::fclose(f);
+    }
+    const auto run =
+        apptest::lumbo("sim --seed 2 --seconds 70 --data-dir " + dir + "/data --script " + script);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto back = run.at("scene-load Lumbo", run.at("scene-load Kampung"));
+    ASSERT_NE(back, std::string::npos) << run.out;
+    std::vector<std::string> numbers;
+    const std::regex spawned(R"(fisher-spawned (#\d+))");
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), spawned);
+         it != std::sregex_iterator(); ++it)
+        numbers.push_back((*it)[1]);
+    ASSERT_GE(numbers.size(), 2u) << run.out;
+    std::vector<std::string> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << run.out;
+    EXPECT_NE(run.out.find("fisher-spawned", back), std::string::npos) << "a fisher came after the return";
 }

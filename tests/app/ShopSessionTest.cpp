@@ -16,7 +16,7 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     for (const char* line :
          {"FishShop: bought 5 BibitLele for 5000 money", "storage-add BibitLele 5 total 5",
           "FishShop: bought 10 Pelet for 5000 money", "storage-add Pelet 10 total 10",
-          "Market: exchanged 5 diamonds for 50000 money", "Settings: nickname \"iBudi/i Santoso\"",
+          "Market: exchanged 5 diamonds for 50000 money", "Settings: nickname \"Budi Santoso\"",
           "Settings: auto-save period 45.5 s", "Settings: saved all records",
           "mission-claimed Main_PerluasKolam reward 5000",
           "LumboShop: bought 1 Lumbo_Skin_Batu for 25000 money", "storage-add Lumbo_Skin_Batu 1 total"})
@@ -40,7 +40,7 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     EXPECT_EQ(currency["Money"].get<int64_t>(), 90000 - 5000 - 5000 + 50000 + 5000 - 25000 - 9000);
     EXPECT_EQ(currency["Diamond"].get<int64_t>(), 20 - 5);
     auto user = nlohmann::json::parse(prefs.GetString("UserData"));
-    EXPECT_EQ(user["PlayerName"], "iBudi/i Santoso");
+    EXPECT_EQ(user["PlayerName"], "Budi Santoso");
     auto other = nlohmann::json::parse(prefs.GetString("OtherData"));
     EXPECT_FLOAT_EQ(other["DataSaveTime"].get<float>(), 45.5f);
     auto storage = nlohmann::json::parse(prefs.GetString("InventoryData"));

@@ -178,3 +178,17 @@ TEST_F(FishShopOnMap, AFeedPackAddsItsPelletsOnceAndTheSlotsAreReused) {
     EXPECT_EQ(money(), 7000);
     EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 5000 money"));
 }
+
+// The confirmation buys the count it showed, whatever the counter reads when "Beli" is pressed.
+TEST_F(FishShopOnMap, TheConfirmationBuysTheCountItShowed) {
+    open();
+    pick(2, 3);
+    money() = 100000;
+    ASSERT_TRUE(ui->Click(Panel + "Area/Buttons/MoneyButton"));
+    ASSERT_NE(PopupInspector::Top().text.find("Beli 3 Bibit Campur Murah"), std::string::npos);
+    shop->BuyFishCount = 7; // the counter moves under the open question
+    ASSERT_TRUE(PopupInspector::Press("Beli"));
+    d->Frame();
+    EXPECT_EQ(count("BibitMujair") + count("BibitPatin"), 3);
+    EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli 3 Bibit Campur Murah!!");
+}

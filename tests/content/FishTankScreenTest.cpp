@@ -6,10 +6,12 @@
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
+#include "Scripts/Lumbo/FishTankUnlock.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/FishTankMenu.h"
+#include "Scripts/UI/MarketMenu.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
@@ -244,4 +246,59 @@ TEST_F(TankScreen, TheScreenAndItsSkinSlotFitTheirIndexMaps) {
     EXPECT_EQ(content::TankSkinSlotIndexMap().Validate(content::TankSkinSlotTemplate()),
               std::vector<std::string>{});
     EXPECT_EQ(content::FishTankScreenIndexMap().Check(screen->gameObject()), std::vector<std::string>{});
+}
+
+// The chosen fry is held itself: when a fry before it grows up, "Ambil" still takes the chosen
+// one, with its growth, and its panel stays; a full storage keeps it in the tank.
+TEST_F(TankScreen, TheChosenFryIsTheOneTakenAfterAnotherGrowsUp) {
+    tank->SmallFishs.clear();
+    tank->BigFishs.clear();
+    tank->FoodCount = 30;
+    tank->AddFish(fry("BibitLele"));
+    tank->AddFish(fry("BibitNila"));
+    tank->AddFish(fry("BibitNila"));
+    tank->SmallFishs[1].GrowTime = 10; // the chosen one
+    open();
+    click(frySlot(1));
+    click(Fish + "FryInfo/Take");
+    ASSERT_EQ(PopupInspector::Top().title, "Bibit Nila");
+    tank->SmallFishs[0].GrowTime = tank->SmallFishs[0].TargetGrowTime;
+    ASSERT_TRUE(d->Until([&] { return tank->SmallFishs.size() == 2; }, 400));
+    d->Frame();
+    EXPECT_TRUE(ui->IsVisible(Fish + "FryInfo")) << "the chosen fry is still there";
+    EXPECT_EQ(screen->SelectedSmallFish, 0);
+    ASSERT_TRUE(PopupInspector::Press("Ambil"));
+    d->Frames(2);
+    EXPECT_EQ(inv->GetItemCountID("BibitNila"), 1);
+    ASSERT_EQ(tank->SmallFishs.size(), 1u);
+    EXPECT_LT(tank->SmallFishs[0].GrowTime, 5.f) << "the other fry, with its own growth, stays";
+    EXPECT_FALSE(ui->IsVisible(Fish + "FryInfo"));
+
+    // With no room in storage the fry stays where it is.
+    auto& slots = inv->Items();
+    slots.assign(Inventory::MAX_SLOT_COUNT, StorageItemInfo("IkanLele", 20));
+    for (auto& s : slots)
+        s.Sync(inv->references());
+    click(frySlot(0));
+    const int id = screen->SelectedFryId;
+    EXPECT_EQ(tank->FryToStorage(id), StorageMove::Result::StorageRefused);
+    EXPECT_EQ(tank->SmallFishs.size(), 1u);
+}
+
+// "Topup Yuk" after a tank purchase the money cannot pay opens the market's exchange tab.
+TEST_F(TankScreen, TopUpAfterAFailedTankPurchaseOpensTheExchange) {
+    auto* manager = Instance::Find<FishTankManager>();
+    FishTankUnlock* unlock = nullptr;
+    for (auto& u : manager->Unlocks)
+        if (u && u->gameObject()->activeInHierarchy()) unlock = u.Get();
+    ASSERT_NE(unlock, nullptr);
+    setMoney(0);
+    EXPECT_FALSE(unlock->Buy());
+    d->Frame();
+    ASSERT_TRUE(PopupInspector::Press("Topup Yuk"));
+    d->Frames(3);
+    auto* market = Instance::Find<MarketMenu>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_TRUE(market->Active());
+    EXPECT_TRUE(ui->IsVisible("UI/Menus/Market/MarketMenu/Window/MoneyPanel")) << "the exchange tab";
 }

@@ -11,6 +11,7 @@
 #include "Scripts/Lumbo/LocketCashier.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/LumboManager.h"
+#include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/ScriptableObjects/GateSkinItem.h"
 #include "Scripts/ScriptableObjects/LoketSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
@@ -250,4 +251,30 @@ TEST_F(LoketScreen, TheSkinTabsSwapTheBoothAndTheGateFromStorage) {
     Transform* model = booth->GateObject->GetChild(0);
     ASSERT_EQ(model->gameObject()->name(), "Model_Gerbang_Bambu");
     EXPECT_LT(Vector3::Distance(model->GetChild(1)->localPosition(), Loket::GatePartOffset), 1e-5f);
+}
+
+// A fisher joining the back of the queue leaves the offer on display as it was; the booth's
+// offer to use it is withdrawn while its screen is open.
+TEST_F(LoketScreen, TheOfferHoldsWhileFishersJoinBehindAndTheBoothIsNotOfferedWhileOpen) {
+    Queued(true);
+    Open();
+    const std::string name = screen->OfferName, job = screen->OfferJob;
+    const int hours = screen->OfferHours;
+    auto* interaction = Instance::Find<Rivadan::Interaction::InteractionManager>();
+    ASSERT_NE(interaction, nullptr);
+    interaction->AddInteraction([](Rivadan::Interaction::IInteractable*) {}, booth, "Loket",
+                                Rivadan::Interaction::InteractType::InteractObject);
+    for (int i = 0; i < 3; ++i) {
+        fishers->Spawn();
+        d->Frames(2);
+        EXPECT_EQ(screen->OfferName, name);
+        EXPECT_EQ(screen->OfferJob, job);
+        EXPECT_EQ(screen->OfferHours, hours);
+    }
+    EXPECT_EQ(booth->QueueLength(), 4);
+    EXPECT_FALSE(booth->Interactable());
+    EXPECT_FALSE(interaction->Has(booth)) << "no \"Loket\" button over the booth's own screen";
+    screen->Close();
+    d->Frame();
+    EXPECT_TRUE(booth->Interactable());
 }

@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/PopupInspector.h"
@@ -385,4 +386,22 @@ TEST_F(OtherOnMap, TheBugTabSendsItsFormThroughTheReportQuestion) {
     d->Frame();
     EXPECT_EQ(PopupInspector::Top().title, "Perhatian!!");
     EXPECT_EQ(ui->TextOf(Window + "BugPanel/Version"), "Versi " + Application::version());
+}
+
+// A logged line is drawn as plain text: mark-up quoted from a key or a name shows as typed and
+// changes nothing of the look; only the trace's own colour wrapper is taken off.
+TEST_F(OtherOnMap, DeveloperLogLinesAreDrawnAsPlainText) {
+    DismissWelcome();
+    data()->UnlockedFeatures = {"DeveloperMode"};
+    data()->DebugLogs = {"Unknown key '<b>x</b>'\n\nTrace : <color=#993300>at Pond</color>"};
+    openOther();
+    ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab3"));
+    d->Frame();
+    const std::string full = Window + "DevPanel/Scroll/List/0/Full";
+    auto* text = ui->Find(full)->GetComponent<ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->richText);
+    EXPECT_EQ(text->text, "Unknown key '<b>x</b>'\n\nTrace : at Pond");
+    EXPECT_EQ(data()->DebugLogs[0], "Unknown key '<b>x</b>'\n\nTrace : <color=#993300>at Pond</color>")
+        << "the stored line is kept as logged";
 }

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace engine;
 using Rivadan::UI::LumboMenu;
 using Velkor::UI::PopupInspector;
@@ -228,6 +230,9 @@ TEST_F(PondScreen, SeatGridsShowChairsAndRoofsLockMissingSpotsAndSwapFromStorage
     const auto* atap = Inventory::Ref<RoofSkinItem>("AtapDefault");
     ASSERT_TRUE(kursi && kayu && atap);
     pond->Chair_Roofs[{0, 0}] = Lumbo::LumboCRInfo{atap, {}, kursi, {}};
+    // Spot (0,0) laid out as a seat (a chair goes only where the pond has a seat spot).
+    pond->SitPoints.push_back(std::make_shared<Lumbo::LumboSitPoints>());
+    pond->SitPoints.back()->SitPos = {0, 0};
     Inventory::Add(kayu, 2);
     open();
     tab("Kursi");
@@ -310,4 +315,28 @@ TEST_F(PondScreen, TheScreenAndItsSkinSlotFitTheirIndexMaps) {
     EXPECT_EQ(content::PondSkinSlotIndexMap().Validate(content::PondSkinSlotTemplate()),
               std::vector<std::string>{});
     EXPECT_EQ(content::PondScreenIndexMap().Check(screen->gameObject()), std::vector<std::string>{});
+}
+
+// Every seat spot of every site's pond, fully dug, has its slot in both grids.
+TEST_F(PondScreen, EverySeatSpotOfEverySiteHasItsSlot) {
+    auto* manager = Instance::Find<LumboManager>();
+    ASSERT_TRUE(manager && manager->Lumbos.size() >= 3);
+    std::set<std::pair<int, int>> sizes;
+    for (const auto& site : manager->Lumbos) {
+        ASSERT_TRUE(site.Lumbo);
+        const engine::Vector2Int grid = site.Lumbo->GridSize;
+        sizes.insert({grid.x, grid.y});
+        SCOPED_TRACE(std::to_string(grid.x) + "x" + std::to_string(grid.y));
+        pond->GridSize = grid;
+        pond->UnlockedCount = grid.x * grid.y;
+        pond->SyncMesh();
+        ASSERT_FALSE(pond->SitPoints.empty());
+        for (const auto& seat : pond->SitPoints) {
+            const std::string slot =
+                "Side" + std::to_string(seat->SitPos.x) + "/Seat" + std::to_string(seat->SitPos.y);
+            EXPECT_TRUE(ui->Exists(Panels + "ChairPanel/ChairGrid/" + slot)) << slot;
+            EXPECT_TRUE(ui->Exists(Panels + "RoofPanel/RoofGrid/" + slot)) << slot;
+        }
+    }
+    EXPECT_TRUE(sizes.count({6, 3})) << "the widest site is covered";
 }

@@ -3,6 +3,9 @@
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
 #include "PondMapFixture.h"
+#include "Scripts/Controller/FirstPersonMotor.h"
+#include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Controller/ThirdPersonMotor.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/SettingsMenu.h"
@@ -120,12 +123,12 @@ TEST_F(SettingsOnMap, ATypedNicknameIsCleanedAndSavedAndAnEmptyOneKeepsTheOldNam
     open(2);
     menu->NickNameInput->SetTextWithoutNotify(""); // the field appends what is typed
     ASSERT_TRUE(ui->Type(Panel + "OtherPanel/NickName/Input", "  <b>Budi</b>  "));
-    EXPECT_EQ(user()->PlayerName, "bBudi/b");
-    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "bBudi/b");
-    EXPECT_EQ(menu->NickNameInput->text(), "bBudi/b");
+    EXPECT_EQ(user()->PlayerName, "Budi");
+    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "Budi");
+    EXPECT_EQ(menu->NickNameInput->text(), "Budi");
     menu->SetPlayerNickname("   ");
-    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "bBudi/b");
-    EXPECT_TRUE(d->world().transcript().Contains("Settings: nickname \"bBudi/b\""));
+    EXPECT_EQ(saved<Velkor::Data::UserData>()->PlayerName, "Budi");
+    EXPECT_TRUE(d->world().transcript().Contains("Settings: nickname \"Budi\""));
 }
 
 TEST(SettingsNickname, HostileEntriesAreCleaned) {
@@ -136,9 +139,18 @@ TEST(SettingsNickname, HostileEntriesAreCleaned) {
         {"  Budi  ", "Budi"},
         {"", "Old"},
         {"   \t\n ", "Old"},
-        {"Bu\x01\x1b[31mdi", "Bu31mdi"},
-        {"[NPC]Siti", "NPCSiti"},
-        {"<PLAYER_NAME>", "PLAYER_NAME"},
+        // Whole tags and escape sequences go; only the plain text between them stays.
+        {"Bu\x01\x1b[31mdi", "Budi"},
+        {"\x1b[1;31mBudi\x1b[0m", "Budi"},
+        {"\x1b]0;title\x07"
+         "Budi",
+         "Budi"},
+        {"<b>Budi</b>", "Budi"},
+        {"<color=#ff0000>Siti</color>", "Siti"},
+        {"[NPC]Siti", "Siti"},
+        {"{wave}Joko{/wave}", "Joko"},
+        {"<PLAYER_NAME>", "Old"},
+        {"a<b", "ab"}, // a lone bracket is no tag: only it goes
         {"<>[]{}", "Old"},
         {"Budi\nSanto", "Budi Santo"},
         {"Bu   di", "Bu di"},
@@ -172,4 +184,18 @@ TEST_F(SettingsOnMap, TheCloudLoginAsksThenChoosesBetweenDeviceAndCloudData) {
     ASSERT_TRUE(PopupInspector::Press("Ya"));
     d->Frames(2);
     EXPECT_TRUE(d->world().transcript().Contains("Settings: cloud login, device data"));
+}
+
+// A camera sensitivity slider acts on the map's own motors at once, not from the next map on.
+TEST_F(SettingsOnMap, TheSensitivitySlidersActOnTheMotorsAtOnce) {
+    auto* player = Instance::Find<PlayerController>();
+    ASSERT_TRUE(player && player->FPController && player->TPController);
+    open(1);
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/TPSens/Slider", 1.0f));
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, 5);
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/FPSens/Slider", 1.0f));
+    EXPECT_FLOAT_EQ(player->FPController->Sensitivity, other()->FPCamSens);
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, 5) << "each motor reads its own setting";
+    ASSERT_TRUE(ui->DragSlider(Panel + "CameraPanel/TPSens/Slider", 0.0f));
+    EXPECT_FLOAT_EQ(player->TPController->Sensitivity, other()->TPCamSens);
 }

@@ -2,12 +2,16 @@
 #include "content/ui/WarungScreen.h"
 #include "../support/LogCapture.h"
 #include "../support/TempDir.h"
+#include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/Data/LumboData.h"
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/FishTankMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/WarungMenu.h"
 #include "content/scenes/Scenes.h"
@@ -142,4 +146,31 @@ TEST_F(WarungScreen, ShortMoneyOffersTheTopUpOverTheOpenStallScreen) {
 TEST_F(WarungScreen, TheScreenAndItsFoodSlotFitTheirIndexMaps) {
     EXPECT_EQ(content::FoodSlotIndexMap().Validate(content::FoodSlotTemplate()), std::vector<std::string>{});
     EXPECT_EQ(content::WarungScreenIndexMap().Check(screen->gameObject()), std::vector<std::string>{});
+}
+
+// The stall's own view hides the player's figure and brings it back on close; the stall and the
+// tanks are not offered while their screens are open or held shut.
+TEST_F(WarungScreen, TheStallHidesThePlayerWhileOpenAndIsOfferedOnlyWhenUsable) {
+    GameObject* player = Instance::Find<PlayerController>()->transform()->root()->gameObject();
+    ASSERT_TRUE(player->activeSelf());
+    ASSERT_TRUE(stall->Interactable());
+    open();
+    EXPECT_FALSE(player->activeSelf());
+    EXPECT_FALSE(stall->Interactable()) << "not offered over its own screen";
+    click("UI/Menus/WarungScreen/Menu/Window/Close");
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_TRUE(stall->Interactable());
+
+    auto* tanks = Instance::Find<FishTankManager>();
+    ASSERT_TRUE(tanks && tanks->FishTanks[0]);
+    FishTank* tank = tanks->FishTanks[0].Get();
+    EXPECT_TRUE(tank->Interactable());
+    screen->Locked = true;
+    Instance::Find<Rivadan::UI::FishTankMenu>()->Locked = true;
+    EXPECT_FALSE(stall->Interactable());
+    EXPECT_FALSE(tank->Interactable());
+    stall->Interact();
+    d->Frame();
+    EXPECT_FALSE(screen->Active());
+    EXPECT_TRUE(player->activeSelf());
 }

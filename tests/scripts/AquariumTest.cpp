@@ -137,3 +137,18 @@ TEST_F(AquariumScene, AFullStorageKeepsTheExhibitAndLosesNoFish) {
     EXPECT_EQ(inv->GetItemCountID("IkanLele"), 0);
     EXPECT_EQ(record().Aquariums.at(0).Fishs, std::vector<std::string>{"IkanLele"});
 }
+
+// A saved exhibit whose key names no fish keeps its key on every later save, until the player
+// puts a fish into that slot.
+TEST_F(AquariumScene, AnUnknownSavedExhibitIsWrittenBackAsSaved) {
+    StartAquarium(
+        {{"OtherData",
+          R"({"Aquariums":[{"Key":"AquariumRumah","Fishs":["IkanPurba","IkanLele"],"Capacity":2}]})"}});
+    ASSERT_EQ(aquarium->Fishs.size(), 2u);
+    EXPECT_EQ(aquarium->Fishs[0], nullptr);
+    EXPECT_TRUE(aquarium->TakeBack(1)); // a save of the display
+    EXPECT_EQ(record().Aquariums.at(0).Fishs, (std::vector<std::string>{"IkanPurba", ""}));
+    const int slot = inv->Items()[0].Key == "IkanLele" ? 0 : 1;
+    EXPECT_TRUE(aquarium->PutFromStorage(0, slot));
+    EXPECT_EQ(record().Aquariums.at(0).Fishs, (std::vector<std::string>{"IkanLele", ""}));
+}

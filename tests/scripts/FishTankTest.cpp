@@ -2,6 +2,7 @@
 #include "Scripts/Data/FishTankData.h"
 #include "Scripts/Data/LumboData.h"
 #include "Scripts/Data/MissionProgressRules.h"
+#include "Scripts/Gameplay/AdsManager.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Lumbo/FishTankManager.h"
 #include "Scripts/Lumbo/FishTankUnlock.h"
@@ -12,6 +13,7 @@
 #include "StorageFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdsClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/delay/Delay.h"
@@ -407,4 +409,66 @@ TEST_F(TankScene, TheCapacityUpgradeIsPaidPerPointAndReported) {
     EXPECT_EQ(MoneyNow(), money - 30000);
     EXPECT_EQ(tankRecord().FishTanks[0].Capacity, 8);
     EXPECT_NE(std::find(events.begin(), events.end(), "FishTank_Upgrade_8"), events.end());
+}
+
+// Growth since the last five-second save is saved when the map ends, every owned tank at once.
+TEST_F(TankScene, LeavingTheMapSavesTheGrowthSinceTheLastAutosave) {
+    StartPond();
+    tanks[0]->FoodCount = 10;
+    tanks[0]->AddFish(&bibit);
+    driver.Seconds(3);
+    ASSERT_LT(tankRecord().FishTanks[0].SmallFishs[0].GrowTime, 1.f) << "no autosave yet";
+    LeavePond();
+    EXPECT_GT(tankRecord().FishTanks[0].SmallFishs[0].GrowTime, 2.9f);
+}
+
+// Before the tank manager has loaded its tanks, tank missions are answered by the record, as on
+// the maps without tanks; after, by the live tanks.
+TEST_F(TankScene, TankMissionsAreFoundWhateverStartsFirst) {
+    StartPond(
+        {{"FishTankData", R"({"FishTanks":[{"Capacity":5,"SmallFishs":[{"Key":"BibitLele","GrowTime":2}],)"
+                          R"("BigFishs":[],"FoodCount":0,"SkinKey":"TerpalDefault"}]})"}});
+    LeavePond();
+    FishTankManager* early = nullptr;
+    driver.Build([&] { early = engine::GameObject::Create("FishTanks")->AddComponent<FishTankManager>(); });
+    auto reached = [] {
+        Velkor::Data::MissionDataInfo m;
+        m.Tag = "TerpalHas_BibitLele_1";
+        MissionProgressRules::Detect(m);
+        return m.Progress == 1;
+    };
+    ASSERT_TRUE(MissionProgressRules::LiveTanks);
+    EXPECT_EQ(MissionProgressRules::LiveTanks(), nullptr) << "not loaded yet";
+    EXPECT_TRUE(reached()) << "before the manager's start";
+    driver.Frames(2);
+    EXPECT_EQ(MissionProgressRules::LiveTanks(), early);
+}
+
+// A boost's reward arrives seconds after the ad starts; by then a fry before the chosen one has
+// grown up. The reward lands on the chosen fry itself, not on the one now standing in its place.
+TEST_F(TankScene, ALateBoostRewardLandsOnTheChosenFry) {
+    auto* client = driver.world().AddSystem<engine::AdsClient>();
+    client->SetLoadSeconds(0.1f);
+    client->SetPlaySeconds(2.f);
+    StartPond();
+    Rivadan::UI::FishTankMenu* menu = nullptr;
+    driver.Build([&] {
+        engine::GameObject::Create("Ads")->AddComponent<Rivadan::Gameplay::AdsManager>();
+        menu = engine::GameObject::Create("FishTankMenu")->AddComponent<Rivadan::UI::FishTankMenu>();
+    });
+    driver.Seconds(0.5); // the first ad loads
+    FishTank* tank = tanks[0];
+    tank->FoodCount = 30;
+    tank->AddFish(&bibitMas);
+    tank->AddFish(&bibit);
+    tank->AddFish(&bibit);
+    tank->SmallFishs[0].GrowTime = bibitMas.GrowTime - 0.5f; // grows up during the ad
+    tank->SmallFishs[2].GrowTime = 10;
+    menu->Show(tank);
+    menu->SelectSmallFish(1); // the fry at 0 s of growth
+    menu->BoostSelectedSmallFish();
+    ASSERT_TRUE(driver.Until([&] { return tank->BigFishs.size() >= 2; }, 400)) << "the ad's reward came";
+    ASSERT_EQ(tank->SmallFishs.size(), 1u) << "the chosen fry got the three minutes and grew up";
+    EXPECT_GT(tank->SmallFishs[0].GrowTime, 10.f) << "the other fry kept its own growth";
+    EXPECT_LT(tank->SmallFishs[0].GrowTime, 20.f);
 }

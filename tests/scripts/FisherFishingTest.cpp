@@ -156,7 +156,12 @@ TEST_F(FisherFishing, AnOpenWishHoldsTheNextAttemptBackAndOnlyATakenDishIsPaid) 
     EXPECT_NE(logs.find("could not be taken"), std::string::npos) << logs;
 
     Give(3);
+    store.commits.clear();
     EXPECT_TRUE(s.Serve(StorageClickedItemInfo(&nasi, 3, 0)));
+    ASSERT_EQ(store.commits.size(), 1u) << "the dish out and the fee in land in one commit";
+    auto keys = store.commits[0];
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"CurrencyData", "InventoryData"}));
     EXPECT_FALSE(s.Serve(StorageClickedItemInfo(&nasi, 2, 0))) << "a served wish is paid once";
     EXPECT_EQ(Money::Main->value() - before, nasi.SellPrice);
     EXPECT_EQ(Dishes(), 2);
@@ -177,9 +182,10 @@ TEST_F(FisherFishing, AnEmptyPondGivesThreeEmptyAttemptsAndNoMoney) {
 
 TEST_F(FisherFishing, TheBiteComesTenToThirtySecondsAfterTheThrowAndTheLineAndFloatFollow) {
     Random::InitState(11);
-    std::vector<Fisher*> fishers;
+    // Handles: a fisher done with its attempts leaves and is destroyed while the others still fish.
+    std::vector<Handle<Fisher>> fishers;
     for (size_t seat = 0; seat < 3; ++seat)
-        fishers.push_back(Seated(0.f, seat));
+        fishers.emplace_back(Seated(0.f, seat));
     std::map<Fisher*, double> thrown;
     std::vector<double> bites;
     using Phase = FisherState_Fishing::FishingState;
@@ -189,9 +195,10 @@ TEST_F(FisherFishing, TheBiteComesTenToThirtySecondsAfterTheThrowAndTheLineAndFl
     ASSERT_TRUE(driver.Until(
         [&] {
             const double now = driver.world().time().time;
-            for (Fisher* f : fishers) {
+            for (const Handle<Fisher>& h : fishers) {
+                Fisher* f = h.Get();
+                if (!f || f->StateName() != "fishing") continue;
                 const FisherState_Fishing& s = f->FishingState;
-                if (f->StateName() != "fishing") continue;
                 const Phase p = s.CurrentState;
                 if (p == Phase::Wait && last[f] != Phase::Wait) thrown[f] = now;
                 if (p == Phase::Pull && last[f] == Phase::Wait) bites.push_back(now - thrown[f]);

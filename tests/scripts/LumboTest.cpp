@@ -383,3 +383,15 @@ TEST_F(PondScene, APondSavedBeforeItsRecordWasAppliedWritesNothing) {
     EXPECT_EQ(Record().LumboInfos[0].UnlockedSpot, 7) << "the saved pond is not replaced";
     EXPECT_EQ(Saves(), saves + 1) << "only SaveAll's closing save of the unchanged record";
 }
+
+// A locked site has nothing solid where its pond will be; a dug pond is solid.
+TEST_F(PondScene, ALockedSiteHasNoSolidPondCollider) {
+    Start(R"({"LumboInfos":[{"UnlockedSpot":3}]})", 2);
+    ASSERT_FALSE(manager->IsUnlocked(1));
+    EXPECT_FALSE(ponds[1]->Col1->enabled());
+    EXPECT_FALSE(ponds[1]->Col2->enabled());
+    EXPECT_TRUE(ponds[0]->Col1->enabled());
+    ponds[0]->UnlockedCount = 0;
+    ponds[0]->SyncMesh();
+    EXPECT_FALSE(ponds[0]->Col1->enabled()) << "an undug pond is no obstacle either";
+}

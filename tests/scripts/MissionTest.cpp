@@ -260,3 +260,19 @@ TEST(MissionStartOrder, TheSavedStorageIsCountedBeforeMissionsAreRestored) {
     ASSERT_NE(missions->Find("Hold"), nullptr);
     EXPECT_EQ(missions->Find("Hold")->Progress, 1);
 }
+
+// A mission already reached when it comes writes its completion like any other; a claim with no
+// money hook says it paid nothing.
+TEST_F(StorageScene, ACompletionOnAddingIsWrittenAndAnUnpaidClaimSaysSo) {
+    GameMissionInfo hold = mission("Hold", "PlayerHas_IkanLele_2", 1, 700);
+    Start({}, {&hold});
+    MissionProgressRules::Install();
+    Inventory::Add(&lele, 2);
+    missions->AddMission(&hold, 0, {}, true);
+    const auto& lines = driver.world().transcript();
+    EXPECT_TRUE(lines.Contains("mission-completed Hold"));
+    MissionManager::AddMoney = nullptr;
+    EXPECT_TRUE(missions->ClaimMission(&hold));
+    EXPECT_TRUE(lines.Contains("mission-claimed Hold reward 0 (not paid: 700)"));
+    EXPECT_FALSE(lines.Contains("mission-claimed Hold reward 700"));
+}

@@ -19,6 +19,8 @@ namespace scriptstest {
 struct MemoryStore {
     std::map<std::string, std::string> values;
     std::vector<std::string> writes; // keys, in write order
+    // Records written together in one step (SaveBatch), one list of keys each.
+    std::vector<std::vector<std::string>> commits;
     void Install() {
         using namespace Velkor::Data;
         GameData::Encoder = Encoder::Json();
@@ -30,6 +32,16 @@ struct MemoryStore {
         };
         GameData::SaveMethod.Load = [this](const std::string& k) { return values.count(k) ? values[k] : ""; };
         GameData::SaveMethod.HasData = [this](const std::string& k) { return values.count(k) > 0; };
+        GameData::SaveMethod.SaveMany = [this](const std::vector<SaveMethod::Entry>& entries) {
+            commits.emplace_back();
+            for (const auto& e : entries) {
+                values[e.key] = e.text;
+                values[e.playTimeKey] = e.playTime;
+                writes.push_back(e.key);
+                writes.push_back(e.playTimeKey);
+                commits.back().push_back(e.key);
+            }
+        };
     }
 };
 

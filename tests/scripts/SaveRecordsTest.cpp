@@ -72,7 +72,7 @@ TEST_F(Records, ANewPlayerSavesExactlyTheseTexts) {
          R"({"SoundVolume":1.0,"MusicVolume":1.0,"FPCamSens":1.0,"TPCamSens":1.0,"DataSaveTime":10.0,)"
          R"("FirstOpen":true,"UnlockedFeatures":[],"DebugLogs":[],"Aquariums":[],"LastLeleSoldDay":0,)"
          R"("CanSpawnKidStealer":false,"CanThrowRock":false,"Rain":false,"DailyFireworks":true,)"
-         R"("PreferLocalData":true,"LastPlayedVersion":"","LastReportBugVersion":"","CurrentDay":0})"},
+         R"("PreferLocalData":true,"LastPlayedVersion":"","LastReportBugVersion":"","CurrentDay":0,"DetectedEvents":[]})"},
     };
     // Beside each text, its play time.
     std::map<std::string, std::string> texts;
