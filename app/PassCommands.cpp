@@ -4,6 +4,7 @@
 #include "Scripts/Data/UserData.h"
 #include "Scripts/EndYearPass/EndYearPassManager.h"
 #include "Scripts/EndYearPass/EndYearPassMenu.h"
+#include "Scripts/EndYearPass/GiftBox.h"
 #include "Scripts/EndYearPass/GiftBoxSpawner.h"
 #include "Scripts/Gameplay/Apartment/Apartment.h"
 #include "Scripts/InGameCurrency/Money.h"
@@ -41,8 +42,21 @@ void RegisterPassCommands(SimScript& script) {
         const int64_t now = Money::Main->value();
         if (n > now) *Money::Main + static_cast<int>(n - now);
         if (n < now) *Money::Main - static_cast<int>(now - n);
-        engine::Transcript::Write("money " + a[0]);
+        engine::Transcript::Write("money-set " + a[0]);
         return true;
+    });
+    script.Register("gift-open", 0, [](const std::vector<std::string>&, std::string& error) {
+        auto* pass = Instance::Find<EndYearPassManager>();
+        GiftBoxSpawner* spawner = pass ? pass->Spawner.Get() : nullptr;
+        for (const auto& box : spawner ? spawner->Gifts : std::vector<engine::Handle<GiftBox>>{})
+            if (box && box->Interactable()) {
+                engine::Transcript::Write("gift-press " +
+                                          std::to_string(box->transform()->parent()->GetSiblingIndex()));
+                box->Interact();
+                return true;
+            }
+        error = "no gift box lying on this map";
+        return false;
     });
     script.Register("pass-points", 1, [](const std::vector<std::string>& a, std::string& error) {
         int n = 0;

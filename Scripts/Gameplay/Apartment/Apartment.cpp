@@ -21,13 +21,13 @@ void Apartment::Interact() {
         IsInside = false;
         if (Building) Building->SetActive(true);
         if (Room) Room->SetActive(false);
-        engine::Transcript::Write("apartment-leave " + gameObject()->name());
+        engine::Transcript::Write("apartment-leave " + name());
         return;
     }
     if (Room) Room->SetActive(true);
     if (PlayerController* player = Player.Get()) player->SwitchPOV(true);
     IsInside = true;
-    engine::Transcript::Write("apartment-enter " + gameObject()->name());
+    engine::Transcript::Write("apartment-enter " + name());
     engine::Handle<Apartment> self(this);
     Delay::Frames(
         this,
@@ -38,6 +38,11 @@ void Apartment::Interact() {
             if (a->Building) a->Building->SetActive(false);
         },
         ENTER_FRAMES);
+}
+
+std::string Apartment::name() const {
+    const engine::Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->name() : gameObject()->name();
 }
 
 void Apartment::snapPlayer(const engine::Transform* point) {

@@ -3,7 +3,8 @@
 // switches to first person at once, then three frames later moves the player to the inside spawn
 // point and hides the outside shell; leaving moves the player out, shows the shell and hides the
 // room, and keeps the view. A second press within a second of real time is ignored. Not saved:
-// every scene starts outside. Transcript: "apartment-enter NAME", "apartment-leave NAME".
+// every scene starts outside. Transcript: "apartment-enter NAME", "apartment-leave NAME" (NAME the
+// building, the doorway's parent).
 #include "Scripts/Manager/IInteractable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -33,4 +34,6 @@ public:
 
 private:
     void snapPlayer(const engine::Transform* point);
+    // The building it belongs to, for the transcript.
+    std::string name() const;
 };
