@@ -3,15 +3,20 @@
 // and checkpoints claimed once with what they grant.
 #include "PondMapFixture.h"
 #include "Scripts/Data/EndYearPassData.h"
+#include "Scripts/Data/UserData.h"
 #include "Scripts/EndYearPass/EndYearPassManager.h"
 #include "Scripts/EndYearPass/EndYearPassMenu.h"
 #include "Scripts/EndYearPass/GiftBox.h"
 #include "Scripts/EndYearPass/GiftBoxSpawner.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
+#include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/PopupInspector.h"
+
+#include <algorithm>
 
 using namespace engine;
 using Velkor::Data::EndYearPassData;
@@ -122,4 +127,37 @@ TEST_F(GiftPassMap, ACheckpointIsClaimedOnceAndGrantsOnce) {
     EXPECT_EQ(record().ClaimedPremiumGifts, std::vector<int>{0});
     menu->Claim(true, 3, nullptr); // still locked
     EXPECT_FALSE(pass->IsClaimed(true, 3));
+}
+
+TEST_F(GiftPassMap, AFullStorageLeavesAnItemRewardUnclaimedAndAnOwnedOutfitPaysItsPrice) {
+    auto* pass = Instance::Find<EndYearPassManager>();
+    auto* menu = Instance::Find<EndYearPassMenu>();
+    auto* inv = Instance::Find<Inventory>();
+    pass->GiftCount = 300;
+    auto& slots = inv->Items();
+    const auto before = slots;
+    slots.assign(Inventory::MAX_SLOT_COUNT, StorageItemInfo("IkanLele", 20));
+    for (auto& s : slots)
+        s.Sync(inv->references());
+    menu->Claim(false, 0, nullptr); // three pellets: no room
+    d->Frames(3);
+    EXPECT_FALSE(pass->IsClaimed(false, 0));
+    EXPECT_TRUE(record().ClaimedFreeGifts.empty());
+    EXPECT_EQ(Velkor::UI::PopupInspector::Top().title, "Penyimpanan Penuh");
+    slots = before;
+    for (auto& s : slots)
+        s.Sync(inv->references());
+    menu->Claim(false, 0, nullptr); // room again: claimed later
+    EXPECT_TRUE(pass->IsClaimed(false, 0));
+
+    // The farmer's outfit of checkpoint 2, already owned: claimed, and its 30 diamonds instead.
+    auto* user = Instance::Find<Velkor::Data::UserData>();
+    user->OwnedSkins.push_back("Petani");
+    const int64_t diamonds = Diamond::Main->value();
+    menu->Claim(true, 2, nullptr);
+    d->Frames(3);
+    EXPECT_TRUE(pass->IsClaimed(true, 2));
+    EXPECT_EQ(Diamond::Main->value(), diamonds + 30);
+    EXPECT_EQ(Velkor::UI::PopupInspector::Top().title, "Sudah Punya");
+    EXPECT_EQ(std::count(user->OwnedSkins.begin(), user->OwnedSkins.end(), "Petani"), 1);
 }
