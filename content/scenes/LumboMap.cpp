@@ -438,12 +438,12 @@ void BuildLumboScene() {
     Transform* lamps = Group("Lamps", nullptr)->transform();
     for (float x : {-40.f, -20.f, 20.f, 40.f})
         LampPost("LampPost", lamps, {x, 0, -31.5f});
-    for (float x : {-3.f, 3.f})
-        LampPost("LampPost", lamps, {x, 0, -21.f});
+    for (float x : {-4.5f, 4.5f})
+        LampPost("LampPost", lamps, {x, 0, -16.8f});
     // On its own post by the entrance, facing the road.
-    Piece(P::Cube, "ClockPost", lamps, {4.5f, 1.2f, -20.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
+    Piece(P::Cube, "ClockPost", lamps, {5.5f, 1.2f, -21.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
           Nav::Block);
-    BuildWallClock("WallClock", lamps, {4.5f, 2.6f, -20.15f}, 0.f, clock);
+    BuildWallClock("WallClock", lamps, {5.5f, 2.6f, -21.15f}, 0.f, clock);
     paths();
     fences();
 

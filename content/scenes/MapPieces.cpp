@@ -31,8 +31,8 @@ SceneUi BuildMapBasics() {
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
-    systems->AddComponent<Rivadan::Gameplay::ScheduleInit>();
     BeginMapMaterials();
+    systems->AddComponent<Rivadan::Gameplay::ScheduleInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
     BuildDialoguePanel(ui);

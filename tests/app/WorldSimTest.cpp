@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -38,4 +39,6 @@ TEST(WorldSim, ADayWithANapAShowerAndTheFireworksRepeats) {
     const auto again = apptest::lumbo("sim --seed 5 --seconds 72 --data-dir " + b + " --script " + script);
     EXPECT_EQ(hashOf(run.out), hashOf(again.out));
     EXPECT_FALSE(hashOf(run.out).empty());
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
 }

@@ -25,10 +25,10 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
-    bool WithAds = false; // the emulated ads client, as the game has it
-    bool Android = false; // `--platform android`: the touch controls shown
     // Saves go to this file when set (a restart then reads them back), else to memory.
     std::string PrefsFile;
+    bool WithAds = false; // the emulated ads client, as the game has it
+    bool Android = false; // `--platform android`: the touch controls shown
 
     // Call first in SetUp; check HasFatalFailure() after it.
     void BootToPondMap() {
