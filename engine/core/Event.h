@@ -1,8 +1,10 @@
 #pragma once
 // Multicast events. Listeners run in the order added, on a snapshot taken when the event is
-// raised, so a listener may remove itself or add others. A listener added with an owner is
+// raised, so a listener may remove itself or add others. A listener that throws is logged and
+// the later ones still run. A listener added with an owner is
 // skipped (and dropped) once that owner has been freed, so static events never call into
 // destroyed objects.
+#include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
 
 #include <algorithm>
@@ -51,7 +53,7 @@ public:
                 pruned = true;
                 continue;
             }
-            e->fn(args...);
+            GuardedCall([&] { e->fn(args...); }, "An event listener");
         }
         if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
     }
