@@ -33,7 +33,7 @@ public:
     engine::Handle<engine::ui::Text> GiftCountText;
     engine::Handle<engine::ui::Slider> GiftCountProgress;
     engine::Handle<engine::Transform> GiftSlotParent;
-    engine::Color ClaimedIconColor{0.45f, 0.45f, 0.45f, 1};
+    engine::Color ClaimedIconColor{0.3f, 0.3f, 0.3f, 0.5f};
     std::string MoneyIcon = "Icon_Money";
     std::string GiftIcon = "Icon_Kado";
     engine::Handle<EndYearPassManager> Manager;
