@@ -235,7 +235,7 @@ Apartment* BuildApartment(const std::string& name, Transform* parent, Vector3 po
     unlock->Key = look.key;
     unlock->Name = look.name;
     unlock->Price = look.price;
-    unlock->Label = "Beli Apartemen";
+    unlock->Label = "Beli Unit"; // the interaction button holds one short line
     unlock->Icon = "Icon_Apartemen";
     unlock->Apartment = doorway;
     return apartment;

@@ -21,7 +21,7 @@ public:
     std::string Key;
     std::string Name;
     int Price = 0;
-    std::string Label = "Beli Apartemen";
+    std::string Label = "Beli Unit";
     std::string Icon;
     engine::Handle<engine::GameObject> Apartment;
     Velkor::Data::UserData* Data = nullptr; // the record set's, alive for the whole run
