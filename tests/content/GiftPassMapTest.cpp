@@ -161,3 +161,20 @@ TEST_F(GiftPassMap, AFullStorageLeavesAnItemRewardUnclaimedAndAnOwnedOutfitPaysI
     EXPECT_EQ(Velkor::UI::PopupInspector::Top().title, "Sudah Punya");
     EXPECT_EQ(std::count(user->OwnedSkins.begin(), user->OwnedSkins.end(), "Petani"), 1);
 }
+
+TEST_F(GiftPassMap, ARestartShowsTheBoxesLeftAtFreshPlaces) {
+    PrefsFile = (dir.Path() / "prefs.db").string();
+    Restart();
+    d->Frames(4); // the spawner listens to the day from its third frame
+    Instance::Find<DayNightSystem>()->AdvanceDay();
+    go("Kampung");
+    ASSERT_EQ(spawner()->Count(), 5);
+    spawner()->Gifts[0]->Interact();
+    spawner()->Gifts[0]->Interact();
+    d->Seconds(1.5);
+    EXPECT_EQ(record().KampungGiftCount, 3);
+    Restart();
+    EXPECT_EQ(record().KampungGiftCount, 3);
+    go("Kampung");
+    EXPECT_EQ(spawner()->Count(), 3) << "no top-up on a run's first load";
+}
