@@ -12,6 +12,7 @@
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "PassCommands.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
@@ -156,6 +157,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterVillagerCommands(script);
     RegisterTraderCommands(script);
     RegisterThiefCommands(script);
+    RegisterPassCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -180,6 +182,7 @@ std::string GameHost::StateHashHex() {
     HashVillagers(h);
     HashTraders(h);
     HashThiefAndWalkers(h);
+    HashPass(h);
     return h.Hex();
 }
 
