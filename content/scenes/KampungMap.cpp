@@ -6,8 +6,8 @@
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Apartments.h"
 #include "content/scenes/GiftBoxes.h"
-#include "content/scenes/MapLooks.h"
 #include "content/scenes/MapLife.h"
+#include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -59,9 +59,12 @@ void BuildKampungScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 34, -70}, {32, 0, 0}, colors::Sky);
     BuildMapSounds(MapTune::Kampung);
-    DayNightSystem* clock = BuildDayNight(
-        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable),
-        Backdrop(palette::DarkGrass));
+    // One statement each: the order of a call's arguments differs between compilers, and the
+    // order objects are made in is part of every replay.
+    GameObject* ground =
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable);
+    GameObject* backdrop = Backdrop(palette::DarkGrass);
+    DayNightSystem* clock = BuildDayNight(ground, backdrop);
     Transform* r = Group("Roads", nullptr)->transform();
     Strip("VillageRoad", r, {0, 0, 0}, {120, 6}, palette::Dirt, 0.02f);
     Strip("CrossRoad", r, {0, 0, 0}, {6, 120}, palette::Dirt, 0.025f);

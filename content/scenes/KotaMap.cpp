@@ -5,9 +5,9 @@
 #include "content/player/PlayerRig.h"
 #include "content/scenes/Apartments.h"
 #include "content/scenes/GiftBoxes.h"
+#include "content/scenes/MapLife.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
-#include "content/scenes/MapLife.h"
 #include "content/scenes/MapTraders.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -61,9 +61,12 @@ void BuildKotaScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 58, -96}, {36, 0, 0}, colors::Sky);
     BuildMapSounds(MapTune::Kota);
-    DayNightSystem* clock = BuildDayNight(
-        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable),
-        Backdrop(palette::DarkGrass));
+    // One statement each: the order of a call's arguments differs between compilers, and the
+    // order objects are made in is part of every replay.
+    GameObject* ground =
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable);
+    GameObject* backdrop = Backdrop(palette::DarkGrass);
+    DayNightSystem* clock = BuildDayNight(ground, backdrop);
     Transform* r = Group("Roads", nullptr)->transform();
     const float lines[] = {-32, 0, 32};
     for (float c : lines) {

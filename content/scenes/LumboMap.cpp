@@ -33,9 +33,9 @@
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
 #include "content/scenes/MapLife.h"
-#include "content/scenes/MapTraders.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/AquariumScreen.h"
 #include "content/ui/FishTankScreen.h"
@@ -438,9 +438,12 @@ void BuildLumboScene() {
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
     BuildMapSounds(MapTune::Lumbo);
-    DayNightSystem* clock = BuildDayNight(
-        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable),
-        Backdrop(palette::DarkGrass));
+    // One statement each: the order of a call's arguments differs between compilers, and the
+    // order objects are made in is part of every replay.
+    GameObject* ground =
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
+    GameObject* backdrop = Backdrop(palette::DarkGrass);
+    DayNightSystem* clock = BuildDayNight(ground, backdrop);
     roads();
     Transform* lamps = Group("Lamps", nullptr)->transform();
     for (float x : {-40.f, -20.f, 20.f, 40.f})
