@@ -125,15 +125,17 @@ void CollectView(const Camera& camera, RenderView& view) {
         d.renderer = r->Id();
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
-    // Skinned meshes are posed here, once a frame, in world space.
+    // Skinned meshes draw their shared mesh through their slots' matrices, made once a frame.
     const auto& skinned = world.registry<SkinnedMeshRenderer>();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
         SkinnedMeshRenderer* r = skinned.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
-        MeshDraw d;
-        const Mesh* mesh = r->PosedMesh(d.localToWorld);
+        const Mesh* mesh = r->sharedMesh().get();
         if (!mesh || mesh->triangles().empty()) continue;
-        Bounds wb = mesh->bounds().Transformed(d.localToWorld);
+        MeshDraw d;
+        const std::vector<Matrix4x4>& skin = r->SkinMatrices();
+        d.localToWorld = skin.empty() ? LocalToWorldMatrix(*r->transform()) : Matrix4x4::identity();
+        const Bounds wb = skin.empty() ? mesh->bounds().Transformed(d.localToWorld) : r->bounds();
         if (!sphereInView(frustum, wb.center, wb.extents.Magnitude())) {
             ++view.culled;
             continue;
@@ -143,6 +145,10 @@ void CollectView(const Camera& camera, RenderView& view) {
         d.mirrored = d.localToWorld.Determinant3x3() < 0.f;
         d.viewDepth = frustum.view.MultiplyPoint3x4(wb.center).z;
         d.renderer = r->Id();
+        if (!skin.empty()) {
+            d.skin = skin.data();
+            d.skinCount = static_cast<int>(skin.size());
+        }
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
     std::sort(view.opaque.begin(), view.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
@@ -150,6 +156,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         const std::string& tb = b.material->mainTexture();
         if (ta != tb) return ta < tb;
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        if ((a.skin != nullptr) != (b.skin != nullptr)) return a.skin == nullptr;
         return a.mirrored < b.mirrored;
     });
     std::sort(view.transparent.begin(), view.transparent.end(),
