@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@ SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
@@ -26,17 +28,30 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
         boneNames_.push_back(b ? b->gameObject()->name() : std::string());
     }
     skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetBoneNames(std::vector<std::string> names) {
     boneNames_ = std::move(names);
     bones_.assign(boneNames_.size(), Handle<Transform>());
     skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetRootBone(Transform* bone) {
     rootBone_ = Handle<Transform>(bone);
     rootBoneName_ = bone ? bone->gameObject()->name() : std::string();
+    animatorFound_ = false;
+}
+
+Animator* SkinnedMeshRenderer::animator() {
+    if (!animatorFound_) {
+        Transform* from = rootBone_ ? rootBone_.Get() : transform();
+        animator_ = Handle<Animator>(from->gameObject()->GetComponentInParent<Animator>());
+        if (!animator_) animator_ = Handle<Animator>(gameObject()->GetComponentInParent<Animator>());
+        animatorFound_ = true;
+    }
+    return animator_.Get();
 }
 
 int SkinnedMeshRenderer::RebindTo(Transform* rig, bool includeInactive) {
@@ -70,6 +85,7 @@ int SkinnedMeshRenderer::RebindTo(Transform* rig, bool includeInactive) {
         Log::Warning("Skinned mesh '" + gameObject()->name() + "': the rig '" + rig->gameObject()->name() +
                      "' has no bone " + missing + "; those parts stay where the mesh was made");
     skinFrame_ = -1;
+    animatorFound_ = false;
     return bound;
 }
 
@@ -134,14 +150,15 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     }
 }
 
-const std::vector<Matrix4x4>& SkinnedMeshRenderer::SkinMatrices() {
+const std::vector<Matrix4x4>& SkinnedMeshRenderer::SkinMatrices(bool refresh) {
     if (!mesh_ || mesh_->boneWeights().empty()) {
         skin_.clear();
         skinFrame_ = -1;
+        animatorFound_ = false;
         return skin_;
     }
     const int64_t frame = world().time().frameCount;
-    if (skinFrame_ != frame || frame < 0) {
+    if (refresh || skinFrame_ != frame || frame < 0) {
         computeSkin(skin_);
         skinFrame_ = frame;
     }

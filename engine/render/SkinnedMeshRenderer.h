@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Animator;
+
 class SkinnedMeshRenderer : public Registered<SkinnedMeshRenderer, Renderer> {
     ENGINE_TYPE(SkinnedMeshRenderer)
 
@@ -49,9 +51,14 @@ public:
     // this renderer's own, which holds every vertex of a slot without a bone (or without a
     // weight): a vertex at slot s >= the bind pose count uses the last. Made once a frame; empty
     // without a mesh or when the mesh has no bone weights (it then draws like a plain mesh).
-    const std::vector<Matrix4x4>& SkinMatrices();
+    // `refresh` makes them again within the frame (after the bones were posed late).
+    const std::vector<Matrix4x4>& SkinMatrices(bool refresh = false);
     // Poses into `out` now, in world space; normals come out unnormalised (drawing normalises).
     void BakeMesh(Mesh& out) const;
+
+    // The animator that poses the bones (the root bone's, else the first above this renderer),
+    // looked up again after the bones change; null when none.
+    Animator* animator();
 
     Bounds bounds() const override;
 
@@ -63,6 +70,8 @@ private:
     std::string rootBoneName_;
     void computeSkin(std::vector<Matrix4x4>& out) const;
 
+    Handle<Animator> animator_;
+    bool animatorFound_ = false;
     std::vector<Matrix4x4> skin_;
     int64_t skinFrame_ = -1;
 };
