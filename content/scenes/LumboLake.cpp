@@ -23,6 +23,7 @@
 #include "content/scenes/MapPieces.h"
 #include "content/ui/FishingScreen.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/particles/ParticleSystem.h"
@@ -155,7 +156,9 @@ Camera* boatCamera(const char* name, Transform* parent, Vector3 at, float pitch)
     GameObject* g = Group(name, parent, at, {pitch, 0, 0});
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The player's own views are off while aboard, so the boat's view carries the ears.
+    g->AddComponent<AudioListener>();
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 60.f;
     cam->nearClipPlane = 0.1f;
