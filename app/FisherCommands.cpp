@@ -43,6 +43,26 @@ engine::ui::Button* firstOfferedCell() {
     return nullptr;
 }
 
+// The fisher's offer, then the first offered storage cell, as the player clicks them.
+bool serve(Fisher& target, std::string& error) {
+    target.FishingState.requestController->Interact();
+    engine::ui::Button* cell = firstOfferedCell();
+    if (!cell) {
+        Inventory::CloseStorage();
+        error = "the storage holds no " + target.FishingState.RequestItem->Key;
+        return false;
+    }
+    if (!cell->Press()) {
+        error = "the storage cell cannot be pressed";
+        return false;
+    }
+    if (target.FishingState.RequestingFood) {
+        error = "fisher " + target.Tag() + " was not served";
+        return false;
+    }
+    return true;
+}
+
 std::string describe(const Fisher& f) {
     const FisherState_Fishing& s = f.FishingState;
     return "fisher-life " + f.Tag() + " " + f.StateName() + " phase " +
@@ -114,28 +134,20 @@ void RegisterFisherCommands(SimScript& script) {
             error = "no fisher #" + a[0] + " here";
             return false;
         }
-        FisherRequestFoodController* offer = target->FishingState.requestController.Get();
-        if (!target->FishingState.RequestingFood || !offer) {
+        if (!target->FishingState.RequestingFood || !target->FishingState.requestController) {
             error = "fisher #" + a[0] + " wishes for no food";
             return false;
         }
-        offer->Interact();
-        engine::ui::Button* cell = firstOfferedCell();
-        if (!cell) {
-            Inventory::CloseStorage();
-            error = "the storage holds no " + target->FishingState.RequestItem->Key;
-            return false;
-        }
-        if (!cell->Press()) {
-            error = "the storage cell cannot be pressed";
-            return false;
-        }
-        if (target->FishingState.RequestingFood) {
-            error = "fisher #" + a[0] + " was not served";
-            return false;
-        }
-        return true;
+        return serve(*target, error);
     });
+}
+
+int ServeFoodWishes() {
+    int served = 0;
+    std::string error;
+    for (Fisher* f : fishers())
+        if (f->FishingState.RequestingFood && f->FishingState.requestController && serve(*f, error)) ++served;
+    return served;
 }
 
 void HashFishers(StateHash& hash) {

@@ -12,6 +12,10 @@
 namespace app {
 
 void RegisterFisherCommands(SimScript& script);
+// Every fisher's open food wish served as the player does: the fisher's "Layani" offer, then the
+// offered food in the storage screen. Fishers whose food the storage lacks are left waiting.
+// Returns the number served.
+int ServeFoodWishes();
 // Each fisher's fishing phase, attempts left and open wish.
 void HashFishers(StateHash& hash);
 

@@ -21,6 +21,7 @@
 #include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -165,6 +166,8 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
 }
 
 std::string GameHost::StateHashHex() {
+    // Figures out of view advance without posing: their bones are brought up to date first.
+    if (auto* animation = world_->GetSystem<engine::AnimationSystem>()) animation->UpdateAllPoses();
     StateHash h;
     auto& prefs = engine::PrefStore::Main();
     for (const auto& key : prefs.Keys()) {

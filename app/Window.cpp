@@ -47,6 +47,10 @@ int RunWindow(const Options& options) {
     // Declared after the window so the world (and the renderer's GL objects) go first.
     GameHost host(options);
     World& world = host.world();
+    // The transcript goes out as it is written, as the simulator's does, so hours of play keep
+    // memory flat.
+    world.transcript().SetSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    world.transcript().SetKeepLines(false);
     auto* renderer = world.AddSystem<GlRenderer>(window);
     // Declared after the host: they leave the renderer before the world goes.
     ParticleDrawer particles(world, *renderer);

@@ -8,9 +8,11 @@
 // step), median over 50 game seconds, a span in which no seated fisher has finished its
 // attempts yet, so the ground stays full.
 // BM_BusyGroundHalfHour: 30 game minutes of that ground at 60 frames a second, the front
-// fisher let in at every booth with a free seat as a player (or a cashier) would do, so
-// fishers keep arriving, fishing and leaving. Reports the real-time factor, the resident
-// memory at minute 5 and minute 30, and the peak.
+// fisher let in at every booth with a free seat as a player (or a cashier) would do, and each
+// food wish served once a game second from the storage (the dish put there first, as if cooked
+// at a stall), so fishers keep arriving, fishing and leaving. Reports the real-time factor, the
+// casts, catches, meals served and booth fees per game minute (a stalled ground shows as few),
+// the resident memory at minute 5 and minute 30, and the peak.
 //
 // The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
 // BUSY_TRANSCRIPT=FILE writes the run's transcript there, followed by the exact world position of
@@ -19,10 +21,12 @@
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "app/BusyGround.h"
 #include "app/CommandLine.h"
+#include "app/FisherCommands.h"
 #include "app/GameHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -90,6 +94,7 @@ struct BusyGround {
     std::unique_ptr<app::GameHost> host;
     std::string error;
     int64_t transcriptLines = 0;
+    int64_t casts = 0, catches = 0, meals = 0, fees = 0;
     std::unique_ptr<std::ofstream> transcriptFile;
 
     bool Start() {
@@ -104,6 +109,12 @@ struct BusyGround {
             transcriptFile = std::make_unique<std::ofstream>(path);
         w.transcript().SetSink([this](const std::string& line) {
             ++transcriptLines;
+            auto has = [&](const char* what) { return line.find(what) != std::string::npos; };
+            casts += has("] fisher-cast ");
+            catches += has("] fisher-catch ");
+            meals += has("] fisher-served ");
+            if (auto at = line.find(" fee "); at != std::string::npos && has("] fisher-let-in "))
+                fees += std::atoll(line.c_str() + at + 5);
             if (transcriptFile) *transcriptFile << line << '\n';
         });
         if (!host->Boot(error)) return false;
@@ -165,6 +176,19 @@ struct BusyGround {
     }
 };
 
+// The dish each open food wish asks for, put in the storage if it holds none.
+void stockWishedFoods() {
+    auto* inv = Instance::Find<Inventory>();
+    auto* m = Instance::Find<FisherManager>();
+    if (!inv || !m || !m->FisherParent) return;
+    for (engine::Transform* t : m->FisherParent->children()) {
+        const Fisher* f = t->gameObject()->GetComponent<Fisher>();
+        if (!f || !f->FishingState.RequestingFood || !f->FishingState.RequestItem) continue;
+        if (inv->GetItemCountID(f->FishingState.RequestItem->Key) <= 0)
+            inv->AddItem(f->FishingState.RequestItem, 1);
+    }
+}
+
 void BM_BusyGroundFrame(benchmark::State& state) {
     BusyGround g;
     if (!g.Start()) {
@@ -212,12 +236,14 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     }
     engine::World& w = g.host->world();
     double wallS = 0, rss5 = 0, rss15 = 0, rss30 = 0;
-    int lowest = 1 << 30, letIn = 0;
+    int lowest = 1 << 30, letIn = 0, served = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int64_t i = 1; i <= frames && !engine::Application::quitRequested(); ++i) {
             w.Step(DT);
             if (i % 60 == 0) {
+                stockWishedFoods();
+                served += app::ServeFoodWishes();
                 letIn += app::CheckInWhereSeatsAreFree(1);
                 lowest = std::min(lowest, fishersOnTheGround());
             }
@@ -238,6 +264,12 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     state.counters["fewest_fishers"] = lowest;
     state.counters["let_in"] = letIn;
     state.counters["transcript_lines"] = static_cast<double>(g.transcriptLines);
+    const double gameMinutes = static_cast<double>(frames) / 3600.0;
+    state.counters["casts_per_min"] = static_cast<double>(g.casts) / gameMinutes;
+    state.counters["catches_per_min"] = static_cast<double>(g.catches) / gameMinutes;
+    state.counters["meals_per_min"] = static_cast<double>(g.meals) / gameMinutes;
+    state.counters["fees_per_min"] = static_cast<double>(g.fees) / gameMinutes;
+    state.counters["served"] = served;
 }
 BENCHMARK(BM_BusyGroundHalfHour)->Unit(benchmark::kSecond)->Iterations(1);
 

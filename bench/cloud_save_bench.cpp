@@ -1,6 +1,6 @@
 // What an auto-save costs the main thread in the emulated cloud: eight snapshots of 3.4 KB,
-// each opened and committed with changed bytes, the answers run on the following frames. The
-// file work behind them is waited for outside the timing, as frames would hide it in play.
+// each opened and committed with changed bytes, the answers run on the following frames, with
+// whatever those frames wait for the worker's file work, as play does.
 // The folder goes under $LUMBO_BENCH_DIR (default: the system temp folder).
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -63,9 +63,6 @@ void BM_CloudAutoSaveMainThread(benchmark::State& state) {
                             (void)name;
                         });
         d.Frame(); // the opens answer, the commits are made
-        state.PauseTiming();
-        cloud->Flush(); // the file work, which frames of play would cover
-        state.ResumeTiming();
         while (answered < 8)
             d.Frame();
     }

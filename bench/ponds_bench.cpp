@@ -39,7 +39,11 @@ struct PondMap {
 
 void BM_SyncMeshFullPondWithNavmesh(benchmark::State& state) {
     PondMap m;
+    // A pond rebuilt unchanged keeps its tiles: every pass digs or fills the last cell, so each
+    // one rebakes the tiles under the changed outline.
+    const int full = m.pond->CellCount();
     for (auto _ : state) {
+        m.pond->UnlockedCount = m.pond->UnlockedCount == full ? full - 1 : full;
         m.pond->SyncMesh();
         state.PauseTiming();
         m.d.Frame(); // the old pieces go at the end of the frame

@@ -76,10 +76,24 @@ struct Records {
     }
 };
 
+// Every pass writes all eight: an unchanged record is skipped, so the stored copies are made
+// stale before each pass (outside the timing).
 void BM_SaveAllEightRecords(benchmark::State& state) {
     Records r;
-    for (auto _ : state)
+    Velkor::Data::GameData::SaveAll();
+    std::vector<std::string> records;
+    for (const auto& key : PrefStore::Main().Keys())
+        if (PrefStore::Main().HasKey(key + ".PlayTime")) records.push_back(key);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::pair<std::string, std::string>> stale;
+        for (const auto& key : records)
+            stale.emplace_back(key, "{}");
+        PrefStore::Main().SetStrings(stale);
+        state.ResumeTiming();
         Velkor::Data::GameData::SaveAll();
+    }
+    state.counters["records"] = static_cast<double>(records.size());
 }
 BENCHMARK(BM_SaveAllEightRecords)->Unit(benchmark::kMicrosecond);
 

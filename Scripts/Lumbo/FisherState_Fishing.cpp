@@ -46,6 +46,12 @@ void FisherState_Fishing::StartState(Velkor::Core::StateMachine::StateMachine* m
     StateBase::StartState(machine, owner);
     Fisher* f = fisher();
     f->ShowRod(true);
+    // The rod, its line and the float hang from the hand: while fishing the bones are posed
+    // every frame, seen or not.
+    if (Animator* anim = f->Anim.Get()) {
+        anim->UpdatePose();
+        anim->cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    }
     if (Rigidbody* body = FishingFloat.Get()) {
         body->transform()->SetParent(nullptr, true);
         body->isKinematic = true;
@@ -70,6 +76,7 @@ void FisherState_Fishing::ExitState() {
     }
     if (Animator* anim = f->Anim.Get()) anim->SetBool("Sit", false);
     f->ShowRod(false);
+    if (Animator* anim = f->Anim.Get()) anim->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
 }
 
 void FisherState_Fishing::holdFloatAtTip(const std::optional<Vector3>& tipPosition) {

@@ -78,6 +78,8 @@ Template VillagerTemplate(bool female) {
     return {name, [female, name](Transform* parent) {
                 const LookLists& look = female ? FemaleLooks() : MaleLooks();
                 Figure f = buildFigure(name, parent, look);
+                // People of the world pose their bones only when seen or read.
+                f.root->GetComponent<Animator>()->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
                 auto* skin = f.root->AddComponent<NPCSkinController>();
                 skin->Head = f.bones[humanoid::Head];
                 skin->LeftHand = f.bones[LeftHand];

@@ -81,6 +81,11 @@ void AnimationSystem::Advance(float dt) {
     compact();
 }
 
+void AnimationSystem::UpdateAllPoses() {
+    for (const Entry& e : entries_)
+        if (Animator* a = e.animator.Get()) GuardedCall(a, "UpdatePose", [&] { a->UpdatePose(); });
+}
+
 std::size_t AnimationSystem::count() const {
     std::size_t n = 0;
     for (const Entry& e : entries_)

@@ -27,6 +27,9 @@ public:
     // One frame of every animator.
     void Advance(float dt);
     std::size_t count() const;
+    // Poses every animator whose culled advances left its bones behind (before the whole
+    // scene is looked at, as the state hash does).
+    void UpdateAllPoses();
 
     void Update(float dt) override { Advance(dt); }
 

@@ -138,6 +138,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    UpdatePose();
     controller_ = std::move(controller);
     compiled_.reset();
     if (controller_) {
@@ -242,6 +243,7 @@ float Animator::GetLayerWeight(int layer) const {
 }
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer <= 0 || layer >= layerCount()) return; // the first layer always plays in full
+    UpdatePose();
     layers_[static_cast<std::size_t>(layer)].weight =
         std::isfinite(weight) ? std::clamp(weight, 0.f, 1.f) : 0.f;
 }
@@ -279,12 +281,14 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     int l = resolveLayer(state, layer, "Play");
     if (l < 0) return;
     int s = controller_->layers[static_cast<std::size_t>(l)].StateIndex(state);
+    UpdatePose();
     startState(layers_[static_cast<std::size_t>(l)], l, s, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int layer, float normalizedOffset) {
     int l = resolveLayer(state, layer, "CrossFade");
     if (l < 0) return;
+    UpdatePose(); // a cross-fade starts from the bones as the last advance left them
     startFade(l, controller_->layers[static_cast<std::size_t>(l)].StateIndex(state), duration,
               normalizedOffset);
 }
@@ -366,10 +370,13 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    UpdatePose();
     Registered::OnDisable();
 }
 
 void Animator::Rebind() {
+    UpdatePose();
+    poseDue_ = false;
     slots_.clear();
     bindings_.clear();
     masks_.clear();
@@ -596,13 +603,16 @@ void Animator::Advance(float dt) {
     if (!ready() || !bound_) return;
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
     const float d = dt * (std::isfinite(speed) ? std::max(0.f, speed) : 0.f);
+    const bool pose = cullingMode == AnimatorCullingMode::AlwaysAnimate;
     // Each bone resolved once for this advance (nothing before the write-back frees an object),
     // its pose called up from memory now so that it arrives while the clips are sampled.
-    bones_.resize(slots_.size());
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Transform* t = slots_[i].transform.Get();
-        bones_[i] = t;
-        if (t) t->PrefetchPose();
+    if (pose) {
+        bones_.resize(slots_.size());
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            Transform* t = slots_[i].transform.Get();
+            bones_[i] = t;
+            if (t) t->PrefetchPose();
+        }
     }
     fired_.clear();
     for (int l = 0; l < layerCount(); ++l) {
@@ -624,7 +634,28 @@ void Animator::Advance(float dt) {
         }
         tryTransitions(l, prev, cur, fresh);
     }
+    if (pose) {
+        writePose();
+        bones_.clear();
+    } else {
+        poseDue_ = true;
+    }
+    if (!fired_.empty()) dispatchEvents();
+}
 
+bool Animator::UpdatePose() {
+    if (!poseDue_) return false;
+    poseDue_ = false;
+    if (!ready() || !bound_) return false;
+    bones_.resize(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        bones_[i] = slots_[i].transform.Get();
+    writePose();
+    bones_.clear();
+    return true;
+}
+
+void Animator::writePose() {
     // Pose: rest, then each layer over it.
     for (std::size_t i = 0; i < slots_.size(); ++i)
         pose_[i] = slots_[i].rest;
@@ -671,8 +702,6 @@ void Animator::Advance(float dt) {
         }
         s.written = true;
     }
-    bones_.clear();
-    if (!fired_.empty()) dispatchEvents();
 }
 
 void Animator::dispatchEvents() {

@@ -61,6 +61,12 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view n) const { return !name.empty() && name == n; }
 };
 
+// AlwaysAnimate poses the bones at every advance. CullUpdateTransforms advances states, time,
+// transitions and events every frame too, but leaves the bones until something needs them:
+// drawing the figure or code about to read a bone calls UpdatePose, which writes the pose of
+// the last advance, exactly what AlwaysAnimate would have written then.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
+
 class Animator : public Registered<Animator> {
     ENGINE_TYPE(Animator)
 
@@ -71,6 +77,12 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     float speed = 1.f;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+
+    // Writes the pose of the last advance onto the bones when a culled advance left it out;
+    // false when the bones already hold it.
+    bool UpdatePose();
+    bool poseDue() const { return poseDue_; }
 
     // Parameters. An unknown name or a call of the wrong type logs a warning once and does nothing.
     void SetFloat(std::string_view name, float value);
@@ -159,6 +171,7 @@ private:
     void sampleLayer(int layer, std::vector<BonePose>& into) const;
     void freezeLayer(int layer);
     void dispatchEvents();
+    void writePose(); // the pose of the current states onto the resolved bones_
 
     std::shared_ptr<const AnimatorController> controller_;
     std::shared_ptr<const Compiled> compiled_;
@@ -180,6 +193,7 @@ private:
     std::vector<FiredEvent> fired_;
     mutable std::vector<std::string> warned_;
     bool bound_ = false;
+    bool poseDue_ = false; // a culled advance left the bones behind
 };
 
 } // namespace engine

@@ -154,6 +154,7 @@ void NavMesh::Clear() {
     query_ = nullptr;
     mesh_ = nullptr;
     tilesX_ = tilesZ_ = 0;
+    tileInput_.clear();
     grid_ = {};
 }
 
@@ -218,15 +219,14 @@ int NavMesh::RebuildTiles(const NavMeshGeometry& geometry, const Bounds& area) {
     int count = 0;
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
-            buildTile(geometry, x, z);
-            ++count;
+            bool kept = false;
+            buildTile(geometry, x, z, true, &kept);
+            count += kept ? 0 : 1;
         }
     return count;
 }
 
-bool NavMesh::buildTile(const NavMeshGeometry& geo, int tx, int tz) {
-    if (dtTileRef old = mesh_->getTileRefAt(tx, tz, 0)) mesh_->removeTile(old, nullptr, nullptr);
-
+bool NavMesh::buildTile(const NavMeshGeometry& geo, int tx, int tz, bool keepIfSame, bool* kept) {
     const NavMeshBuildSettings& s = settings_;
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -270,6 +270,46 @@ bool NavMesh::buildTile(const NavMeshGeometry& geo, int tx, int tz) {
         if (overlapsXZ(tmin, tmax, cfg.bmin, cfg.bmax))
             tris.insert(tris.end(), {geo.triangles[i], geo.triangles[i + 1], geo.triangles[i + 2]});
     }
+    // What the tile is baked from, in the order it is read: its triangles' corners and the
+    // blocked areas reaching into it.
+    uint64_t digest = 0xcbf29ce484222325ull;
+    auto mix = [&digest](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        digest = (digest ^ bits) * 0x100000001b3ull;
+    };
+    for (int i : tris)
+        for (int a = 0; a < 3; ++a)
+            mix(v[i * 3 + a]);
+    std::vector<const NavBlockArea*> blocks;
+    for (const NavBlockArea& block : geo.blocks) {
+        float bmin[3] = {INFINITY, block.minY, INFINITY}, bmax[3] = {-INFINITY, block.maxY, -INFINITY};
+        for (Vector3 p : block.outline) {
+            bmin[0] = std::min(bmin[0], p.x);
+            bmin[2] = std::min(bmin[2], p.z);
+            bmax[0] = std::max(bmax[0], p.x);
+            bmax[2] = std::max(bmax[2], p.z);
+        }
+        if (!overlapsXZ(bmin, bmax, cfg.bmin, cfg.bmax)) continue;
+        blocks.push_back(&block);
+        mix(block.minY);
+        mix(block.maxY);
+        for (Vector3 p : block.outline) {
+            mix(p.x);
+            mix(p.z);
+        }
+    }
+    const std::size_t slot =
+        static_cast<std::size_t>(tz) * static_cast<std::size_t>(tilesX_) + static_cast<std::size_t>(tx);
+    if (tileInput_.size() != static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesZ_))
+        tileInput_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesZ_), 0);
+    const dtTileRef old = mesh_->getTileRefAt(tx, tz, 0);
+    if (keepIfSame && tileInput_[slot] == digest && digest != 0) {
+        if (kept) *kept = true;
+        return old != 0;
+    }
+    if (old) mesh_->removeTile(old, nullptr, nullptr);
+    tileInput_[slot] = digest;
     if (tris.empty()) return false;
     const int nt = static_cast<int>(tris.size() / 3);
     const int nv = static_cast<int>(geo.vertices.size() / 3);
@@ -294,17 +334,11 @@ bool NavMesh::buildTile(const NavMeshGeometry& geo, int tx, int tz) {
     hf.reset();
     // Blocked areas are cut out before the erosion, so the agent radius is kept clear of them too.
     const float margin = s.agentClimb + cfg.ch;
-    for (const NavBlockArea& block : geo.blocks) {
-        float bmin[3] = {INFINITY, block.minY, INFINITY}, bmax[3] = {-INFINITY, block.maxY, -INFINITY};
+    for (const NavBlockArea* b : blocks) {
+        const NavBlockArea& block = *b;
         std::vector<float> outline;
-        for (Vector3 p : block.outline) {
-            bmin[0] = std::min(bmin[0], p.x);
-            bmin[2] = std::min(bmin[2], p.z);
-            bmax[0] = std::max(bmax[0], p.x);
-            bmax[2] = std::max(bmax[2], p.z);
+        for (Vector3 p : block.outline)
             outline.insert(outline.end(), {p.x, block.minY, p.z});
-        }
-        if (!overlapsXZ(bmin, bmax, cfg.bmin, cfg.bmax)) continue;
         rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(block.outline.size()),
                              block.minY - margin, block.maxY, RC_NULL_AREA, *chf);
     }

@@ -69,7 +69,8 @@ public:
     // step of the bake fails (logged).
     bool Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
     // Rebuilds the tiles that `area` touches from new geometry (same tile grid as the last
-    // Build; parts of `area` outside it are ignored). The number of tiles rebuilt.
+    // Build; parts of `area` outside it are ignored). A tile whose triangles and blocked areas are
+    // the ones it was last baked from is kept as it is. The number of tiles rebuilt.
     int RebuildTiles(const NavMeshGeometry& geometry, const Bounds& area);
     void Clear();
 
@@ -98,11 +99,14 @@ public:
     const dtQueryFilter& filter() const;
 
 private:
-    bool buildTile(const NavMeshGeometry& geometry, int tx, int tz);
+    // `keepIfSame`: leave the tile when its input is the one it was baked from (`kept` then true).
+    bool buildTile(const NavMeshGeometry& geometry, int tx, int tz, bool keepIfSame = false,
+                   bool* kept = nullptr);
 
     NavMeshBuildSettings settings_;
     Bounds grid_;
     int tilesX_ = 0, tilesZ_ = 0;
+    std::vector<uint64_t> tileInput_; // per tile, a digest of what it was last baked from
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> filter_;

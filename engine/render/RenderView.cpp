@@ -1,5 +1,6 @@
 #include "engine/render/RenderView.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
@@ -13,6 +14,9 @@
 namespace engine {
 
 namespace {
+
+// How far a limb may swing between the pose a culled figure was last left in and its pose now.
+constexpr float PoseMargin = 1.f;
 
 struct Frustum {
     Matrix4x4 view;
@@ -125,24 +129,38 @@ void CollectView(const Camera& camera, RenderView& view) {
         d.renderer = r->Id();
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
-    // Skinned meshes are posed here, once a frame, in world space.
+    // Skinned meshes draw their shared mesh through their slots' matrices, made once a frame.
     const auto& skinned = world.registry<SkinnedMeshRenderer>();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
         SkinnedMeshRenderer* r = skinned.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
-        MeshDraw d;
-        const Mesh* mesh = r->PosedMesh(d.localToWorld);
+        const Mesh* mesh = r->sharedMesh().get();
         if (!mesh || mesh->triangles().empty()) continue;
-        Bounds wb = mesh->bounds().Transformed(d.localToWorld);
-        if (!sphereInView(frustum, wb.center, wb.extents.Magnitude())) {
+        MeshDraw d;
+        // A figure whose animator left its bones behind is tested with the old pose and a
+        // margin for the limbs' swing, and posed only when it may be seen.
+        Animator* animator = r->animator();
+        const bool behind = animator && animator->poseDue();
+        const std::vector<Matrix4x4>* skin = &r->SkinMatrices();
+        d.localToWorld = skin->empty() ? LocalToWorldMatrix(*r->transform()) : Matrix4x4::identity();
+        Bounds wb = skin->empty() ? mesh->bounds().Transformed(d.localToWorld) : r->bounds();
+        if (!sphereInView(frustum, wb.center, wb.extents.Magnitude() + (behind ? PoseMargin : 0.f))) {
             ++view.culled;
             continue;
+        }
+        if (behind && animator->UpdatePose()) {
+            skin = &r->SkinMatrices(true);
+            wb = r->bounds();
         }
         d.mesh = mesh;
         d.material = r->sharedMaterial().get();
         d.mirrored = d.localToWorld.Determinant3x3() < 0.f;
         d.viewDepth = frustum.view.MultiplyPoint3x4(wb.center).z;
         d.renderer = r->Id();
+        if (!skin->empty()) {
+            d.skin = skin->data();
+            d.skinCount = static_cast<int>(skin->size());
+        }
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
     std::sort(view.opaque.begin(), view.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
@@ -150,6 +168,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         const std::string& tb = b.material->mainTexture();
         if (ta != tb) return ta < tb;
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        if ((a.skin != nullptr) != (b.skin != nullptr)) return a.skin == nullptr;
         return a.mirrored < b.mirrored;
     });
     std::sort(view.transparent.begin(), view.transparent.end(),

@@ -20,6 +20,10 @@ struct MeshDraw {
     bool mirrored = false; // negative determinant: the winding flips
     float viewDepth = 0.f; // distance along the camera's forward, for ordering
     ObjectId renderer;
+    // A skinned mesh: its vertices go to world space through these matrices (the skinned
+    // renderer's SkinMatrices, `localToWorld` then the identity); null for a plain mesh.
+    const Matrix4x4* skin = nullptr;
+    int skinCount = 0;
 };
 
 struct LineDraw {
@@ -49,7 +53,7 @@ struct RenderView {
     Color fogColor;
     float fogStart = 0.f, fogEnd = 300.f;
 
-    std::vector<MeshDraw> opaque;      // grouped by texture, mesh and facing
+    std::vector<MeshDraw> opaque;      // grouped by texture, mesh, skinning and facing
     std::vector<MeshDraw> transparent; // far to near
     std::vector<LineDraw> lines;
     int culled = 0; // renderers left out as outside the view

@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,8 @@ SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
-    posedFrame_ = -1;
+    skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
@@ -25,18 +27,31 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
         bones_.emplace_back(b);
         boneNames_.push_back(b ? b->gameObject()->name() : std::string());
     }
-    posedFrame_ = -1;
+    skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetBoneNames(std::vector<std::string> names) {
     boneNames_ = std::move(names);
     bones_.assign(boneNames_.size(), Handle<Transform>());
-    posedFrame_ = -1;
+    skinFrame_ = -1;
+    animatorFound_ = false;
 }
 
 void SkinnedMeshRenderer::SetRootBone(Transform* bone) {
     rootBone_ = Handle<Transform>(bone);
     rootBoneName_ = bone ? bone->gameObject()->name() : std::string();
+    animatorFound_ = false;
+}
+
+Animator* SkinnedMeshRenderer::animator() {
+    if (!animatorFound_) {
+        Transform* from = rootBone_ ? rootBone_.Get() : transform();
+        animator_ = Handle<Animator>(from->gameObject()->GetComponentInParent<Animator>());
+        if (!animator_) animator_ = Handle<Animator>(gameObject()->GetComponentInParent<Animator>());
+        animatorFound_ = true;
+    }
+    return animator_.Get();
 }
 
 int SkinnedMeshRenderer::RebindTo(Transform* rig, bool includeInactive) {
@@ -69,8 +84,17 @@ int SkinnedMeshRenderer::RebindTo(Transform* rig, bool includeInactive) {
     if (!missing.empty())
         Log::Warning("Skinned mesh '" + gameObject()->name() + "': the rig '" + rig->gameObject()->name() +
                      "' has no bone " + missing + "; those parts stay where the mesh was made");
-    posedFrame_ = -1;
+    skinFrame_ = -1;
+    animatorFound_ = false;
     return bound;
+}
+
+void SkinnedMeshRenderer::computeSkin(std::vector<Matrix4x4>& out) const {
+    const Matrix4x4 own = LocalToWorldMatrix(*transform());
+    const auto& bind = mesh_->bindposes();
+    out.assign(bind.size() + 1, own);
+    for (std::size_t i = 0; i < bind.size() && i < bones_.size(); ++i)
+        if (Transform* b = bones_[i].Get()) out[i] = LocalToWorldMatrix(*b) * bind[i];
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
@@ -79,12 +103,10 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
         return;
     }
     const Mesh& m = *mesh_;
-    const Matrix4x4 own = LocalToWorldMatrix(*transform());
     const auto& weights = m.boneWeights();
-    const auto& bind = m.bindposes();
-    std::vector<Matrix4x4> skin(bones_.size(), own);
-    for (std::size_t i = 0; i < bones_.size(); ++i)
-        if (Transform* b = bones_[i].Get(); b && i < bind.size()) skin[i] = LocalToWorldMatrix(*b) * bind[i];
+    std::vector<Matrix4x4> skin;
+    computeSkin(skin);
+    const Matrix4x4& own = skin.back();
     const auto& src = m.vertices();
     const auto& srcN = m.normals();
     std::vector<Vector3> v(src.size()), n(srcN.size());
@@ -128,28 +150,30 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     }
 }
 
-const Mesh* SkinnedMeshRenderer::PosedMesh(Matrix4x4& localToWorld) {
-    if (!mesh_) return nullptr;
-    if (mesh_->boneWeights().empty()) {
-        localToWorld = LocalToWorldMatrix(*transform());
-        return mesh_.get();
+const std::vector<Matrix4x4>& SkinnedMeshRenderer::SkinMatrices(bool refresh) {
+    if (!mesh_ || mesh_->boneWeights().empty()) {
+        skin_.clear();
+        skinFrame_ = -1;
+        animatorFound_ = false;
+        return skin_;
     }
-    localToWorld = Matrix4x4::identity();
-    if (!posed_) posed_ = std::make_unique<Mesh>();
     const int64_t frame = world().time().frameCount;
-    if (posedFrame_ != frame || frame < 0 || posedMeshId_ != mesh_->id() ||
-        posedVersion_ != mesh_->version()) {
-        if (posedMeshId_ != mesh_->id() || posedVersion_ != mesh_->version()) posed_->Clear();
-        BakeMesh(*posed_);
-        posedFrame_ = frame;
-        posedMeshId_ = mesh_->id();
-        posedVersion_ = mesh_->version();
+    if (refresh || skinFrame_ != frame || frame < 0) {
+        computeSkin(skin_);
+        skinFrame_ = frame;
     }
-    return posed_.get();
+    return skin_;
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-    if (posed_ && posedFrame_ >= 0) return posed_->bounds();
+    // Each posed vertex is a weighted mean of its bind-space point under some of the matrices,
+    // so the box around the mesh's box under every matrix holds it.
+    if (mesh_ && skinFrame_ >= 0 && !skin_.empty()) {
+        Bounds b = mesh_->bounds().Transformed(skin_[0]);
+        for (std::size_t i = 1; i < skin_.size(); ++i)
+            b.Encapsulate(mesh_->bounds().Transformed(skin_[i]));
+        return b;
+    }
     Matrix4x4 m = LocalToWorldMatrix(*transform());
     if (!mesh_) return Bounds{m.MultiplyPoint3x4({}), {}};
     return mesh_->bounds().Transformed(m);

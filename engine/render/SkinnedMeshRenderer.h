@@ -4,8 +4,9 @@
 // remembers each slot's bone name, so the mesh can be moved onto another skeleton of the same
 // names (RebindTo), the way an outfit or a head is put on another figure.
 //
-// Drawing poses the mesh on the CPU once a frame (PosedMesh), in world space: vertex =
-// sum of weight * (bone's local-to-world * bindpose) * vertex. A slot whose bone is missing (never
+// Drawing skins the mesh on the GPU from the slots' matrices (SkinMatrices), in world space:
+// vertex = sum of weight * (bone's local-to-world * bindpose) * vertex; BakeMesh does the same on
+// the CPU. A slot whose bone is missing (never
 // bound, destroyed, or not found when rebinding) holds its vertices where the mesh was authored,
 // relative to this renderer's transform, so a half-bound outfit stays in one piece near the figure.
 // A mesh without bone weights draws like a plain mesh under this renderer's transform.
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace engine {
+
+class Animator;
 
 class SkinnedMeshRenderer : public Registered<SkinnedMeshRenderer, Renderer> {
     ENGINE_TYPE(SkinnedMeshRenderer)
@@ -44,12 +47,18 @@ public:
     // are left empty and named in one warning. Returns the number of slots bound.
     int RebindTo(Transform* rig, bool includeInactive = true);
 
-    // The mesh as the bones hold it now, in world space (`localToWorld` is then the identity),
-    // or the mesh itself with this renderer's matrix when it has no bone weights. Posed once per
-    // frame; null without a mesh.
-    const Mesh* PosedMesh(Matrix4x4& localToWorld);
+    // The matrices that take the mesh's vertices into world space, one per bind pose and then
+    // this renderer's own, which holds every vertex of a slot without a bone (or without a
+    // weight): a vertex at slot s >= the bind pose count uses the last. Made once a frame; empty
+    // without a mesh or when the mesh has no bone weights (it then draws like a plain mesh).
+    // `refresh` makes them again within the frame (after the bones were posed late).
+    const std::vector<Matrix4x4>& SkinMatrices(bool refresh = false);
     // Poses into `out` now, in world space; normals come out unnormalised (drawing normalises).
     void BakeMesh(Mesh& out) const;
+
+    // The animator that poses the bones (the root bone's, else the first above this renderer),
+    // looked up again after the bones change; null when none.
+    Animator* animator();
 
     Bounds bounds() const override;
 
@@ -59,10 +68,12 @@ private:
     std::vector<std::string> boneNames_;
     Handle<Transform> rootBone_;
     std::string rootBoneName_;
-    std::unique_ptr<Mesh> posed_;
-    int64_t posedFrame_ = -1;
-    uint64_t posedVersion_ = 0;
-    uint64_t posedMeshId_ = 0;
+    void computeSkin(std::vector<Matrix4x4>& out) const;
+
+    Handle<Animator> animator_;
+    bool animatorFound_ = false;
+    std::vector<Matrix4x4> skin_;
+    int64_t skinFrame_ = -1;
 };
 
 } // namespace engine

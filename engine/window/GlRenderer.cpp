@@ -34,6 +34,11 @@ layout(location = 3) in float aCopy;
 uniform samplerBuffer uInstances;
 uniform int uFirst;
 #else
+#ifdef SKINNED
+layout(location = 7) in vec4 aBones;
+layout(location = 8) in vec4 aWeights;
+uniform samplerBuffer uSkin;
+#endif
 layout(location = 3) in vec4 iRow0;
 layout(location = 4) in vec4 iRow1;
 layout(location = 5) in vec4 iRow2;
@@ -56,6 +61,22 @@ void main() {
     vec4 iColor = texelFetch(uInstances, k + 3);
 #endif
     vec4 p = vec4(aPos, 1.0);
+#ifdef SKINNED
+    // The instance's skin matrices start at texel iRow0.x, three rows each; the sum of the
+    // weighted matrices moves the vertex and its normal (the fragment stage normalises).
+    int base = int(iRow0.x);
+    vec3 w = vec3(0.0);
+    vec3 sn = vec3(0.0);
+    for (int k = 0; k < 4; ++k) {
+        float wk = aWeights[k];
+        if (wk <= 0.0) continue;
+        int s = base + int(aBones[k]) * 3;
+        vec4 r0 = texelFetch(uSkin, s), r1 = texelFetch(uSkin, s + 1), r2 = texelFetch(uSkin, s + 2);
+        w += wk * vec3(dot(r0, p), dot(r1, p), dot(r2, p));
+        sn += wk * vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
+    }
+    vNormal = sn;
+#else
     vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
     vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
     vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
@@ -64,6 +85,7 @@ void main() {
     float det = dot(c0, x12);
     mat3 cofactors = mat3(x12, cross(c2, c0), cross(c0, c1));
     vNormal = abs(det) < 1e-20 ? aNormal : cofactors * aNormal * sign(det);
+#endif
     vWorld = w;
     vColor = iColor;
 #ifdef TEXTURED
@@ -119,7 +141,8 @@ void main() {
 
 constexpr int FloatsPerVertex = 8;    // position, normal, uv
 constexpr int FloatsPerInstance = 16; // three rows of the model matrix, colour
-constexpr GLuint RowAttrib = 3, ColorAttrib = 6, CopyAttrib = 3;
+constexpr GLuint RowAttrib = 3, ColorAttrib = 6, CopyAttrib = 3, BonesAttrib = 7, WeightsAttrib = 8;
+constexpr int FloatsPerSkinVertex = 8; // four bone slots, four weights
 constexpr int BatchCopies = 128;
 constexpr int MaxBatchedVertices = 96; // larger meshes draw instanced
 constexpr std::size_t MinBatched = 4;  // fewer instances draw instanced
@@ -147,7 +170,7 @@ void setInstanceLayout(std::size_t first) {
 }
 
 bool sameBatch(const MeshDraw& a, const MeshDraw& b) {
-    return a.mesh == b.mesh && a.mirrored == b.mirrored &&
+    return a.mesh == b.mesh && a.mirrored == b.mirrored && (a.skin != nullptr) == (b.skin != nullptr) &&
            a.material->mainTexture() == b.material->mainTexture();
 }
 
@@ -182,6 +205,8 @@ GlRenderer::~GlRenderer() {
     gl::DeleteVertexArrays(1, &lineVao_);
     gl::DeleteTextures(1, &instanceTex_);
     gl::DeleteBuffers(1, &instanceVbo_);
+    gl::DeleteTextures(1, &skinTex_);
+    gl::DeleteBuffers(1, &skinVbo_);
     for (const Program& p : programs_)
         gl::DeleteProgram(p.id);
     releaseTarget();
@@ -190,11 +215,11 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (ready_) return true;
     gl::DriverAllocationScope driver;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ProgramCount; ++i) {
         Program& p = programs_[i];
-        const std::string head = std::string("#version 330 core\n") +
-                                 ((i & 1) == Textured ? "#define TEXTURED 1\n" : "") +
-                                 (i & Batched ? "#define BATCHED 1\n" : "");
+        const std::string head =
+            std::string("#version 330 core\n") + ((i & 1) == Textured ? "#define TEXTURED 1\n" : "") +
+            (i & Batched ? "#define BATCHED 1\n" : "") + (i & Skinned ? "#define SKINNED 1\n" : "");
         p.id =
             gl::BuildProgram((head + VertexShaderBody).c_str(), (head + FragmentShaderBody).c_str(), error);
         if (!p.id) return false;
@@ -211,6 +236,7 @@ bool GlRenderer::Init(std::string& error) {
         p.cameraPos = loc("uCameraPos");
         p.instances = loc("uInstances");
         p.first = loc("uFirst");
+        p.skin = loc("uSkin");
     }
     gl::GetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &maxTexelsInBuffer_);
 
@@ -221,6 +247,12 @@ bool GlRenderer::Init(std::string& error) {
     gl::GenTextures(1, &instanceTex_);
     gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
     gl::TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceVbo_);
+    gl::GenBuffers(1, &skinVbo_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, skinVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    gl::GenTextures(1, &skinTex_);
+    gl::BindTexture(GL_TEXTURE_BUFFER, skinTex_);
+    gl::TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, skinVbo_);
     gl::BindTexture(GL_TEXTURE_BUFFER, 0);
     gl::GenVertexArrays(1, &lineVao_);
     gl::GenBuffers(1, &lineVbo_);
@@ -322,14 +354,52 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
     if (!valid) Log::Error("not drawing " + why);
     gl::BindVertexArray(g.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                   GL_STATIC_DRAW);
+    // A mesh that changes keeps its buffers' storage while its size stays.
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
+    if (bytes == g.vboBytes) {
+        gl::BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+    } else {
+        gl::BufferData(GL_ARRAY_BUFFER, bytes, data.data(), GL_STATIC_DRAW);
+        g.vboBytes = bytes;
+    }
     setVertexLayout();
+    const auto& weights = mesh.boneWeights();
+    if (!weights.empty()) {
+        // Bone slots as the skinned program reads them: a slot past the bind poses, and every
+        // vertex without a weight, takes the renderer's own matrix, the last of the skin.
+        const int own = static_cast<int>(mesh.bindposes().size());
+        auto slot = [own](int s) { return static_cast<float>(s >= 0 && s < own ? s : own); };
+        std::vector<float> skin;
+        skin.reserve(p.size() * FloatsPerSkinVertex);
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (i >= weights.size()) {
+                skin.insert(skin.end(), {static_cast<float>(own), 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f});
+                continue;
+            }
+            const BoneWeight& w = weights[i];
+            skin.insert(skin.end(), {slot(w.boneIndex0), slot(w.boneIndex1), slot(w.boneIndex2),
+                                     slot(w.boneIndex3), w.weight0, w.weight1, w.weight2, w.weight3});
+        }
+        if (!g.skinVbo) gl::GenBuffers(1, &g.skinVbo);
+        gl::BindBuffer(GL_ARRAY_BUFFER, g.skinVbo);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(float)), skin.data(),
+                       GL_STATIC_DRAW);
+        const GLsizei stride = FloatsPerSkinVertex * sizeof(float);
+        gl::EnableVertexAttribArray(BonesAttrib);
+        gl::VertexAttribPointer(BonesAttrib, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        gl::EnableVertexAttribArray(WeightsAttrib);
+        gl::VertexAttribPointer(WeightsAttrib, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(4 * sizeof(float)));
+    }
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     const auto& tris = mesh.triangles();
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   valid ? static_cast<GLsizeiptr>(tris.size() * sizeof(uint32_t)) : 0,
-                   valid ? tris.data() : nullptr, GL_STATIC_DRAW);
+    const auto indexBytes = valid ? static_cast<GLsizeiptr>(tris.size() * sizeof(uint32_t)) : 0;
+    if (indexBytes == g.eboBytes && indexBytes > 0) {
+        gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, tris.data());
+    } else {
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, valid ? tris.data() : nullptr, GL_STATIC_DRAW);
+        g.eboBytes = indexBytes;
+    }
     gl::BindVertexArray(0);
     g.count = valid ? static_cast<GLsizei>(tris.size()) : 0;
     g.version = mesh.version();
@@ -339,7 +409,8 @@ GlRenderer::GpuMesh& GlRenderer::meshFor(const Mesh& mesh) {
 
 bool GlRenderer::batchFor(const Mesh& mesh, GpuMesh& g) {
     const std::size_t n = mesh.vertices().size();
-    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count || frame_ - g.changedAt < 2)
+    if (n > static_cast<std::size_t>(MaxBatchedVertices) || !g.count || frame_ - g.changedAt < 2 ||
+        !mesh.boneWeights().empty())
         return false;
     if (g.batchVao && g.batchVersion == mesh.version()) return true;
     if (!g.batchVao) {
@@ -404,6 +475,7 @@ void GlRenderer::releaseMesh(GpuMesh& g) {
     gl::DeleteVertexArrays(1, &g.vao);
     gl::DeleteBuffers(1, &g.vbo);
     gl::DeleteBuffers(1, &g.ebo);
+    if (g.skinVbo) gl::DeleteBuffers(1, &g.skinVbo);
     g = {};
 }
 
@@ -432,6 +504,7 @@ void GlRenderer::setFrameUniforms(const FrameInfo& info, bool lit) {
         gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, info.viewProjection.m);
         gl::Uniform1i(p.tex, 0);
         gl::Uniform1i(p.instances, 1);
+        gl::Uniform1i(p.skin, 2);
         gl::Uniform1i(p.lit, lit ? 1 : 0);
         Vector3 l = v.lightDirection;
         gl::Uniform3f(p.lightDir, l.x, l.y, l.z);
@@ -497,10 +570,24 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
 
     instanceScratch_.clear();
     instanceScratch_.reserve(draws.size() * FloatsPerInstance);
+    skinScratch_.clear();
     for (std::size_t k : order_) {
         const MeshDraw& d = draws[k];
         const Matrix4x4& m = d.localToWorld;
         const Color c = d.material->drawnColor();
+        if (d.skin) {
+            // A skinned instance names where its matrices start in the skin buffer.
+            const float base = static_cast<float>(skinScratch_.size() / 4);
+            for (int b = 0; b < d.skinCount; ++b) {
+                const Matrix4x4& s = d.skin[b];
+                skinScratch_.insert(skinScratch_.end(),
+                                    {s(0, 0), s(0, 1), s(0, 2), s(0, 3), s(1, 0), s(1, 1), s(1, 2), s(1, 3),
+                                     s(2, 0), s(2, 1), s(2, 2), s(2, 3)});
+            }
+            instanceScratch_.insert(instanceScratch_.end(),
+                                    {base, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, c.r, c.g, c.b, c.a});
+            continue;
+        }
         instanceScratch_.insert(instanceScratch_.end(),
                                 {m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
                                  m(2, 0), m(2, 1), m(2, 2), m(2, 3), c.r, c.g, c.b, c.a});
@@ -510,6 +597,19 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
                      static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(float)));
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_BUFFER, instanceTex_);
+    const bool skinFits = static_cast<GLint>(skinScratch_.size() / 4) <= maxTexelsInBuffer_;
+    if (!skinScratch_.empty()) {
+        if (skinFits) {
+            gl::BindBuffer(GL_ARRAY_BUFFER, skinVbo_);
+            gl::StreamBuffer(GL_ARRAY_BUFFER, skinBytes_, skinScratch_.data(),
+                             static_cast<GLsizeiptr>(skinScratch_.size() * sizeof(float)));
+        } else if (!skinTooBigReported_) {
+            skinTooBigReported_ = true;
+            Log::Error("not drawing the skinned meshes: their bones outgrow the GPU's buffer");
+        }
+        gl::ActiveTexture(GL_TEXTURE2);
+        gl::BindTexture(GL_TEXTURE_BUFFER, skinTex_);
+    }
     gl::ActiveTexture(GL_TEXTURE0);
 
     GLuint boundTex = 0;
@@ -519,11 +619,14 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
         const MeshDraw& d = draws[group.run];
         GpuMesh& g = meshFor(*group.mesh);
         if (!g.count) continue;
+        const bool skinned = d.skin != nullptr;
+        if (skinned && !skinFits) continue;
         const std::string& picture = d.material->mainTexture();
-        const bool batched = group.count >= MinBatched &&
+        const bool batched = !skinned && group.count >= MinBatched &&
                              static_cast<GLint>((group.first + group.count) * 4) <= maxTexelsInBuffer_ &&
                              batchFor(*group.mesh, g);
-        const int want = (picture.empty() ? Plain : Textured) + (batched ? Batched : 0);
+        const int want =
+            (picture.empty() ? Plain : Textured) + (batched ? Batched : 0) + (skinned ? Skinned : 0);
         if (want != program) {
             gl::UseProgram(programs_[want].id);
             program = want;

@@ -81,6 +81,8 @@ public:
 private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
+        GLuint skinVbo = 0; // bone slots and weights of a skinned mesh
+        GLsizeiptr vboBytes = 0, eboBytes = 0;
         GLsizei count = 0;
         // BatchCopies copies of a small mesh in one buffer, each vertex knowing its copy.
         GLuint batchVao = 0, batchVbo = 0, batchEbo = 0;
@@ -113,19 +115,23 @@ private:
     Window& window_;
     bool ready_ = false;
     // The mesh programs: with the material's picture, and plain (no texture fetch); each
-    // reading its instances from instance arrays, or (+ Batched) from the instance buffer.
-    enum { Textured = 0, Plain = 1, Batched = 2 };
+    // reading its instances from instance arrays, or (+ Batched) from the instance buffer; a
+    // skinned mesh (+ Skinned) reads its bone matrices from the skin buffer.
+    enum { Textured = 0, Plain = 1, Batched = 2, Skinned = 4, ProgramCount = 6 };
     struct Program {
         GLuint id = 0;
         GLint viewProj = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1, ambient = -1, fog = -1,
-              fogColor = -1, fogRange = -1, cameraPos = -1, instances = -1, first = -1;
+              fogColor = -1, fogRange = -1, cameraPos = -1, instances = -1, first = -1, skin = -1;
     };
-    Program programs_[4];
+    Program programs_[ProgramCount];
     GLuint instanceTex_ = 0; // the instance buffer as a texture of RGBA floats
     GLint maxTexelsInBuffer_ = 0;
     GLuint white_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint instanceVbo_ = 0;
+    GLuint skinVbo_ = 0, skinTex_ = 0; // the frame's skin matrices, three RGBA rows each
+    GLsizeiptr skinBytes_ = 0;
+    bool skinTooBigReported_ = false;
     GLsizeiptr lineBytes_ = 0, instanceBytes_ = 0; // storage sizes of the streamed buffers
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::map<std::string, GLuint, std::less<>> textures_;
@@ -142,6 +148,7 @@ private:
     RenderStats stats_;
     std::vector<float> lineScratch_;
     std::vector<float> instanceScratch_;
+    std::vector<float> skinScratch_;
     // One draw call: `count` instances from `first` of the frame's instance order.
     struct Group {
         const Mesh* mesh;

@@ -218,6 +218,56 @@ TEST(AnimatorCrossFade, BlendsOverTheDurationFromTheOffset) {
     EXPECT_EQ(rig.State(), "B");
 }
 
+// A culled animator runs its states, transitions and cross-fades like one that always poses,
+// but leaves the bones until UpdatePose, which then writes what the other holds: through an
+// interrupted cross-fade (its frozen source), a Play between advances and a layer weight change.
+TEST(AnimatorCulling, LeavesTheBonesUntilAskedAndThenPosesAsTheAlwaysAnimatedTwin) {
+    auto make = [] {
+        auto c = twoStates();
+        c->layers[0].states[0].AddTransition("B").ExitTime(0.5f).Fade(0.2f).When(Mode::If, "Go");
+        return c;
+    };
+    Rig always(make()), culled(make());
+    culled.animator->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    const float rest = culled.ArmX();
+    std::vector<std::function<void(Rig&)>> steps = {
+        [](Rig& r) { r.Advance(0.3f); },
+        [](Rig& r) { r.animator->SetTrigger("Go"); },
+        [](Rig& r) { r.Advance(0.25f); }, // the exit time passes: a cross-fade to B
+        [](Rig& r) { r.Advance(0.05f); },
+        [](Rig& r) { r.animator->CrossFade("A", 0.5f, 0, 0.1f); }, // interrupts it
+        [](Rig& r) { r.Advance(0.2f); },
+        [](Rig& r) { r.Advance(0.4f); },
+        [](Rig& r) { r.animator->Play("B", 0, 0.3f); },
+        [](Rig& r) { r.Advance(0.1f); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i](always);
+        steps[i](culled);
+        EXPECT_EQ(culled.State(), always.State());
+        EXPECT_EQ(culled.animator->IsInTransition(0), always.animator->IsInTransition(0));
+        if (i == 0) {
+            EXPECT_EQ(culled.ArmX(), rest); // nothing written yet
+            EXPECT_TRUE(culled.animator->poseDue());
+        }
+        if (i % 3 == 2) {
+            EXPECT_TRUE(culled.animator->UpdatePose());
+            EXPECT_FALSE(culled.animator->UpdatePose());
+            EXPECT_EQ(culled.ArmX(), always.ArmX());
+        }
+    }
+    culled.animator->UpdatePose();
+    EXPECT_EQ(culled.ArmX(), always.ArmX());
+    EXPECT_NE(culled.ArmX(), rest);
+    // Disabling brings the bones up to date, so a figure put away holds its last pose.
+    always.Advance(0.1f);
+    culled.Advance(0.1f);
+    culled.animator->SetEnabled(false);
+    EXPECT_FALSE(culled.animator->poseDue());
+    EXPECT_EQ(culled.ArmX(), always.ArmX());
+}
+
 struct EventLog : Component, AnimationEventReceiver {
     ENGINE_TYPE(EventLog)
     std::vector<std::string> calls;

@@ -261,12 +261,17 @@ TEST(Navigation, ARebuiltAreaFollowsTheGrownPond) {
     f.d.Frame();
     ASSERT_TRUE(onMesh(f.nav().navMesh(), {0, 0, 5}));
     // The pond grows by two rows towards +z.
+    // Before it grows, a rebuild of its area finds nothing changed and keeps every tile.
+    const Bounds area = f.pond->GetComponent<NavMeshBlockVolume>()->worldBounds();
+    EXPECT_EQ(f.nav().RebuildArea(area), 0);
+    EXPECT_TRUE(onMesh(f.nav().navMesh(), {0, 0, 5}));
     f.pond->transform()->SetPosition({0, 0, 2});
     f.pond->transform()->SetLocalScale({10, 4, 10});
     const int tiles = f.nav().RebuildArea(f.pond->GetComponent<NavMeshBlockVolume>()->worldBounds());
     EXPECT_GT(tiles, 0);
     EXPECT_LT(tiles, f.nav().navMesh().tilesWide() * f.nav().navMesh().tilesDeep());
     EXPECT_FALSE(onMesh(f.nav().navMesh(), {0, 0, 5}));
+    EXPECT_EQ(f.nav().RebuildArea(area), 0) << "rebaked again unchanged";
     // An agent already on the mesh finds its way round the new outline.
     ASSERT_TRUE(a->SetDestination({0, 0, 9}));
     bool crossed = false;

@@ -1,4 +1,6 @@
 // Render data without a window: meshes, materials, cameras, and what a view collects.
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/LODGroup.h"
@@ -7,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +335,54 @@ TEST(RenderView, CollectsOnlyVisibleRenderersWithTheirLookAndFacing) {
     CollectView(*cam, v);
     EXPECT_EQ(v.clearColor, Color::yellow());
     RenderSettings::Reset();
+}
+
+// A culled figure is posed when its skinned mesh is in view, and only then; it draws its shared
+// mesh through the bones' matrices, the pose's.
+TEST(RenderView, PosesCulledFiguresOnlyWhenSeen) {
+    HeadlessDriver d(0.1f);
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Lift";
+    clip->length = 1.f;
+    BoneCurve curve;
+    curve.bone = "Bone";
+    curve.position = {{0.f, {0, 0, 0}}, {1.f, {0, 2, 0}}};
+    clip->curves.push_back(curve);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddLayer("Base").AddState("Lift", clip);
+    auto mesh = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    mesh->SetBoneWeights(std::vector<BoneWeight>(mesh->vertices().size()));
+    mesh->SetBindposes({Matrix4x4::identity()});
+    Camera* camera = nullptr;
+    Animator* figures[2] = {};
+    Transform* bones[2] = {};
+    d.Build([&] {
+        camera = GameObject::Create("Cam")->AddComponent<Camera>();
+        camera->transform()->SetPosition({0, 0, -10});
+        for (int i = 0; i < 2; ++i) {
+            auto* root = GameObject::Create("Figure");
+            root->transform()->SetPosition({i == 0 ? 0.f : 500.f, 0, 0}); // the second out of view
+            bones[i] = GameObject::Create("Bone", root->transform())->transform();
+            auto* r = GameObject::Create("Skin", root->transform())->AddComponent<SkinnedMeshRenderer>();
+            r->SetSharedMesh(mesh);
+            r->SetBones({bones[i]});
+            figures[i] = root->AddComponent<Animator>();
+            figures[i]->SetController(controller);
+            figures[i]->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+        }
+    });
+    d.Frames(5); // half a second: the bones should be at y 1
+    EXPECT_EQ(bones[0]->localPosition().y, 0.f);
+    RenderView v;
+    CollectView(*camera, v);
+    ASSERT_EQ(v.opaque.size(), 1u);
+    EXPECT_NEAR(bones[0]->localPosition().y, figures[0]->GetCurrentAnimatorStateInfo(0).normalizedTime * 2.f,
+                1e-5f);
+    EXPECT_GT(bones[0]->localPosition().y, 0.5f);
+    ASSERT_NE(v.opaque[0].skin, nullptr);
+    EXPECT_NEAR(v.opaque[0].skin[0](1, 3), bones[0]->position().y, 1e-5f);
+    EXPECT_TRUE(figures[1]->poseDue());
+    EXPECT_EQ(bones[1]->localPosition().y, 0.f);
 }
 
 TEST(LODGroup, DrawsTheLevelThatSuitsTheScreenHeight) {

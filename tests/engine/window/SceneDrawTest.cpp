@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/window/ParticleDrawer.h"
 #include "tests/engine/window/GlTestWindow.h"
 
@@ -100,6 +101,71 @@ TEST_F(SceneDrawTest, BatchedCopiesDrawAsTheInstancedOnes) {
             Seen(later, {-7.f + static_cast<float>(i % 15), -3.f + static_cast<float>(i / 15) * 0.6f, 0});
         EXPECT_GT(ChannelGap(c, sky), 10);
     }
+}
+
+// Skinned meshes are skinned in the vertex stage from their bone matrices: three figures of one
+// shared mesh, posed differently (bones moved and turned, a vertex between two bones, a slot
+// without a bone), draw in one call the picture their CPU-posed copies draw as plain meshes.
+TEST_F(SceneDrawTest, SkinnedMeshesDrawAsTheirPosedCopies) {
+    auto mesh = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    std::vector<BoneWeight> weights;
+    for (const Vector3& v : mesh->vertices()) {
+        BoneWeight w;
+        if (v.y > 0.f) {
+            w.boneIndex0 = 1;
+            if (v.x > 0.f) { // shared by both bones
+                w.boneIndex1 = 0;
+                w.weight0 = 0.7f;
+                w.weight1 = 0.3f;
+            }
+        }
+        if (v.x < 0.f && v.y < 0.f && v.z < 0.f) w.boneIndex0 = 2; // a slot with no bone
+        weights.push_back(w);
+    }
+    mesh->SetBoneWeights(weights);
+    mesh->SetBindposes({Matrix4x4::identity(), Matrix4x4::identity(), Matrix4x4::identity()});
+    std::vector<SkinnedMeshRenderer*> skinned;
+    d->Build([&] {
+        for (int f = 0; f < 3; ++f) {
+            auto* figure = GameObject::Create("Figure");
+            figure->transform()->SetPosition({-4.f + 4.f * static_cast<float>(f), -1, 0});
+            auto* low = GameObject::Create("Low", figure->transform());
+            low->transform()->SetLocalPosition({0, 0.2f * static_cast<float>(f), 0});
+            auto* high = GameObject::Create("High", low->transform());
+            high->transform()->SetLocalPosition({0.3f, 1.2f, 0});
+            high->transform()->SetLocalEulerAngles({0, 20.f * static_cast<float>(f), 25.f});
+            high->transform()->SetLocalScale({1.5f, 1, 1});
+            auto* r = GameObject::Create("Body", figure->transform())->AddComponent<SkinnedMeshRenderer>();
+            r->SetSharedMesh(mesh);
+            r->SetBones({low->transform(), high->transform()});
+            r->material().SetColor({0.9f, 0.4f + 0.2f * static_cast<float>(f), 0.2f, 1});
+            skinned.push_back(r);
+        }
+    });
+    const Image gpu = Draw();
+    EXPECT_EQ(renderer->stats().meshDraws, 3);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    d->Build([&] {
+        for (SkinnedMeshRenderer* r : skinned) {
+            auto posed = std::make_shared<Mesh>();
+            r->BakeMesh(*posed);
+            auto* g = GameObject::Create("Posed");
+            g->AddComponent<MeshFilter>()->SetSharedMesh(posed);
+            g->AddComponent<MeshRenderer>()->SetSharedMaterial(r->sharedMaterial());
+            r->SetEnabled(false);
+        }
+    });
+    const Image cpu = Draw();
+    ASSERT_EQ(gpu.rgba.size(), cpu.rgba.size());
+    int shown = 0, apart = 0;
+    const Rgba8 sky = ToRgba8(Sky);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (ChannelGap(cpu.At(x, y), sky) > 10) ++shown;
+            if (ChannelGap(gpu.At(x, y), cpu.At(x, y)) > 3) ++apart;
+        }
+    EXPECT_GT(shown, W * H / 40);
+    EXPECT_LE(apart, W * H / 1000); // rounding along the edges at most
 }
 
 TEST_F(SceneDrawTest, ParticlesAreCameraFacingDiscsOfTheirColour) {
