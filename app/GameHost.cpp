@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BikeCommands.h"
 #include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
@@ -151,6 +152,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterFisherCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
+    RegisterBikeCommands(script, *world_);
     RegisterVillagerCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
@@ -173,6 +175,7 @@ std::string GameHost::StateHashHex() {
     HashFishers(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
+    HashBike(h);
     HashVillagers(h);
     return h.Hex();
 }

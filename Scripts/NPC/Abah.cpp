@@ -1,6 +1,7 @@
 #include "Scripts/NPC/Abah.h"
 
 #include "Scripts/Controller/PlayerAttackController.h"
+#include "Scripts/Controller/Rideable/MotorBike.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
 #include "engine/core/Log.h"
@@ -50,11 +51,16 @@ bool Abah::ExtraAction(const std::string& word) {
         return true;
     }
     if (word == "Enable_Motor") {
-        // The bike itself comes with the road exits; for now the unlock is kept.
         addOnce(&OtherData::UnlockedFeatures, "Bike");
         engine::Handle<engine::GameObject> bike = BikeObject;
         Delay::NextFrame(this, [bike] {
-            if (engine::GameObject* b = bike.Get()) b->SetActive(true);
+            engine::GameObject* b = bike.Get();
+            if (!b) return;
+            // The bike's own rules: one left on another map stays there.
+            if (auto* motor = b->GetComponent<MotorBike>())
+                motor->ApplyShowRules();
+            else
+                b->SetActive(true);
         });
         return true;
     }

@@ -2,6 +2,7 @@
 // colours, a park with trees and street lamps. The west street leads back to the pond grounds.
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -69,7 +70,6 @@ void BuildKotaScene() {
             Piece(P::Cube, "Line", r, {c, 0.045f, u}, {0.2f, 0.01f, 3}, palette::RoadLine, Nav::None, false);
         }
     }
-    Group("ExitToLumbo", r, {-58, 0, 0}, {0, -90, 0});
 
     Transform* blocks = Group("Buildings", nullptr)->transform();
     Transform* lamps = Group("Lamps", nullptr)->transform();
@@ -102,7 +102,18 @@ void BuildKotaScene() {
     // On a post across the street from where the player arrives.
     Piece(P::Cube, "ClockPost", lamps, {-44, 1.6f, 4.5f}, {0.2f, 3.2f, 0.2f}, palette::DarkWood, Nav::Block);
     BuildWallClock("WallClock", lamps, {-44.15f, 3.5f, 4.5f}, 90.f, clock);
-    BuildRain(ui, PlacePlayerRigAtPoints(ui));
+    Group("ArriveFromLumbo", points, {-48, 0, -2}, {0, 90, 0});
+    Group("ArriveFromKampung", points, {48, 0, 2}, {0, -90, 0});
+    PlayerRig rig = PlacePlayerRigAtPoints(ui);
+    BuildMapBike(ui, rig,
+                 {GameMap::Kota,
+                  {-46, 0, 1.5f},
+                  90,
+                  {{"ExitToLumbo", {-58, 0, 0}, -90, "Lumbo", "Points/KotaSpawnPos"},
+                   {"ExitToKampung", {58, 0, 0}, 90, "Kampung", "Points/ArriveFromKota"}},
+                  {20, 0, -5.5f},
+                  180});
+    BuildRain(ui, rig);
 }
 
 } // namespace content

@@ -30,6 +30,7 @@
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -477,6 +478,14 @@ void BuildLumboScene() {
     BuildLumboVillagers(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
+    BuildMapBike(ui, rig,
+                 {GameMap::Lumbo,
+                  {-5, 0, -33.5f},
+                  -90,
+                  {{"ExitToKampung", {-54, 0, -36}, -90, "Kampung", "Points/ArriveFromLumbo"},
+                   {"ExitToKota", {54, 0, -36}, 90, "Kota", "Points/ArriveFromLumbo"}},
+                  {-30, 0, -40.5f},
+                  0});
     BuildRain(ui, rig);
 }
 
