@@ -153,7 +153,7 @@ void MotorBike::placeOnGround(Vector3 at, Quaternion rotation) {
     RaycastHit hit;
     const bool ground = Physics::Raycast(Vector3{at.x, std::max(at.y, 0.f) + 2.f, at.z}, Vector3{0, -1, 0},
                                          hit, 6.f, mask, QueryTriggerInteraction::Ignore);
-    if (!ground || hit.point.y > at.y + 1.f) {
+    if (!ground || hit.point.y > std::max(at.y, 0.f) + 1.f) {
         toSpawn(ground ? "is under a roof or inside a wall" : "has no ground under it");
         return;
     }
