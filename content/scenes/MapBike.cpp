@@ -5,15 +5,20 @@
 #include "Scripts/Controller/OnScreenControls.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/PlayerDoll.h"
+#include "Scripts/Controller/Rideable/Boat.h"
 #include "Scripts/Controller/Rideable/MotorWay.h"
 #include "Scripts/Controller/Rideable/Pocong.h"
+#include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/NPC/Abah.h"
 #include "Scripts/ScriptableObjects/BikeSkin.h"
+#include "Scripts/UI/BikeSkinChangeMenu.h"
+#include "Scripts/UI/BoatSkinChangeMenu.h"
 #include "Scripts/UI/Virtual/UIVirtualSteer.h"
 #include "Scripts/UI/Virtual/UIVirtualSteerButton.h"
 #include "content/data/Catalogue.h"
 #include "content/player/PlayerSkins.h"
 #include "content/scenes/MapPieces.h"
+#include "content/ui/WardrobeScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -179,9 +184,43 @@ void exits(const MapBikeSetup& setup) {
     }
 }
 
+// A HUD button at the top right under the counters, hidden until its vehicle is ridden.
+GameObject* hudButton(const SceneUi& ui, const char* name, const char* label, float y,
+                      std::function<void()> onClick) {
+    Transform* hud = ui.canvas->transform()->Find("Hud");
+    if (!hud) return nullptr;
+    Button* b = CreateButton(name, RectTransform::Of(hud->gameObject()), label, {170, 56});
+    b->GetComponent<Image>()->color = {0.85f, 0.6f, 0.2f, 1};
+    b->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+    b->GetComponent<RectTransform>()->SetAnchoredPosition({-110, y});
+    b->onClick.AddPersistentListener(std::move(onClick));
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
+// The bike's wardrobe, and on the pond grounds the boat's.
+void wardrobes(const SceneUi& ui, MotorBike* bike) {
+    BikeSkinChangeMenu* bikeScreen = BuildBikeSkinChangeScreen(ui.menus, bike);
+    ui.menuManager->Menus.emplace_back(bikeScreen);
+    bike->Menu = bikeScreen;
+    bike->SkinButton =
+        hudButton(ui, "BikeSkinButton", "Ganti Motor", -175, [h = Handle<BikeSkinChangeMenu>(bikeScreen)] {
+            if (h) h->Show();
+        });
+    ::Boat* boat = World::Current().FindObjectOfType<::Boat>(true);
+    if (!boat) return;
+    BoatSkinChangeMenu* boatScreen = BuildBoatSkinChangeScreen(ui.menus);
+    boatScreen->Boat = boat;
+    ui.menuManager->Menus.emplace_back(boatScreen);
+    boat->BoatSkinButton =
+        hudButton(ui, "BoatSkinButton", "Ganti Perahu", -240, [h = Handle<BoatSkinChangeMenu>(boatScreen)] {
+            if (h) h->Show();
+        });
+}
+
 } // namespace
 
-MotorBike* BuildMapBike(const SceneUi&, const PlayerRig& rig, const MapBikeSetup& setup) {
+MotorBike* BuildMapBike(const SceneUi& ui, const PlayerRig& rig, const MapBikeSetup& setup) {
     World& world = World::Current();
     world.BeginBuild();
     exits(setup);
@@ -255,6 +294,7 @@ MotorBike* BuildMapBike(const SceneUi&, const PlayerRig& rig, const MapBikeSetup
         bike->Skins.push_back(s);
     bike->Ghost = ghost(setup.ghostAt, setup.ghostYaw);
     bikeControls(bike, rig, input);
+    wardrobes(ui, bike);
     // Abah's gift on the pond grounds is this bike.
     if (Abah* abah = world.FindObjectOfType<Abah>(true)) abah->BikeObject = g;
     world.EndBuild();

@@ -11,6 +11,7 @@
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/OtherMenu.h"
+#include "Scripts/UI/PlayerSkinChangeMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/WelcomeMenu.h"
 #include "content/data/Catalogue.h"
@@ -21,6 +22,7 @@
 #include "content/ui/OtherScreen.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
+#include "content/ui/WardrobeScreens.h"
 #include "content/ui/WelcomeScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -128,6 +130,11 @@ void BuildMapContent(SceneUi& ui) {
     OtherMenu* other = BuildOtherScreen(ui.menus, db);
     ui.menuManager->Menus.push_back(other);
     sceneButton(ui, "OtherButton", "Lainnya", [h = engine::Handle<OtherMenu>(other)] {
+        if (h) h->Show();
+    });
+    PlayerSkinChangeMenu* outfits = BuildPlayerSkinChangeScreen(ui.menus);
+    ui.menuManager->Menus.push_back(outfits);
+    sceneButton(ui, "WardrobeButton", "Lemari", [h = engine::Handle<PlayerSkinChangeMenu>(outfits)] {
         if (h) h->Show();
     });
     // Under every other screen (just above the scene buttons), so a screen opened while the

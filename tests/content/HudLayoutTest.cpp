@@ -9,11 +9,14 @@
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/BikeSkinChangeMenu.h"
+#include "Scripts/UI/BoatSkinChangeMenu.h"
 #include "Scripts/UI/FishShopMenu.h"
 #include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OtherMenu.h"
+#include "Scripts/UI/PlayerSkinChangeMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "engine/core/Application.h"
@@ -137,9 +140,9 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             std::string names;
             for (const Control& c : all)
                 names += c.path + "\n";
-            // The seven scene buttons, the two counters and the interaction button; on touch also
+            // The eight scene buttons, the two counters and the interaction button; on touch also
             // the joystick and the jump, sprint, view and throw buttons.
-            EXPECT_EQ(all.size(), touch ? 15u : 10u) << names;
+            EXPECT_EQ(all.size(), touch ? 16u : 11u) << names;
             expectLaidOut(all, size.w, size.h);
         }
         Screen::Reset();
@@ -176,6 +179,9 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
         {"AquariumScreen", [&w] { w.FindObjectOfType<Aquarium>()->Interact(); }},
         {"LoketScreen", [&w] { w.FindObjectOfType<Loket>()->Interact(); }},
+        {"OutfitWardrobe", [&w] { w.FindObjectOfType<PlayerSkinChangeMenu>(true)->Show(); }},
+        {"BikeWardrobe", [&w] { w.FindObjectOfType<BikeSkinChangeMenu>(true)->Show(); }},
+        {"BoatWardrobe", [&w] { w.FindObjectOfType<BoatSkinChangeMenu>(true)->Show(); }},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

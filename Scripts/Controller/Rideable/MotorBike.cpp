@@ -12,6 +12,7 @@
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/ScriptableObjects/BikeSkin.h"
+#include "Scripts/UI/BikeSkinChangeMenu.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -271,6 +272,7 @@ void MotorBike::startRiding() {
     }
     if (Animator* a = DollAnim.Get(); a && CurrentSkin && a->gameObject()->activeInHierarchy())
         a->Play(CurrentSkin->SitAnim);
+    show(SkinButton, true);
     if (::Pocong* g = Ghost.Get()) g->Show();
     Transcript::Write(std::string("bike-ride ") + GameMapName(CurrentMap));
 }
@@ -312,6 +314,7 @@ void MotorBike::Leave(IInteractable*) {
     show(PlayerDoll, false);
     show(PlayerControlUI, true);
     show(BikeControlUI, false);
+    show(SkinButton, false);
     if (AudioSource* s = BikeSound.Get()) s->SetMute(true);
     for (const auto& c : Cameras)
         show(c, false);
@@ -514,6 +517,8 @@ void MotorBike::Update() {
                                                            step * CameraRecenteringSpeed));
         }
         if (Application::platform() != RuntimePlatform::Android && Input::GetKeyDown("c")) ChangeCam();
+        if (BikeSkinChangeMenu* wardrobe = Menu.Get(); wardrobe && !exitTaken_ && Input::GetKeyDown("b"))
+            wardrobe->Show();
     }
     if (AudioSource* s = BikeSound.Get()) s->SetPitch(EnginePitch());
     if (screen || exitTaken_) {

@@ -131,6 +131,8 @@ public:
     // point (the last resort of getting off).
     engine::Handle<engine::Transform> BikeSpawn;
     engine::Handle<engine::Transform> MapStart;
+    // The HUD button that opens the bike wardrobe, shown while riding (B on a keyboard).
+    engine::Handle<engine::GameObject> SkinButton;
     // The raycast vehicle.
     float WheelBase = 0.6f; // wheel rays at z = +-WheelBase
     float RayHeight = 0.6f; // ray origins above the bike's origin; also the rest length
