@@ -1,5 +1,6 @@
 #include "Scripts/Lumbo/PondMapMessages.h"
 
+#include "Scripts/Controller/Rideable/MotorWay.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Lumbo/FisherManager.h"
 #include "Scripts/Lumbo/Warung.h"
@@ -11,7 +12,8 @@ namespace PondMapMessages {
 int Clear(Rivadan::Gameplay::CrossSceneMessage& messages) {
     int removed = 0;
     for (const std::string& key : messages.Messages()) {
-        if (key != FisherManager::MESSAGE_KEY && !Warung::IsMessageKey(key)) continue;
+        const bool bike = key == "RideMotor" || key == "MotorPosition" || key == MotorWay::ArrivalMessage;
+        if (key != FisherManager::MESSAGE_KEY && !Warung::IsMessageKey(key) && !bike) continue;
         messages.TryRemove(key);
         ++removed;
     }
