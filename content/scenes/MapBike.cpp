@@ -233,7 +233,7 @@ MotorBike* BuildMapBike(const SceneUi& ui, const PlayerRig& rig, const MapBikeSe
     auto* body = g->AddComponent<Rigidbody>();
     body->mass = 150;
     body->drag = 0.1f;
-    body->angularDrag = 4;
+    body->angularDrag = 0.5f;
     body->isKinematic = true;
     // The lean is drawn: pitch and roll stay at 0.
     body->constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;

@@ -124,6 +124,13 @@ TEST_F(BikeMaps, RiddenItRollsOnItsWheelsUprightWithinTopSpeedAndCoastsDown) {
     Input::SetAxis("horizontal", 0.6f);
     float top = 0;
     for (int i = 0; i < 60; ++i) {
+        if (i == 12) {
+            EXPECT_GT(b->Handle->localRotation().EulerAngles().y, 5.f) << "the handlebar turns";
+            EXPECT_NE(b->Root->localRotation().EulerAngles().z, 0.f) << "the body leans, drawn";
+            EXPECT_GT(b->transform()->eulerAngles().y, 275.f)
+                << "steering right turns it from the west toward the north";
+            Input::SetAxis("horizontal", 0);
+        }
         d->Frame();
         top = std::max(top, b->GetComponent<Rigidbody>()->velocity().Magnitude());
         ASSERT_EQ(b->GroundedWheels(), 2) << "frame " << i;
@@ -133,8 +140,6 @@ TEST_F(BikeMaps, RiddenItRollsOnItsWheelsUprightWithinTopSpeedAndCoastsDown) {
     EXPECT_LE(top, b->MaxSpeed + 1e-3f);
     EXPECT_GT(top, b->MaxSpeed - 0.2f);
     EXPECT_NEAR(b->EnginePitch(), 1.f, 0.05f);
-    EXPECT_GT(std::fabs(b->Handle->localRotation().EulerAngles().y - 0), 5.f) << "the handlebar turns";
-    EXPECT_NE(b->Root->localRotation().EulerAngles().z, 0.f) << "the body leans, drawn";
     Input::SetAxis("horizontal", 0);
     Input::SetAxis("vertical", 0);
     const float before = b->ForwardSpeed();

@@ -563,7 +563,9 @@ void MotorBike::FixedUpdate() {
     const float vz = Vector3::Dot(v, fwd);
     const float turn =
         move.x * RotSpeed * std::clamp(vz, -1.f, 1.f) * EvaluateRotCurve(std::fabs(vz / MaxSpeed));
-    body->SetAngularVelocity({0, turn * TurnRate, 0});
+    // The heading is turned here, upright (pitch and roll stay 0); the body only slides and falls.
+    body->SetAngularVelocity({});
+    t->SetRotation(Quaternion::Euler(0, t->eulerAngles().y + turn * TurnRate * dt * 57.29578f, 0));
     const float spin = startSpeed * (move.y >= 0 ? 1.f : -1.f);
     for (const auto& w : Wheels)
         if (Transform* wt = w.Get()) wt->Rotate({spin, 0, 0});

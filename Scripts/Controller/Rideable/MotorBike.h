@@ -8,8 +8,9 @@
 // that holds the body with the wheels on the ground; no wheel contact means free fall, and the
 // upward speed is capped so a bump never throws the bike. Pitch and roll are locked at 0
 // (FreezeRotationX/Z): the lean (up to TurnAngle 15 deg) and the handlebar turn (HandleAngle
-// 30 deg) are drawn on `Root` and `Handle`, not simulated. Turning sets the yaw rate from the
-// steering, the speed and RotCurve (the physics layer has no torque call).
+// 30 deg) are drawn on `Root` and `Handle`, not simulated. Turning is a yaw rate from the
+// steering, the speed and RotCurve, integrated by the bike each step and written upright as
+// the body's rotation (the physics layer has no torque call).
 //
 // A ray ahead (RayPoint, 5 m, layer "MotorWay") finds road exits; the offer for one is made on
 // the next frame only if the bike is still ridden and that exit is still the one ahead.
