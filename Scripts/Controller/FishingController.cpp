@@ -160,7 +160,11 @@ void FishingController::ThrowFishing() {
     FishCatched = false;
     FloaterLanded = false;
     State = FishingState::Throwing;
-    if (Animator* a = Anim.Get()) a->SetTrigger("FishingThrow");
+    if (Animator* a = Anim.Get()) {
+        a->ResetTrigger("Fishing_Pull_Start");
+        a->ResetTrigger("Fishing_Pull_End");
+        a->SetTrigger("FishingThrow");
+    }
     setFloatKinematic(true);
     stopBite();
     if (FishingMenu* m = Menu.Get()) m->ToggleThrowMenu(false);
@@ -184,7 +188,6 @@ void FishingController::Throw() {
         Vector3 dir = (transform()->forward() - transform()->right() * 1.5f + Vector3::up()).Normalized();
         if (Rigidbody* rb = FloaterRB.Get()) rb->SetVelocity(dir * ThrowForce);
     }
-    backToIdlePose();
     stopBite();
     CatchFishRoutine = StartCoroutine(ICatchFish());
     if (FishingMenu* m = Menu.Get()) {
@@ -467,6 +470,10 @@ void FishingController::updateLine() {
     Transform* root = FishingRodRoot.Get();
     if (!line || !f || !tip || !root) return;
     std::vector<Vector3> points;
+    if (GameObject* rod = FishingRod.Get(); rod && !rod->activeSelf()) {
+        line->SetPositions({}); // no line without the rod
+        return;
+    }
     if (State == FishingState::Idle || State == FishingState::Throwing) {
         points = {root->position(), tip->position(), f->position()};
     } else {

@@ -104,6 +104,12 @@ std::shared_ptr<engine::Mesh> clothing(const std::string& name, const Look& l) {
         pair(b, LeftLeg, RightLeg, {0, -0.28f, 0}, 0.075f, 0.26f, S::Shoes);
         break;
     }
+    return b.Build(name);
+}
+
+// The headwear, with the bare skin: the third-person body's alone (in first person it would sit
+// over the eye).
+void hat(B& b, const Look& l) {
     // Hat.
     switch (l.hat_) {
     case Hat::None:
@@ -129,11 +135,11 @@ std::shared_ptr<engine::Mesh> clothing(const std::string& name, const Look& l) {
             .Box(Head, {0.07f, 0.23f, -0.12f}, {0.05f, 0.05f, 0.05f}, S::ShirtTrim);
         break;
     }
-    return b.Build(name);
 }
 
 std::shared_ptr<engine::Mesh> bareSkin(const std::string& name, const Look& l) {
     B b;
+    hat(b, l);
     const float arm = l.broad ? 0.062f : 0.05f;
     if (l.sleeves != Sleeves::Long) {
         pair(b, LeftArm, RightArm, {0, -0.14f, 0}, arm, 0.3f, S::Skin);

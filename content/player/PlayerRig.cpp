@@ -21,6 +21,7 @@
 #include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/UI/EmoteUI.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -99,6 +100,8 @@ Camera* makeCamera(const char* name, Transform* parent) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
+    // The ears go with the eyes: of the rig's views only the active one hears.
+    g->AddComponent<AudioListener>();
     cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 62.f;

@@ -2,6 +2,7 @@
 // a mosque, rice fields in the south-west and trees everywhere. The east road leads back to
 // the pond grounds.
 #include "Scripts/Gameplay/DayNightSystem.h"
+#include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapBike.h"
 #include "content/scenes/MapLooks.h"
@@ -55,6 +56,7 @@ void riceFields(Transform* parent) {
 void BuildKampungScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 34, -70}, {32, 0, 0}, colors::Sky);
+    BuildMapSounds(MapTune::Kampung);
     DayNightSystem* clock = BuildDayNight(
         Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable),
         Backdrop(palette::DarkGrass));

@@ -1,6 +1,7 @@
 // The town: a grid of asphalt streets with pavements, blocks of shops and offices in many
 // colours, a park with trees and street lamps. The west street leads back to the pond grounds.
 #include "Scripts/Gameplay/DayNightSystem.h"
+#include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapBike.h"
 #include "content/scenes/MapLooks.h"
@@ -56,6 +57,7 @@ void lamp(Transform* parent, Vector3 at) {
 void BuildKotaScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 58, -96}, {36, 0, 0}, colors::Sky);
+    BuildMapSounds(MapTune::Kota);
     DayNightSystem* clock = BuildDayNight(
         Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable),
         Backdrop(palette::DarkGrass));

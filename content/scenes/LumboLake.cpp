@@ -23,6 +23,7 @@
 #include "content/scenes/MapPieces.h"
 #include "content/ui/FishingScreen.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/particles/ParticleSystem.h"
@@ -101,7 +102,8 @@ Transform* lakeAndJetty(Transform* root, Transform*& playerSpawn, Transform*& tr
     // Low rails along the deck over the water; the boat's side stays open.
     wall(jetty, "RailWest", jetty->position() + Vector3{-0.9f, 0.5f, len / 2 - 0.2f}, {0.15f, 1, len - 2.5f});
     wall(jetty, "RailEnd", jetty->position() + Vector3{0, 0.5f, len - 1.4f}, {1.8f, 1, 0.15f});
-    playerSpawn = Group("PlayerSpawnPoint", jetty, {0, 0.02f, -2.2f})->transform();
+    // On the deck beside the boat, facing out over the water.
+    playerSpawn = Group("PlayerSpawnPoint", jetty, {0, 0.3f, JettyEnd - MinZ - 1.6f})->transform();
     Transform* mooring =
         Group("Mooring", root, {JettyX + 1.85f, WaterLevel - 0.12f, JettyEnd - 1.2f})->transform();
 
@@ -154,7 +156,9 @@ Camera* boatCamera(const char* name, Transform* parent, Vector3 at, float pitch)
     GameObject* g = Group(name, parent, at, {pitch, 0, 0});
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The player's own views are off while aboard, so the boat's view carries the ears.
+    g->AddComponent<AudioListener>();
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 60.f;
     cam->nearClipPlane = 0.1f;
@@ -250,8 +254,8 @@ void boatControls(Boat* boat, const PlayerRig& rig, BodyInput* input) {
     };
     RectTransform* steering = CreateNode("Steering", controls->transform());
     steering->Stretch();
-    hold(steering->transform(), "Left", "<", {110, 140}, SteerButtonType::Left, {0, 0});
-    hold(steering->transform(), "Right", ">", {250, 140}, SteerButtonType::Right, {0, 0});
+    hold(steering->transform(), "Left", "<", {80, 170}, SteerButtonType::Left, {0, 0});
+    hold(steering->transform(), "Right", ">", {210, 170}, SteerButtonType::Right, {0, 0});
     RectTransform* throttle = CreateNode("Throttle", controls->transform());
     throttle->Stretch();
     hold(throttle->transform(), "Gas", "Maju", {-120, 260}, SteerButtonType::Accelerate, {1, 0});
@@ -287,7 +291,7 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     auto* body = boatObject->AddComponent<Rigidbody>();
     body->mass = 120;
     body->drag = 0.5f;
-    body->angularDrag = 2;
+    body->angularDrag = 0.5f;
     body->isKinematic = true;
     body->constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
     auto* trigger = boatObject->AddComponent<BoxCollider>();
@@ -344,8 +348,9 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     boatControls(boat, rig, input);
 
     // The fishing screen, bound to the doll's controller.
+    // The fishing view reports to the menu manager (the pointer, the controls) but is not one of
+    // its screens: the boat's "TURUN" must stay on the button while the float is out.
     FishingScreen screen = BuildFishingScreen(ui.menus);
-    ui.menuManager->Menus.push_back(screen.menu);
     screen.cast->onClick.AddPersistentListener(fishing, [fishing] { fishing->ThrowFishing(); });
     screen.reel->onClick.AddPersistentListener(fishing, [fishing] { fishing->PullFishing(); });
     Handle<FishingController> fh(fishing);

@@ -22,6 +22,7 @@
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
+#include "content/audio/MapSounds.h"
 #include "content/characters/FisherTemplate.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
@@ -42,6 +43,7 @@
 #include "content/ui/SceneUi.h"
 #include "content/ui/WarungScreen.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
@@ -65,6 +67,8 @@ using P = PrimitiveType;
 void viewCamera(Transform* parent, Vector3 position, Vector3 euler, const char* name) {
     GameObject* g = Group(name, parent, position, euler);
     auto* cam = g->AddComponent<Camera>();
+    // The player is switched off while the screen is open; this view hears instead.
+    g->AddComponent<AudioListener>();
     cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = colors::Sky;
     g->SetActive(false);
@@ -431,6 +435,7 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
+    BuildMapSounds(MapTune::Lumbo);
     DayNightSystem* clock = BuildDayNight(
         Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable),
         Backdrop(palette::DarkGrass));

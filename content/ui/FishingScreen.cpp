@@ -26,7 +26,7 @@ RectTransform* bottomCentre(RectTransform* r, Vector2 at) {
 }
 
 Button* bigButton(const char* name, Transform* parent, const char* label, Vector2 at, Color c) {
-    Button* b = CreateButton(name, RectTransform::Of(parent->gameObject()), label, {260, 84});
+    Button* b = CreateButton(name, RectTransform::Of(parent->gameObject()), label, {220, 80});
     b->GetComponent<Image>()->color = c;
     bottomCentre(b->GetComponent<RectTransform>(), at);
     if (auto* t = b->GetComponentInChildren<Text>()) t->fontSize = 30;
@@ -34,7 +34,7 @@ Button* bigButton(const char* name, Transform* parent, const char* label, Vector
 }
 
 Text* label(const char* name, Transform* parent, const char* text, Vector2 at, int size = 24) {
-    Text* t = CreateText(name, RectTransform::Of(parent->gameObject()), text, size, {700, 40});
+    Text* t = CreateText(name, RectTransform::Of(parent->gameObject()), text, size, {660, 36});
     t->alignment = TextAnchor::MiddleCenter;
     t->raycastTarget = false;
     bottomCentre(t->rectTransform(), at);
@@ -51,8 +51,8 @@ FishingScreen BuildFishingScreen(Transform* menus) {
 
     RectTransform* idle = CreateNode("IdleMenu", root);
     idle->Stretch();
-    out.cast = bigButton("Cast", idle->transform(), "LEMPAR", {0, 150}, {0.15f, 0.55f, 0.75f, 0.95f});
-    label("Key", idle->transform(), "Spasi / klik untuk melempar kail", {0, 95}, 18);
+    out.cast = bigButton("Cast", idle->transform(), "LEMPAR", {0, 262}, {0.15f, 0.55f, 0.75f, 0.95f});
+    label("Key", idle->transform(), "Spasi / klik untuk melempar kail", {0, 205}, 18);
     idle->gameObject()->SetActive(false);
     menu->IdleMenu = idle->gameObject();
 
@@ -60,17 +60,14 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     fish->Stretch();
     RectTransform* waiting = CreateNode("Waiting", fish->transform());
     waiting->Stretch();
-    label("Text", waiting->transform(), "Menunggu ikan menyambar umpan...", {0, 250}, 26);
-    out.reel = bigButton("Reel", waiting->transform(), "TARIK", {0, 150}, {0.55f, 0.4f, 0.2f, 0.95f});
-    label("Key", waiting->transform(), "Spasi untuk menggulung tanpa ikan", {0, 95}, 18);
+    label("Text", waiting->transform(), "Menunggu ikan menyambar umpan...", {0, 330}, 24);
+    out.reel = bigButton("Reel", waiting->transform(), "TARIK", {0, 262}, {0.55f, 0.4f, 0.2f, 0.95f});
+    label("Key", waiting->transform(), "Spasi untuk menggulung tanpa ikan", {0, 205}, 18);
 
     RectTransform* game = CreateNode("PullGame", fish->transform());
     game->Stretch();
-    // A press anywhere on the game counts (the bar, the button, the scene behind).
-    Image* tapArea = CreateImage("TapArea", game, {100, 100}, {0, 0, 0, 0.001f});
-    tapArea->rectTransform()->Stretch();
     Image* bar = CreateImage("PullBar", game, {400, 40}, {0.12f, 0.12f, 0.16f, 0.85f});
-    bottomCentre(bar->rectTransform(), {0, 260});
+    bottomCentre(bar->rectTransform(), {0, 330});
     auto* pulse = bar->gameObject()->AddComponent<TweenAnimation>();
     pulse->type = TweenAnimationType::Scale;
     pulse->from = {1.08f, 1.3f, 1};
@@ -92,9 +89,9 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     Image* timer = CreateImage("Timer", game, {400, 10}, {0.9f, 0.3f, 0.25f, 1});
     timer->type = ImageType::Filled;
     timer->raycastTarget = false;
-    bottomCentre(timer->rectTransform(), {0, 225});
-    label("Hint", game->transform(), "Tarik saat panah di zona kuning, tepat di tengah hijau!", {0, 320}, 24);
-    Text* tapText = label("Tap", game->transform(), "TARIK! (Spasi / klik)", {0, 180}, 30);
+    bottomCentre(timer->rectTransform(), {0, 298});
+    label("Hint", game->transform(), "Tarik saat panah di zona kuning, tepat di tengah hijau!", {0, 380}, 20);
+    Text* tapText = label("Tap", game->transform(), "TARIK! (Spasi / klik)", {0, 250}, 28);
     tapText->color = {1, 0.95f, 0.6f, 1};
     game->gameObject()->SetActive(false);
     fish->gameObject()->SetActive(false);
@@ -105,15 +102,6 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     menu->PullBar = bar->rectTransform();
     menu->PullTimerUI = timer;
     return out;
-}
-
-IndexMap FishingScreenIndexMap() {
-    IndexMap map{"Fishing", {}};
-    map.Add<FishingMenu>("", "Fishing");
-    map.Add("0", "IdleMenu").Add<Button>("0/0", "Cast");
-    map.Add("1", "FishMenu").Add("1/0", "Waiting").Add<Button>("1/0/1", "Reel").Add("1/1", "PullGame");
-    map.Add<Image>("1/1/1", "PullBar").Add<Image>("1/1/1/0", "TargetArea").Add<Image>("1/1/1/1", "Arrow");
-    return map;
 }
 
 } // namespace content

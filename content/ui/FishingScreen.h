@@ -5,8 +5,8 @@
 //     FishMenu             0 "Waiting" (the wait text and "Reel", "TARIK", Space)
 //                          1 "PullGame": "PullBar" (the bar, "TargetArea" with its "Good" centre,
 //                          "Arrow"), "Timer" (the time left, a fill), "Hint", "Tap" ("TARIK!")
-// The scene binds the cast and reel controls to its fishing controller.
-#include "content/ui/IndexMap.h"
+// A press anywhere counts as a pull tap (FishingMenu reads the pointer), so nothing here catches
+// the pointer but the buttons. The scene binds the cast and reel controls to its fishing controller.
 
 namespace engine {
 class Transform;
@@ -25,6 +25,5 @@ struct FishingScreen {
 };
 
 FishingScreen BuildFishingScreen(engine::Transform* menus);
-IndexMap FishingScreenIndexMap();
 
 } // namespace content

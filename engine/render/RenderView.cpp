@@ -47,6 +47,7 @@ bool InView(const Camera& camera, const Bounds& b) {
 }
 
 void CollectView(const Camera& camera, RenderView& view) {
+    World& world = camera.world(); // the camera sees its own world only
     view.camera = &camera;
     view.position = camera.transform()->position();
     view.rotation = camera.transform()->rotation();
@@ -67,7 +68,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     }
 
     view.hasLight = false;
-    if (Light* light = Light::first()) {
+    if (Light* light = Light::first(world)) {
         view.hasLight = true;
         view.lightDirection = light->direction().Normalized();
         view.lightColor = light->color * light->intensity;
@@ -86,7 +87,7 @@ void CollectView(const Camera& camera, RenderView& view) {
 
     // Renderers that belong to a level of detail other than the one chosen stay hidden.
     std::unordered_set<uint32_t> hidden;
-    const auto& groups = LODGroup::enabledSet();
+    const auto& groups = world.registry<LODGroup>();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         LODGroup* g = groups.at(i);
         if (!g) continue;
@@ -103,7 +104,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     }
 
     const Frustum frustum = frustumOf(camera);
-    const auto& meshes = MeshRenderer::enabledSet();
+    const auto& meshes = world.registry<MeshRenderer>();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         MeshRenderer* r = meshes.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
@@ -125,7 +126,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
     // Skinned meshes are posed here, once a frame, in world space.
-    const auto& skinned = SkinnedMeshRenderer::enabledSet();
+    const auto& skinned = world.registry<SkinnedMeshRenderer>();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
         SkinnedMeshRenderer* r = skinned.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
@@ -154,7 +155,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     std::sort(view.transparent.begin(), view.transparent.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
 
-    const auto& lines = LineRenderer::enabledSet();
+    const auto& lines = world.registry<LineRenderer>();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRenderer* r = lines.at(i);
         if (!r || r->positions.size() < 2 || (!hidden.empty() && hidden.count(r->Id().index))) continue;

@@ -632,7 +632,7 @@ void GlRenderer::Draw() {
     info.width = width_;
     info.height = height_;
     info.frame = frame_;
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(world());
     if (camera) {
         camera->aspect = static_cast<float>(width_) / static_cast<float>(height_);
         CollectView(*camera, view_);

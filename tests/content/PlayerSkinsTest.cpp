@@ -82,6 +82,19 @@ TEST_F(Outfits, BothBodiesWearTheSavedOutfitAndAChoiceSurvivesARestart) {
     EXPECT_EQ(worn(skins()->TPBody.Get())[0]->sharedMesh()->name, "Model_Baju_Kebaya_Clothing");
 }
 
+TEST_F(Outfits, OwnedOutfitsFollowTheSaveAtOnceAndSkipUnknownKeys) {
+    PlayerSkinController* s = skins();
+    ASSERT_EQ(s->OwnedSkins.size(), 1u);
+    // A purchase adds the key to the save; the wardrobe's next listing has it, ready to wear.
+    user()->OwnedSkins = {"Default", "BajuHilang", "Kebaya"};
+    s->SyncOwnedSkins();
+    ASSERT_EQ(s->OwnedSkins.size(), 2u);
+    EXPECT_EQ(s->OwnedSkins[0]->Key, "Default");
+    EXPECT_EQ(s->OwnedSkins[1]->Key, "Kebaya");
+    s->SetSkin(s->OwnedSkins[1]);
+    EXPECT_EQ(user()->CurrentSkin, "Kebaya");
+}
+
 TEST_F(Outfits, EveryOutfitDiffersInShapeAndColour) {
     PlayerSkinController* s = skins();
     ASSERT_NE(s, nullptr);

@@ -46,7 +46,8 @@ void Boat::Awake() {
 }
 
 void Boat::Start() {
-    data = Instance::Find<Velkor::Data::UserData>();
+    // The record is looked up at each use: a re-login replaces it.
+    auto* data = Instance::Find<Velkor::Data::UserData>();
     const std::string key = data ? data->CurrentBoat : std::string("Default");
     const BoatSkin* skin = nullptr;
     for (const BoatSkin* s : Skins)
@@ -237,8 +238,23 @@ void Boat::FixedUpdate() {
     body->SetAngularVelocity({0, a >= 0 ? currentXSpeed : -currentXSpeed, 0});
 }
 
+void Boat::offerLeave() {
+    if (auto* im = Instance::Find<InteractionManager>())
+        im->AddInteraction(
+            [h = Handle<Boat>(this)](IInteractable* o) {
+                if (Boat* self = h.Get()) self->Leave(o);
+            },
+            this, "TURUN", true, InteractType::InteractObject);
+}
+
 void Boat::Update() {
     if (!Active) return;
+    // A screen opened aboard takes every offer off the button; "TURUN" comes back once it closes.
+    if (!leaving_)
+        if (auto* im = Instance::Find<InteractionManager>(); im && !im->Has(this)) {
+            auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+            if (!menus || !menus->HasMenuShowed()) offerLeave();
+        }
     const float dt = Time::deltaTime();
     BodyInput* in = m_input.Get();
     const Vector2 look = in ? in->look : Vector2{};
@@ -261,7 +277,7 @@ void Boat::Update() {
 
 void Boat::SyncOwnedSkins() {
     OwnedSkins.clear();
-    if (!data) data = Instance::Find<Velkor::Data::UserData>();
+    auto* data = Instance::Find<Velkor::Data::UserData>();
     if (!data) return;
     for (const std::string& key : data->OwnedBoats)
         for (const BoatSkin* s : Skins)
@@ -306,8 +322,7 @@ void Boat::wear(const BoatSkin* skin, bool save) {
     m->GetChild(1)->gameObject()->AddComponent<BoxCollider>()->size = {1, 1, 1};
     CurrentSkin = skin;
     if (save) {
-        if (!data) data = Instance::Find<Velkor::Data::UserData>();
-        if (data) {
+        if (auto* data = Instance::Find<Velkor::Data::UserData>()) {
             data->CurrentBoat = skin->Key;
             data->Save();
         }

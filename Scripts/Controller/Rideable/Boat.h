@@ -6,8 +6,9 @@
 //
 // Physics (Bullet): a dynamic body while ridden, kinematic while moored. It floats on four
 // buoyancy points under the hull's corners, each a spring against the water's height
-// (WaterLevel) that holds the hull at RestDepth with a vertical damper; linear drag 0.5 and
-// angular drag 2 on the body. Pitch and roll are frozen: the hull stays level and only turns
+// (WaterLevel) that holds the hull at RestDepth with a vertical damper; linear and angular
+// drag 0.5 on the body (the physics layer reads drag as a fraction lost per second, so it
+// must stay below 1). Pitch and roll are frozen: the hull stays level and only turns
 // about y. The hull's collider is a box fitted to the skin model's hull (the physics layer has
 // no convex hulls under bodies); the lake's banks keep it on the water.
 //
@@ -16,7 +17,8 @@
 // any frame rate; reversing inverts it. The orbit camera turns by the look input per frame.
 //
 // Boarding and leaving zero the move input, the steering widget and every held button, so the
-// boat never drives off by itself. "TURUN" with a screen open closes the screen first.
+// boat never drives off by itself. "TURUN" with a screen open closes the screen first; a
+// screen opened aboard takes the offer off the button, and it is offered again once it closes.
 // A saved boat skin key that names nothing is kept as saved; the first skin is shown instead.
 //
 // Transcript: "boat-board", "boat-leave", "boat-skin KEY".
@@ -37,9 +39,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 } // namespace engine
-namespace Velkor::Data {
-class UserData;
-}
 
 class Boat : public engine::Component, public Rivadan::Interaction::IInteractable {
     ENGINE_TYPE(Boat)
@@ -82,7 +81,6 @@ public:
     std::vector<const BoatSkin*> Skins;
     std::vector<const BoatSkin*> OwnedSkins;
     const BoatSkin* CurrentSkin = nullptr;
-    Velkor::Data::UserData* data = nullptr;
     // The steering widget whose output drives m_input (zeroed at boarding and leaving).
     engine::Handle<UIVirtualSteer> Steer;
 
@@ -121,6 +119,7 @@ private:
     engine::Routine IActivateInput();
     engine::Routine ILeave();
     void showView(int index);
+    void offerLeave();
     void zeroInput();
     // Wears the skin; saves its key only when `save`.
     void wear(const BoatSkin* skin, bool save);
