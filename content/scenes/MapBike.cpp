@@ -13,6 +13,7 @@
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/UI/BikeSkinChangeMenu.h"
 #include "Scripts/UI/BoatSkinChangeMenu.h"
+#include "Scripts/UI/FishingMenu.h"
 #include "Scripts/UI/Virtual/UIVirtualSteer.h"
 #include "Scripts/UI/Virtual/UIVirtualSteerButton.h"
 #include "content/data/Catalogue.h"
@@ -216,6 +217,9 @@ void wardrobes(const SceneUi& ui, MotorBike* bike) {
         hudButton(ui, "BoatSkinButton", "Ganti Perahu", -240, [h = Handle<BoatSkinChangeMenu>(boatScreen)] {
             if (h) h->Show();
         });
+    // It gives way with the scene buttons while a line is out.
+    if (auto* fishing = World::Current().FindObjectOfType<FishingMenu>(true); fishing && boat->BoatSkinButton)
+        fishing->DisabledMenus.emplace_back(boat->BoatSkinButton.Get());
 }
 
 } // namespace

@@ -232,8 +232,8 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
         }
         Screen::Reset();
     };
-    // The counters, the scene buttons, TURUN, the camera button and LEMPAR.
-    check("cast", 12, true);
+    // The counters, the eight scene buttons, TURUN, the camera and boat wardrobe buttons and LEMPAR.
+    check("cast", 14, true);
     fishing->ThrowFishing();
     d->Seconds(1.5);
     // Waiting: the scene buttons give way to the reel control.
