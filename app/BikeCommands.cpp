@@ -3,6 +3,7 @@
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/Rideable/MotorBike.h"
 #include "Scripts/Controller/Rideable/MotorWay.h"
+#include "Scripts/Controller/Rideable/Pocong.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Manager/InteractionManager.h"
@@ -107,6 +108,18 @@ void RegisterBikeCommands(SimScript& script, World& world) {
         held->left = seconds;
         Input::SetAxis("horizontal", std::clamp(x, -1.f, 1.f));
         Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
+        return true;
+    });
+    script.Register("ghost-chance", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+        float p;
+        MotorBike* bike = findBike(world);
+        Pocong* ghost = bike ? bike->Ghost.Get() : nullptr;
+        if (!ParseArg(a[0], p) || p < 0 || p > 1 || !ghost) {
+            error = ghost ? "ghost-chance needs a share from 0 to 1" : "no ghost on this map";
+            return false;
+        }
+        ghost->ShowPercentage = p;
+        Transcript::Write("ghost-chance " + a[0]);
         return true;
     });
     script.Register("take-exit", 0, [&world](const std::vector<std::string>&, std::string& error) {

@@ -6,6 +6,7 @@
 //   bike-off                presses "Turun" on the interaction button
 //   ride THROTTLE STEER S   holds the throttle (W/S) and steering (A/D) keys for S seconds
 //   take-exit               presses the road exit's map name on the interaction button
+//   ghost-chance P          the night ghost's chance per ride on this map (0.1 as built)
 #include "SimScript.h"
 #include "StateHash.h"
 

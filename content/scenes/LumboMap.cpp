@@ -489,7 +489,7 @@ void BuildLumboScene() {
                   -90,
                   {{"ExitToKampung", {-54, 0, -36}, -90, "Kampung", "Points/ArriveFromLumbo"},
                    {"ExitToKota", {54, 0, -36}, 90, "Kota", "Points/ArriveFromLumbo"}},
-                  {-30, 0, -40.5f},
+                  {-28, 0, -39.2f},
                   0});
     BuildRain(ui, rig);
 }
