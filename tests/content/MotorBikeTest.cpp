@@ -334,9 +334,18 @@ TEST_F(BikeMaps, TheGhostShowsOnlyAtNightAndOnlyWhileRiding) {
     const int midnight = count(0.5f, 1000);
     EXPECT_GT(midnight, 60);
     EXPECT_LT(midnight, 140) << "about one ride in ten";
-    // It vanishes by itself after 10 to 30 s.
+    // Only while riding: a parked bike at midnight shows nothing; riding away shows it, getting
+    // off hides it.
     clock->CurrentHour = 0.5f;
     ghost->ShowPercentage = 1;
+    d->Frames(20);
+    EXPECT_FALSE(ghost->Visual->activeSelf());
+    ride();
+    EXPECT_TRUE(ghost->Visual->activeSelf());
+    b->Leave(nullptr);
+    ASSERT_FALSE(b->Rided);
+    EXPECT_FALSE(ghost->Visual->activeSelf());
+    // It vanishes by itself after 10 to 30 s.
     ghost->Show();
     ASSERT_TRUE(ghost->Visual->activeSelf());
     EXPECT_GE(ghost->ShowTime, 10.f);
