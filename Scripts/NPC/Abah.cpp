@@ -37,7 +37,8 @@ void Abah::Start() {
     auto* other = Instance::Find<OtherData>();
     const bool bike = other && std::find(other->UnlockedFeatures.begin(), other->UnlockedFeatures.end(),
                                          "Bike") != other->UnlockedFeatures.end();
-    if (engine::GameObject* b = BikeObject.Get()) b->SetActive(bike);
+    // The motorbike applies its own rules at its start (one left on another map stays there).
+    if (engine::GameObject* b = BikeObject.Get(); b && !b->GetComponent<MotorBike>()) b->SetActive(bike);
 }
 
 bool Abah::ExtraAction(const std::string& word) {

@@ -11,6 +11,7 @@
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "Scripts/Manager/InteractionManager.h"
+#include "Scripts/NPC/Abah.h"
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -237,6 +238,10 @@ TEST_F(BikeMaps, TakingAnExitFreezesTheRideAndArrivesRidingAtTheMatchingEndWithT
     const Vector3 left = bike()->transform()->position();
     load("Lumbo");
     EXPECT_FALSE(bike()->gameObject()->activeSelf()) << "the bike stays on the map it was left on";
+    // Abah's unlock at his mission's end follows the same rule.
+    d->world().FindObjectOfType<Abah>(true)->OnAction("Enable_Motor");
+    d->Frames(3);
+    EXPECT_FALSE(bike()->gameObject()->activeSelf());
     load("Kampung");
     ASSERT_TRUE(bike()->gameObject()->activeSelf());
     EXPECT_LT(Vector3::Distance(bike()->transform()->position(), left), 0.2f);
