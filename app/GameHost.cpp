@@ -13,9 +13,12 @@
 
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "PassCommands.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "ThiefCommands.h"
+#include "TraderCommands.h"
 #include "VillagerCommands.h"
 #include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
@@ -154,6 +157,9 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterBoatCommands(script, *world_);
     RegisterBikeCommands(script, *world_);
     RegisterVillagerCommands(script);
+    RegisterTraderCommands(script);
+    RegisterThiefCommands(script);
+    RegisterPassCommands(script);
     script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -177,6 +183,9 @@ std::string GameHost::StateHashHex() {
     HashBoatAndOutfit(h);
     HashBike(h);
     HashVillagers(h);
+    HashTraders(h);
+    HashThiefAndWalkers(h);
+    HashPass(h);
     return h.Hex();
 }
 

@@ -268,6 +268,20 @@ void pecelLele(IconCanvas& c) {
     }
 }
 
+// Three skewers of chicken satay on a banana leaf with peanut sauce.
+void sateAyam(IconCanvas& c) {
+    part(c, Ellipse({32, 44}, {29, 13}, -6), Hex(0x5aa53e), 1.2f);
+    part(c, Ellipse({44, 47}, {9, 4.5f}), Paint(Hex(0xb5702a), Hex(0x7a4414)), 1.f);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 26.f + i * 7.f;
+        part(c, Stroke({{6, y + 6}, {58, y - 6}}, 1.4f), Hex(0xd9b27a), 0.8f);
+        for (int k = 0; k < 4; ++k) {
+            const V p{18.f + k * 7.f, y + 2.2f - k * 1.6f};
+            part(c, Box(p - V{3, 2.6f}, p + V{3, 2.6f}, 1.2f), Paint(Hex(0xc2702a), Hex(0x7a3a14)), 0.8f);
+        }
+    }
+}
+
 void pisangGoreng(IconCanvas& c) {
     part(c, Ellipse({32, 44}, {29, 14}, -6), Hex(0x5aa53e), 1.2f);
     c.Fill(Stroke({{6, 47}, {58, 41}}, 1.2f), Hex(0x3b7d2a));
@@ -429,6 +443,26 @@ void padlock(IconCanvas& c) {
     part(c, Box({14, 29}, {50, 58}, 5), Paint(Hex(0xffd45a), Hex(0xd3921a)), 1.6f);
     c.Fill(Circle({32, 40}, 4), Hex(0x3a2a10));
     c.Fill(Polygon({{29.5f, 41}, {34.5f, 41}, {33.5f, 50}, {30.5f, 50}}), Hex(0x3a2a10));
+}
+
+// A wrapped gift: a red box with a yellow ribbon and bow.
+void wrappedGift(IconCanvas& c) {
+    part(c, Box({12, 28}, {52, 56}, 3), Paint(Hex(0xf05a4a), Hex(0xb82e2e)));
+    part(c, Box({9, 20}, {55, 30}, 3), Paint(Hex(0xff7a66), Hex(0xd8443a)));
+    c.Fill(Box({28, 20}, {36, 56}), Hex(0xffd45a));
+    part(c, Ellipse({24, 15}, {8, 5}, -25), Hex(0xffd45a), 1.4f);
+    part(c, Ellipse({40, 15}, {8, 5}, 25), Hex(0xffd45a), 1.4f);
+    part(c, Circle({32, 18}, 4), Hex(0xffe07a), 1.2f);
+}
+
+// A block of flats: two floors of lit windows and a door.
+void apartmentBlock(IconCanvas& c) {
+    part(c, Box({12, 14}, {52, 58}, 2), Paint(Hex(0xe8c89a), Hex(0xc89a6a)), 1.6f);
+    part(c, Polygon({{8, 16}, {32, 4}, {56, 16}}), Hex(0xc8503a), 1.6f);
+    for (float y : {20.f, 33.f})
+        for (float x : {17.f, 36.f})
+            c.Fill(Box({x, y}, {x + 11, y + 8}, 1), Hex(0xffd77a));
+    c.Fill(Box({27, 45}, {37, 58}, 1), Hex(0x5a3a20));
 }
 
 // ---- litter --------------------------------------------------------------------------------
@@ -984,6 +1018,7 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
         m["Icon_SotoAyam"] = sotoAyam;
         m["Icon_PecelLele"] = pecelLele;
         m["Icon_PisangGoreng"] = pisangGoreng;
+        m["Icon_SateAyam"] = sateAyam;
         m["Icon_KopiHitam"] = kopiHitam;
         m["Icon_EsTeh"] = esTeh;
         m["Icon_AirMineral"] = airMineral;
@@ -1003,6 +1038,8 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
         m["Icon_Dompet"] = wallet;
         m["Icon_KunciGudang"] = key;
         m["Icon_Lock"] = padlock;
+        m["Icon_Kado"] = wrappedGift;
+        m["Icon_Apartemen"] = apartmentBlock;
         m["Icon_SampahBotol"] = litterBottle;
         m["Icon_SampahKaleng"] = litterCan;
         m["Icon_SandalJepit"] = flipFlop;

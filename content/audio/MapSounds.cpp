@@ -280,6 +280,10 @@ void follow(engine::GameObject* g, engine::AudioSource* source, GameSound::Sound
 void PrepareMapSounds() {
     static constexpr const char* names[] = {"Music_Lumbo", "Music_Kampung", "Music_Kota", "Ambience_Birds",
                                             "Ambience_Water"};
+    // The tunes' specs must outlive the worker: made before the future, they are destroyed after
+    // it at exit, and the future's destruction waits for the worker.
+    for (MapTune tune : {MapTune::Lumbo, MapTune::Kampung, MapTune::Kota})
+        specOf(tune);
     if (pending().valid() || std::all_of(std::begin(names), std::end(names), ready)) return;
     pending() = std::async(std::launch::async, [] {
         std::vector<AudioClip> clips;

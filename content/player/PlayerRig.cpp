@@ -156,6 +156,7 @@ PlayerRig PlacePlayerRigAtPoints(const SceneUi& ui) {
 const Template& RockTemplate() {
     static const Template t{"Rock", [](Transform* parent) {
                                 GameObject* g = CreatePrimitive(PrimitiveType::Sphere, "Rock", parent);
+                                g->SetTag("ThrowedRock"); // what the fish thief tests
                                 g->transform()->SetLocalScale({0.16f, 0.16f, 0.16f});
                                 g->GetComponent<MeshRenderer>()->material().SetColor({0.45f, 0.43f, 0.4f, 1});
                                 g->AddComponent<SphereCollider>()->radius = 0.5f;

@@ -5,7 +5,10 @@
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/MapBike.h"
+#include "content/scenes/Apartments.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLooks.h"
+#include "content/scenes/MapLife.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -80,6 +83,7 @@ void BuildKampungScene() {
     Fence("YardFence1", yards, {44, 0, -16}, {58, 0, -16});
     mosque(Group("Masjid", nullptr)->transform(), {25, 0, 16});
     riceFields(Group("Fields", nullptr)->transform());
+    BuildKampungApartments();
     // Over the mosque's door.
     BuildWallClock("WallClock", nullptr, {25, 3.9f, 10.9f}, 0.f, clock);
     Transform* lamps = Group("Lamps", nullptr)->transform();
@@ -95,6 +99,18 @@ void BuildKampungScene() {
              4.5f);
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
+    BuildKampungLife(ui);
+    BuildGiftBoxes(1,
+                   {{-45, 0, 5},
+                    {-20, 0, -5},
+                    {12, 0, -5},
+                    {35, 0, -5},
+                    {48, 0, 5},
+                    {-30, 0, -18},
+                    {0, 0, 20},
+                    {0, 0, -20},
+                    {-8, 0, 5}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     Group("ArriveFromLumbo", points, {48, 0, -1.5f}, {0, -90, 0});
     Group("ArriveFromKota", points, {-48, 0, 1.5f}, {0, 90, 0});
     PlayerRig rig = PlacePlayerRigAtPoints(ui);

@@ -27,11 +27,14 @@
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
 #include "content/scenes/MapBike.h"
+#include "content/scenes/MapLife.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
@@ -480,7 +483,11 @@ void BuildLumboScene() {
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
+    BuildGiftBoxes(0, {{-4, 0, -22}, {8, 0, -20}, {-30, 0, -22}, {20, 0, -24}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildLumboVillagers(ui);
+    BuildLumboTraders(ui);
+    BuildLumboLife(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
     BuildMapBike(ui, rig,
