@@ -13,7 +13,8 @@ int Clear(Rivadan::Gameplay::CrossSceneMessage& messages) {
     int removed = 0;
     for (const std::string& key : messages.Messages()) {
         const bool bike = key == "RideMotor" || key == "MotorPosition" || key == MotorWay::ArrivalMessage;
-        if (key != FisherManager::MESSAGE_KEY && !Warung::IsMessageKey(key) && !bike) continue;
+        const bool gifts = key.rfind("GiftSpawn", 0) == 0; // the boxes lying on each map
+        if (key != FisherManager::MESSAGE_KEY && !Warung::IsMessageKey(key) && !bike && !gifts) continue;
         messages.TryRemove(key);
         ++removed;
     }

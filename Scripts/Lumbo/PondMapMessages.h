@@ -5,7 +5,8 @@
 // replaced from elsewhere (a re-login that takes the cloud data) they must go, or fishers and
 // cooks of the old state come back into ponds and stalls the new data does not have. The
 // motorbike's carried pose, riding flag and arrival point ("MotorPosition", "RideMotor",
-// "MotorWayArrival") go too, so the player does not arrive riding into the cloud state.
+// "MotorWayArrival") go too, so the player does not arrive riding into the cloud state, and
+// the gift boxes lying on each map ("GiftSpawn<map>").
 // "TerpalTime" stays: it is only the moment the map was left, and the tanks read their fry from
 // the records whatever they are.
 namespace Rivadan::Gameplay {

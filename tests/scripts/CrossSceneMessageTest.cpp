@@ -49,13 +49,14 @@ TEST(CrossSceneMessage, SurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {
     EXPECT_FALSE(*first->GetMessageAs<Handle<GameObject>>("Fishers"));
 }
 
-TEST(CrossSceneMessage, TakingTheCloudDataDropsTheBikesCarriedPoseAndRidingFlag) {
+TEST(CrossSceneMessage, TakingTheCloudDataDropsTheBikesCarriedPoseRidingFlagAndTheGiftBoxes) {
     HeadlessDriver d;
     auto* m = GameObject::Create("Messages")->AddComponent<CrossSceneMessage>();
     m->Send("RideMotor");
     m->Send("MotorPosition", 1);
     m->Send("MotorWayArrival", std::string("Points/ArriveFromLumbo"));
+    m->Send("GiftSpawn1", std::vector<int>{2, 5});
     m->Send("TerpalTime", 3.f);
-    EXPECT_EQ(PondMapMessages::Clear(*m), 3);
+    EXPECT_EQ(PondMapMessages::Clear(*m), 4);
     EXPECT_EQ(m->Messages(), std::vector<std::string>{"TerpalTime"});
 }
