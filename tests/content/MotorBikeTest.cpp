@@ -362,8 +362,14 @@ TEST_F(BikeMaps, TheGhostShowsOnlyAtNightAndOnlyWhileRiding) {
 TEST_F(BikeMaps, SkinsRebuildFromPartsAndOnlyARealChangeRaisesTheMissionEvent) {
     ASSERT_FALSE(HasFatalFailure());
     int raised = 0;
-    [[maybe_unused]] const auto sub = Velkor::Gameplay::Missions::MissionManager::OnEventRegistered.Add(
+    using Velkor::Gameplay::Missions::MissionManager;
+    const auto sub = MissionManager::OnEventRegistered.Add(
         [&](const std::string& key) { raised += key == "Motor_ChangeSkin" ? 1 : 0; });
+    // A static event: the listener goes with this test.
+    struct Unsubscribe {
+        engine::Subscription s;
+        ~Unsubscribe() { MissionManager::OnEventRegistered.Remove(s); }
+    } unsubscribe{sub};
     unlock();
     MotorBike* b = bike();
     ASSERT_NE(b->CurrentSkin, nullptr);
