@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BikeCommands.h"
 #include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
@@ -155,6 +156,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterFisherCommands(script);
     RegisterWorldCommands(script, *world_);
     RegisterBoatCommands(script, *world_);
+    RegisterBikeCommands(script, *world_);
     RegisterVillagerCommands(script);
     RegisterTraderCommands(script);
     RegisterThiefCommands(script);
@@ -182,6 +184,7 @@ std::string GameHost::StateHashHex() {
     HashFishers(h);
     HashWorld(h);
     HashBoatAndOutfit(h);
+    HashBike(h);
     HashVillagers(h);
     HashTraders(h);
     HashThiefAndWalkers(h);

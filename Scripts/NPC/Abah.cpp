@@ -1,6 +1,7 @@
 #include "Scripts/NPC/Abah.h"
 
 #include "Scripts/Controller/PlayerAttackController.h"
+#include "Scripts/Controller/Rideable/MotorBike.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,8 @@ void Abah::Start() {
     auto* other = Instance::Find<OtherData>();
     const bool bike = other && std::find(other->UnlockedFeatures.begin(), other->UnlockedFeatures.end(),
                                          "Bike") != other->UnlockedFeatures.end();
-    if (engine::GameObject* b = BikeObject.Get()) b->SetActive(bike);
+    // The motorbike applies its own rules at its start (one left on another map stays there).
+    if (engine::GameObject* b = BikeObject.Get(); b && !b->GetComponent<MotorBike>()) b->SetActive(bike);
 }
 
 bool Abah::ExtraAction(const std::string& word) {
@@ -50,11 +52,16 @@ bool Abah::ExtraAction(const std::string& word) {
         return true;
     }
     if (word == "Enable_Motor") {
-        // The bike itself comes with the road exits; for now the unlock is kept.
         addOnce(&OtherData::UnlockedFeatures, "Bike");
         engine::Handle<engine::GameObject> bike = BikeObject;
         Delay::NextFrame(this, [bike] {
-            if (engine::GameObject* b = bike.Get()) b->SetActive(true);
+            engine::GameObject* b = bike.Get();
+            if (!b) return;
+            // The bike's own rules: one left on another map stays there.
+            if (auto* motor = b->GetComponent<MotorBike>())
+                motor->ApplyShowRules();
+            else
+                b->SetActive(true);
         });
         return true;
     }

@@ -79,6 +79,8 @@ std::shared_ptr<AnimatorController> build() {
         st.AddTransition("Idle").When(Mode::IfNot, "Sit").Fade(0.3f);
         st.AddTransition("Mancing_Throw").When(Mode::If, "FishingThrow").Fade(0.2f);
     }
+    // On the motorbike's seat.
+    base.AddState("Sit_Motor", clips.Find("Sit"));
     base.AddState("Mancing_Idle", clips.Find("Mancing_Wait"))
         .AddTransition("Mancing_Throw")
         .When(Mode::If, "FishingThrow")

@@ -1,6 +1,7 @@
 #include "content/data/ItemModels.h"
 
 #include "content/characters/PlayerOutfits.h"
+#include "content/data/BikeModels.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -139,11 +140,6 @@ Model tarp(Color c) {
              {PrimitiveType::Cube, {0, h + 0.04f, -s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood},
              {PrimitiveType::Cube, {0, h + 0.04f, s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood}}};
 }
-Model bike(Color c) {
-    return {{{PrimitiveType::Cube, {0, 0.6f, 0}, {0.3f, 0.4f, 1.5f}, c},
-             {PrimitiveType::Cylinder, {0, 0.3f, 0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)},
-             {PrimitiveType::Cylinder, {0, 0.3f, -0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)}}};
-}
 // A wooden rowing boat: child 0 the bench, child 1 the hull (a unit box scaled, which the boat
 // fits its collider to), then the gunwales, the bow, the stern board and a stripe.
 Model boat(Color hull, Color trim) {
@@ -191,9 +187,6 @@ const std::map<std::string, Model>& models() {
         {"Model_Warung_Bambu", building({0.75f, 0.7f, 0.35f, 1}, {0.6f, 0.5f, 0.25f, 1}, 3)},
         {"Model_Terpal_Default", tarp({0.25f, 0.35f, 0.75f, 1})},
         {"Model_Terpal_Biru", tarp({0.1f, 0.55f, 0.85f, 1})},
-        {"Model_Motor_Default", bike({0.2f, 0.2f, 0.7f, 1})},
-        {"Model_Motor_Bebek", bike({0.85f, 0.2f, 0.2f, 1})},
-        {"Model_Motor_Trail", bike({0.2f, 0.7f, 0.25f, 1})},
         {"Model_Perahu_Default", boat({0.6f, 0.42f, 0.22f, 1}, {0.92f, 0.9f, 0.82f, 1})},
         {"Model_Perahu_Nelayan", boat({0.2f, 0.5f, 0.75f, 1}, {0.85f, 0.2f, 0.18f, 1})},
     };
@@ -204,7 +197,10 @@ const std::map<std::string, Model>& models() {
 
 engine::Template ItemModel(const std::string& name) {
     auto it = models().find(name);
-    if (it == models().end()) return PlayerOutfitTemplate(name);
+    if (it == models().end()) {
+        if (engine::Template bike = BikeModel(name)) return bike;
+        return PlayerOutfitTemplate(name);
+    }
     const Model* model = &it->second;
     return {name, [name, model](engine::Transform* parent) {
                 auto* root = engine::GameObject::Create(name);
@@ -235,6 +231,8 @@ std::vector<std::string> ItemModelNames() {
     for (const auto& [name, model] : models())
         names.push_back(name);
     for (const std::string& name : PlayerOutfitNames())
+        names.push_back(name);
+    for (const std::string& name : BikeModelNames())
         names.push_back(name);
     return names;
 }

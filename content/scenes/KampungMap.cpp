@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/Apartments.h"
 #include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLife.h"
@@ -68,7 +69,6 @@ void BuildKampungScene() {
     Transform* r = Group("Roads", nullptr)->transform();
     Strip("VillageRoad", r, {0, 0, 0}, {120, 6}, palette::Dirt, 0.02f);
     Strip("CrossRoad", r, {0, 0, 0}, {6, 120}, palette::Dirt, 0.025f);
-    Group("ExitToLumbo", r, {58, 0, 0}, {0, 90, 0});
 
     Transform* houses = Group("Houses", nullptr)->transform();
     int n = 0;
@@ -114,7 +114,18 @@ void BuildKampungScene() {
                     {0, 0, -20},
                     {-8, 0, 5}},
                    ui.menus->Find("SceneButtons/EndYearPassButton"));
-    BuildRain(ui, PlacePlayerRigAtPoints(ui));
+    Group("ArriveFromLumbo", points, {48, 0, -1.5f}, {0, -90, 0});
+    Group("ArriveFromKota", points, {-48, 0, 1.5f}, {0, 90, 0});
+    PlayerRig rig = PlacePlayerRigAtPoints(ui);
+    BuildMapBike(ui, rig,
+                 {GameMap::Kampung,
+                  {46, 0, 2},
+                  -90,
+                  {{"ExitToLumbo", {58, 0, 0}, 90, "Lumbo", "Points/KampungSpawnPos"},
+                   {"ExitToKota", {-58, 0, 0}, -90, "Kota", "Points/ArriveFromKampung"}},
+                  {-28, 0, -4.5f},
+                  0});
+    BuildRain(ui, rig);
 }
 
 } // namespace content

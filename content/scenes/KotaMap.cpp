@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/Apartments.h"
 #include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLife.h"
@@ -78,7 +79,6 @@ void BuildKotaScene() {
             Piece(P::Cube, "Line", r, {c, 0.045f, u}, {0.2f, 0.01f, 3}, palette::RoadLine, Nav::None, false);
         }
     }
-    Group("ExitToLumbo", r, {-58, 0, 0}, {0, -90, 0});
 
     Transform* blocks = Group("Buildings", nullptr)->transform();
     Transform* lamps = Group("Lamps", nullptr)->transform();
@@ -128,7 +128,18 @@ void BuildKotaScene() {
                     {22, 0, -22},
                     {30, 0, 20}},
                    ui.menus->Find("SceneButtons/EndYearPassButton"));
-    BuildRain(ui, PlacePlayerRigAtPoints(ui));
+    Group("ArriveFromLumbo", points, {-48, 0, -2}, {0, 90, 0});
+    Group("ArriveFromKampung", points, {48, 0, 2}, {0, -90, 0});
+    PlayerRig rig = PlacePlayerRigAtPoints(ui);
+    BuildMapBike(ui, rig,
+                 {GameMap::Kota,
+                  {-46, 0, 1.5f},
+                  90,
+                  {{"ExitToLumbo", {-58, 0, 0}, -90, "Lumbo", "Points/KotaSpawnPos"},
+                   {"ExitToKampung", {58, 0, 0}, 90, "Kampung", "Points/ArriveFromKota"}},
+                  {20, 0, -5.5f},
+                  180});
+    BuildRain(ui, rig);
 }
 
 } // namespace content

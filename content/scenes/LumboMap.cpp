@@ -32,6 +32,7 @@
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/MapLife.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
@@ -492,6 +493,14 @@ void BuildLumboScene() {
     BuildLumboLife(ui);
     PlayerRig rig = PlacePlayerRigAtPoints(ui);
     BuildLumboLake(ui, rig);
+    BuildMapBike(ui, rig,
+                 {GameMap::Lumbo,
+                  {-5, 0, -33.5f},
+                  -90,
+                  {{"ExitToKampung", {-54, 0, -36}, -90, "Kampung", "Points/ArriveFromLumbo"},
+                   {"ExitToKota", {54, 0, -36}, 90, "Kota", "Points/ArriveFromLumbo"}},
+                  {-28, 0, -39.2f},
+                  0});
     BuildRain(ui, rig);
 }
 

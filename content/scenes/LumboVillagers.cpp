@@ -187,7 +187,6 @@ void BuildLumboVillagers(SceneUi&) {
     // The old bike Abah shows off while he asks for coconuts, and the one he lends, parked by his
     // house (ridden once the road exits exist).
     abah->BikeDoll = bikeProp("AbahBikeDoll", {-9.5f, 0, -27.5f}, 60);
-    abah->BikeObject = bikeProp("AbahBike", {-42.5f, 0, -18.5f}, 120);
     villager<Adik>(
         root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {12, 0, 17.5f}, 180,
         "Adik_Default",

@@ -13,6 +13,7 @@
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/OtherMenu.h"
+#include "Scripts/UI/PlayerSkinChangeMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/WelcomeMenu.h"
 #include "content/data/Catalogue.h"
@@ -24,6 +25,7 @@
 #include "content/ui/OtherScreen.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
+#include "content/ui/WardrobeScreens.h"
 #include "content/ui/WelcomeScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -141,7 +143,11 @@ void BuildMapContent(SceneUi& ui) {
     sceneButton(ui, "EndYearPassButton", "Hadiah", [h = engine::Handle<EndYearPassMenu>(passMenu)] {
         if (h) h->Show();
     });
-
+    PlayerSkinChangeMenu* outfits = BuildPlayerSkinChangeScreen(ui.menus);
+    ui.menuManager->Menus.push_back(outfits);
+    sceneButton(ui, "WardrobeButton", "Lemari", [h = engine::Handle<PlayerSkinChangeMenu>(outfits)] {
+        if (h) h->Show();
+    });
     // Under every other screen (just above the scene buttons), so a screen opened while the
     // welcome is up lies over it; it decides on its own whether to show.
     WelcomeMenu* welcome = BuildWelcomeScreen(ui.menus);

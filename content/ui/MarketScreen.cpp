@@ -98,7 +98,9 @@ IndexMap MarketMoneySlotIndexMap() {
 MarketMenu* BuildMarketScreen(engine::Transform* menus, const engine::AssetDatabase& db) {
     auto* market = AddScreen<MarketMenu>(menus, "Market");
     market->PlayerSkins = db.All<PlayerSkin>();
-    market->BikeSkins = db.All<BikeSkin>();
+    // The restored bike is Abah's gift, never on sale.
+    for (const BikeSkin* s : db.All<BikeSkin>())
+        if (s->Key != "Default_Fix") market->BikeSkins.push_back(s);
     market->Moneys = db.All<MoneyProduct>();
     market->SkinSlotPrefab = MarketSkinSlotTemplate();
     market->BikeSlotPrefab = MarketSkinSlotTemplate();

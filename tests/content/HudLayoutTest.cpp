@@ -12,12 +12,15 @@
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/Storage/Inventory.h"
+#include "Scripts/UI/BikeSkinChangeMenu.h"
+#include "Scripts/UI/BoatSkinChangeMenu.h"
 #include "Scripts/UI/FishShopMenu.h"
 #include "Scripts/UI/FishingMenu.h"
 #include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OtherMenu.h"
+#include "Scripts/UI/PlayerSkinChangeMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "Scripts/UI/Virtual/UIVirtualSteerButton.h"
@@ -143,9 +146,9 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             std::string names;
             for (const Control& c : all)
                 names += c.path + "\n";
-            // The eight scene buttons, the two counters and the interaction button; on touch also
+            // The nine scene buttons, the two counters and the interaction button; on touch also
             // the joystick and the jump, sprint, view and throw buttons.
-            EXPECT_EQ(all.size(), touch ? 16u : 11u) << names;
+            EXPECT_EQ(all.size(), touch ? 17u : 12u) << names;
             expectLaidOut(all, size.w, size.h);
         }
         Screen::Reset();
@@ -183,6 +186,9 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
         {"AquariumScreen", [&w] { w.FindObjectOfType<Aquarium>()->Interact(); }},
         {"LoketScreen", [&w] { w.FindObjectOfType<Loket>()->Interact(); }},
+        {"OutfitWardrobe", [&w] { w.FindObjectOfType<PlayerSkinChangeMenu>(true)->Show(); }},
+        {"BikeWardrobe", [&w] { w.FindObjectOfType<BikeSkinChangeMenu>(true)->Show(); }},
+        {"BoatWardrobe", [&w] { w.FindObjectOfType<BoatSkinChangeMenu>(true)->Show(); }},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
@@ -228,8 +234,8 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
         }
         Screen::Reset();
     };
-    // The counters, the eight scene buttons, TURUN, the camera button and LEMPAR.
-    check("cast", 13, true);
+    // The counters, the nine scene buttons, TURUN, the camera and boat wardrobe buttons and LEMPAR.
+    check("cast", 15, true);
     fishing->ThrowFishing();
     d->Seconds(1.5);
     // Waiting: the scene buttons give way to the reel control.

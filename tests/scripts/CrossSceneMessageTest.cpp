@@ -1,4 +1,5 @@
 #include "Scripts/Gameplay/CrossSceneMessage.h"
+#include "Scripts/Lumbo/PondMapMessages.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "framework/instance/Instance.h"
 
@@ -46,4 +47,16 @@ TEST(CrossSceneMessage, SurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {
     EXPECT_TRUE(*first->GetMessageAs<bool>("LumboPos"));
     // A live object carried in a message reads as gone once its scene has destroyed it.
     EXPECT_FALSE(*first->GetMessageAs<Handle<GameObject>>("Fishers"));
+}
+
+TEST(CrossSceneMessage, TakingTheCloudDataDropsTheBikesCarriedPoseRidingFlagAndTheGiftBoxes) {
+    HeadlessDriver d;
+    auto* m = GameObject::Create("Messages")->AddComponent<CrossSceneMessage>();
+    m->Send("RideMotor");
+    m->Send("MotorPosition", 1);
+    m->Send("MotorWayArrival", std::string("Points/ArriveFromLumbo"));
+    m->Send("GiftSpawn1", std::vector<int>{2, 5});
+    m->Send("TerpalTime", 3.f);
+    EXPECT_EQ(PondMapMessages::Clear(*m), 4);
+    EXPECT_EQ(m->Messages(), std::vector<std::string>{"TerpalTime"});
 }
