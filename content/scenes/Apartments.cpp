@@ -29,7 +29,6 @@ constexpr float Wall = 0.2f;
 
 const Color Floorboards{0.66f, 0.48f, 0.30f, 1};
 const Color RoomWalls{0.95f, 0.90f, 0.80f, 1};
-const Color Blanket{0.36f, 0.55f, 0.78f, 1};
 const Color Curtain{0.86f, 0.42f, 0.36f, 1};
 const Color Rug{0.62f, 0.28f, 0.30f, 1};
 
