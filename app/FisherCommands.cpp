@@ -54,7 +54,7 @@ std::string describe(const Fisher& f) {
 } // namespace
 
 void RegisterFisherCommands(SimScript& script) {
-    script.Register("fisher-food-rate", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("fisher-food-rate", "CHANCE", [](const std::vector<std::string>& a, std::string& error) {
         float rate = -1.f;
         if (!ParseArg(a[0], rate) || rate < 0.f || rate > 1.f) {
             error = "'" + a[0] + "' is not a chance from 0 to 1";
@@ -71,7 +71,7 @@ void RegisterFisherCommands(SimScript& script) {
         engine::Transcript::Write("fisher-food-rate " + a[0]);
         return true;
     });
-    script.Register("fisher-foods", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("fisher-foods", "FOODKEY...", [](const std::vector<std::string>& a, std::string& error) {
         auto* fm = Instance::Find<FisherManager>();
         if (!fm) {
             error = "no fishers in this scene";
@@ -96,7 +96,7 @@ void RegisterFisherCommands(SimScript& script) {
         engine::Transcript::Write(line);
         return true;
     });
-    script.Register("fisher-show", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("fisher-show", "", [](const std::vector<std::string>&, std::string&) {
         for (const Fisher* f : fishers()) {
             const engine::Vector3 p = f->transform()->position();
             char at[64];
@@ -105,7 +105,7 @@ void RegisterFisherCommands(SimScript& script) {
         }
         return true;
     });
-    script.Register("fisher-serve", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("fisher-serve", "FISHER", [](const std::vector<std::string>& a, std::string& error) {
         engine::Transcript::Write("fisher-serve-cmd " + a[0]);
         Fisher* target = nullptr;
         for (Fisher* f : fishers())

@@ -111,9 +111,9 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     const InventoryItem* pellet = db.Find<InventoryItem>("Pelet");
     const InventoryItem* premium = db.Find<InventoryItem>("PeletPremium");
     if (!pellet || !premium) engine::Log::Error("FishShop: the pellet items are not in the catalogue");
-    shop->Foods = {{"Pelet Kecil", 5000, 10, "Icon_Pelet", pellet},
-                   {"Pelet Besar", 20000, 50, "Icon_Pelet", pellet},
-                   {"Pelet Premium", 15000, 10, "Icon_PeletPremium", premium}};
+    shop->Foods = {{"Pelet Kecil", 1000, 10, "Icon_Pelet", pellet},
+                   {"Pelet Besar", 4000, 50, "Icon_Pelet", pellet},
+                   {"Pelet Premium", 3000, 10, "Icon_PeletPremium", premium}};
     shop->FishBundleBuySlot = FishBundleSlotTemplate();
     shop->FoodSlotPrefab = FishFoodSlotTemplate();
 

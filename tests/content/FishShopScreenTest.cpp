@@ -166,17 +166,17 @@ TEST_F(FishShopOnMap, AFeedPackAddsItsPelletsOnceAndTheSlotsAreReused) {
     EXPECT_TRUE(content::FishFoodSlotIndexMap().Check(ui->Find(packs[0])).empty());
     EXPECT_EQ(ui->TextOf(packs[0] + "/0/1"), "10 Pelet");
     EXPECT_EQ(ui->TextOf(packs[0] + "/3/0"),
-              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(5000)));
+              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(1000)));
     money() = 12000;
     const int before = count("Pelet");
     ASSERT_TRUE(ui->Click(packs[0] + "/2"));
-    EXPECT_EQ(PopupInspector::Top().text, "Beli Pelet Kecil seharga 5000?");
+    EXPECT_EQ(PopupInspector::Top().text, "Beli Pelet Kecil seharga 1000?");
     ASSERT_TRUE(PopupInspector::Press("Beli"));
     d->Frame();
     EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli Pelet Kecil, Periksa Di Penyimpanan!");
     EXPECT_EQ(count("Pelet"), before + 10);
-    EXPECT_EQ(money(), 7000);
-    EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 5000 money"));
+    EXPECT_EQ(money(), 11000);
+    EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 1000 money"));
 }
 
 // The confirmation buys the count it showed, whatever the counter reads when "Beli" is pressed.
