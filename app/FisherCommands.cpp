@@ -53,6 +53,15 @@ std::string describe(const Fisher& f) {
 
 } // namespace
 
+std::string WishedFoodNotInStorage() {
+    const auto* inv = Instance::Find<Inventory>();
+    for (const Fisher* f : fishers())
+        if (const auto* wish = f->FishingState.RequestingFood ? f->FishingState.RequestItem : nullptr;
+            wish && (!inv || inv->GetItemCountID(wish->Key) == 0))
+            return wish->Key;
+    return "";
+}
+
 void RegisterFisherCommands(SimScript& script) {
     script.Register("fisher-food-rate", "CHANCE", [](const std::vector<std::string>& a, std::string& error) {
         float rate = -1.f;
@@ -105,13 +114,15 @@ void RegisterFisherCommands(SimScript& script) {
         }
         return true;
     });
-    script.Register("fisher-serve", "FISHER", [](const std::vector<std::string>& a, std::string& error) {
+    // "any" serves the first fisher who wishes for food, as a player walking the pond would.
+    script.Register("fisher-serve", "FISHER|any", [](const std::vector<std::string>& a, std::string& error) {
         engine::Transcript::Write("fisher-serve-cmd " + a[0]);
         Fisher* target = nullptr;
         for (Fisher* f : fishers())
-            if (f->Tag() == "#" + a[0]) target = f;
+            if (a[0] == "any" ? !target && f->FishingState.RequestingFood : f->Tag() == "#" + a[0])
+                target = f;
         if (!target) {
-            error = "no fisher #" + a[0] + " here";
+            error = a[0] == "any" ? "no fisher wishes for food" : "no fisher #" + a[0] + " here";
             return false;
         }
         FisherRequestFoodController* offer = target->FishingState.requestController.Get();

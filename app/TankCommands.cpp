@@ -1,5 +1,7 @@
 #include "TankCommands.h"
 
+#include "FisherCommands.h"
+
 #include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
@@ -168,19 +170,26 @@ void RegisterTankCommands(SimScript& script) {
         error = "not enough money for tank site " + args[0];
         return false;
     });
-    script.Register("warung-cook", "SITE FOODKEY",
+    // "wished" cooks what a hungry fisher asks for and the storage lacks, as a player reading
+    // the bubbles would.
+    script.Register("warung-cook", "SITE FOODKEY|wished",
                     [](const std::vector<std::string>& args, std::string& error) {
                         engine::Transcript::Write("warung-cook-cmd " + args[0] + " " + args[1]);
                         Warung* w = stallAt(args[0], error);
                         if (!w) return false;
-                        const int idx = foodIndex(w, args[1], error);
+                        const std::string key = args[1] == "wished" ? WishedFoodNotInStorage() : args[1];
+                        if (key.empty()) {
+                            error = "no fisher wishes for a dish the storage lacks";
+                            return false;
+                        }
+                        const int idx = foodIndex(w, key, error);
                         if (idx < 0) return false;
                         if (w->IsCooking(idx)) {
-                            error = args[1] + " is already cooking";
+                            error = key + " is already cooking";
                             return false;
                         }
                         if (w->TryCook(idx)) return true;
-                        error = "not enough money to cook " + args[1];
+                        error = "not enough money to cook " + key;
                         return false;
                     });
     script.Register(
@@ -211,11 +220,20 @@ void RegisterTankCommands(SimScript& script) {
             error = "cannot show " + args[2] + " in slot " + args[1];
             return false;
         });
-    script.Register("warung-collect", "SITE FOODKEY",
+    // "ready" collects every finished dish.
+    script.Register("warung-collect", "SITE FOODKEY|ready",
                     [](const std::vector<std::string>& args, std::string& error) {
                         engine::Transcript::Write("warung-collect-cmd " + args[0] + " " + args[1]);
                         Warung* w = stallAt(args[0], error);
                         if (!w) return false;
+                        if (args[1] == "ready") {
+                            int collected = 0;
+                            for (int i = 0; i < static_cast<int>(w->Foods.size()); ++i)
+                                if (w->IsReady(i) && w->Collect(i)) ++collected;
+                            if (collected > 0) return true;
+                            error = "no dish is ready";
+                            return false;
+                        }
                         const int idx = foodIndex(w, args[1], error);
                         if (idx < 0) return false;
                         if (!w->IsReady(idx)) {

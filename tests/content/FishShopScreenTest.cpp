@@ -19,7 +19,16 @@
 #include "framework/instance/Instance.h"
 #include "framework/ui/PopupInspector.h"
 
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 using namespace engine;
 using Velkor::UI::PopupInspector;
@@ -191,4 +200,61 @@ TEST_F(FishShopOnMap, TheConfirmationBuysTheCountItShowed) {
     d->Frame();
     EXPECT_EQ(count("BibitMujair") + count("BibitPatin"), 3);
     EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli 3 Bibit Campur Murah!!");
+}
+
+// docs/balance.md against the shop: every row's numbers are the catalogue's, every fish the shop
+// sells earns more than its fry and pellets, and each rarer class earns more per fish.
+TEST_F(FishShopOnMap, TheBalanceTableMatchesTheShopAndEveryFishPaysForItsFryAndPellets) {
+    std::ifstream file(std::string(LUMBO_SOURCE_DIR) + "/docs/balance.md");
+    ASSERT_TRUE(file);
+    std::map<std::string, std::vector<std::string>> rows; // fish name -> cells
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("| Ikan")) continue;
+        std::vector<std::string> cells;
+        std::stringstream in(line.substr(1));
+        for (std::string cell; std::getline(in, cell, '|');)
+            cells.push_back(cell.substr(1, cell.size() - 2));
+        rows[cells[0]] = cells;
+    }
+    const auto grouped = [](int64_t n) {
+        return Velkor::Core::Extensions::InGameCurrencyExtension::ToGroupedNumber(n);
+    };
+    ASSERT_FALSE(shop->Foods.empty());
+    const int pelletPrice = shop->Foods[0].Price / shop->Foods[0].FoodCount; // the small pack
+    const int pellets = pelletPrice * (FishTank::FISH_FOOD_COUNT + 1);
+    const auto rarityName = [](ItemRarity r) {
+        for (const auto& [value, name] : engine::json::EnumNames<ItemRarity>::Table)
+            if (value == r) return std::string(name);
+        return std::string("?");
+    };
+    std::map<ItemRarity, std::pair<int, int>> profitRange; // least and most per fish
+    std::set<std::string> seen;
+    for (const ItemBundle* bundle : shop->FishBundles)
+        for (const auto& ref : bundle->Products) {
+            const auto* fry = static_cast<const SmallFishItem*>(ref.Get());
+            const BigFishItem* fish = fry->BiggerFish.Get();
+            if (bundle->CurrencyUsage != ItemCurrencyUsage::Diamond) {
+                EXPECT_GT(fish->MoneyPrice,
+                          bundle->MoneyPrice / static_cast<int>(bundle->Products.size()) + pellets)
+                    << bundle->Name << " " << fish->Key;
+            }
+            if (!seen.insert(fish->Name).second) continue;
+            const int profit = fish->MoneyPrice - fry->MoneyPrice - pellets;
+            EXPECT_GT(profit, 0) << fish->Key;
+            auto [it, fresh] = profitRange.try_emplace(fish->Rarity, profit, profit);
+            it->second = {std::min(it->second.first, profit), std::max(it->second.second, profit)};
+            ASSERT_TRUE(rows.count(fish->Name)) << fish->Name << " has no row in docs/balance.md";
+            const auto& row = rows[fish->Name];
+            const int perHour =
+                static_cast<int>(static_cast<int64_t>(profit) * 3600 / static_cast<int>(fry->GrowTime));
+            EXPECT_EQ(row, (std::vector<std::string>{
+                               fish->Name, rarityName(fish->Rarity), grouped(fry->MoneyPrice),
+                               grouped(pellets), std::to_string(static_cast<int>(fry->GrowTime)) + " s",
+                               grouped(fish->MoneyPrice), grouped(profit), grouped(perHour)}))
+                << fish->Name;
+        }
+    EXPECT_EQ(seen.size(), rows.size());
+    const ItemRarity order[] = {ItemRarity::Murah, ItemRarity::Biasa, ItemRarity::Mahal, ItemRarity::Langka};
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(profitRange[order[i]].first, profitRange[order[i - 1]].second) << i;
 }
