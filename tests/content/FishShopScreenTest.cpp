@@ -13,10 +13,12 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 #include "framework/ui/PopupInspector.h"
 
 #include "Scripts/Lumbo/FishTank.h"
@@ -257,4 +259,32 @@ TEST_F(FishShopOnMap, TheBalanceTableMatchesTheShopAndEveryFishPaysForItsFryAndP
     const ItemRarity order[] = {ItemRarity::Murah, ItemRarity::Biasa, ItemRarity::Mahal, ItemRarity::Langka};
     for (int i = 1; i < 4; ++i)
         EXPECT_GT(profitRange[order[i]].first, profitRange[order[i - 1]].second) << i;
+}
+
+// The desktop's scene buttons carry their number keys and the key opens the screen; the pointer
+// hint at the bottom left names O while no screen is up.
+TEST_F(FishShopOnMap, NumberKeysOpenTheSceneButtonsScreensAndThePointerHintNamesO) {
+    const std::string buttons = "UI/Menus/SceneButtons/";
+    EXPECT_EQ(ui->TextOf(buttons + "StorageButton/Key"), "1");
+    EXPECT_EQ(ui->TextOf(buttons + "FishShopButton/Key"), "4");
+    EXPECT_EQ(ui->TextOf(buttons + "OtherButton/Key"), "7");
+    auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+    ASSERT_FALSE(menus->HasMenuShowed());
+    d->Frame();
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "[O] Lepas kursor untuk menekan tombol");
+    Input::KeyDown("o");
+    d->Frame();
+    Input::KeyUp("o");
+    d->Frame();
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "[O] Kunci kursor untuk melihat sekeliling");
+    Input::KeyDown("4");
+    d->Frame();
+    Input::KeyUp("4");
+    d->Frame();
+    EXPECT_TRUE(shop->Active());
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "");
+    // With a screen up the keys open nothing else.
+    Input::KeyDown("2");
+    d->Frame();
+    EXPECT_FALSE(Instance::Find<MarketMenu>()->Active());
 }
