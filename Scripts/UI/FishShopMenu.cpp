@@ -120,6 +120,10 @@ void FishShopMenu::UpdateFishBundles() {
         slot->SetActive(true);
         setSprite(child(slot, {0, 0}), bundle->Icon);
         setText(child(slot, {1}), bundle->Name);
+        setText(child(slot, {4}),
+                bundle->CurrencyUsage == ItemCurrencyUsage::Diamond
+                    ? std::to_string(bundle->DiamondPrice) + " Berlian"
+                    : InGameCurrencyExtension::ToMoney(static_cast<int64_t>(bundle->MoneyPrice)));
         std::vector<std::string> icons;
         for (const auto& ref : bundle->Products)
             icons.push_back(static_cast<const SmallFishItem*>(ref.Get())->BiggerFish->Icon);

@@ -45,6 +45,8 @@ engine::Template FishBundleSlotTemplate() {
                 row(fish, 4);
                 iconCell(fish, 40);
                 PlainButton("Buy", cell, "Beli", {160, 44}, {0, -92}, Go);
+                // The unit price in the top right corner, beside the bundle's icon.
+                Label("Price", cell, "", 15, {72, 22}, {85, 100})->alignment = TextAnchor::MiddleRight;
                 return cell->gameObject();
             }};
 }
@@ -68,7 +70,11 @@ engine::Template FishFoodSlotTemplate() {
 
 IndexMap FishBundleSlotIndexMap() {
     IndexMap map{"FishBundleSlot", {}};
-    map.Add<Image>("0/0", "Icon").Add<Text>("1", "Name").Add<Image>("2/0/0", "Image").Add<Button>("3", "Buy");
+    map.Add<Image>("0/0", "Icon")
+        .Add<Text>("1", "Name")
+        .Add<Image>("2/0/0", "Image")
+        .Add<Button>("3", "Buy")
+        .Add<Text>("4", "Price");
     return map;
 }
 

@@ -84,6 +84,9 @@ TEST_F(FishShopOnMap, TwentyFryOfOneBundleGoIntoStorageAndThePriceIsTakenAfter) 
     EXPECT_TRUE(content::FishBundleSlotIndexMap().Check(ui->Find(bundles[0])).empty());
     EXPECT_TRUE(content::FishPurchasePanelIndexMap().Check(ui->Find(Root + "FishPurchasePanel")).empty());
     EXPECT_EQ(ui->TextOf(bundles[2] + "/1"), "Bibit Campur Murah");
+    EXPECT_EQ(ui->TextOf(bundles[2] + "/4"),
+              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(900)));
+    EXPECT_EQ(ui->TextOf(bundles[4] + "/4"), "5 Berlian"); // the rare fry are sold for diamonds
     EXPECT_EQ(slots(bundles[2] + "/2").size(), 2u); // the grown fish of both kinds
 
     pick(2, 25); // the plus button stops at 20
