@@ -90,8 +90,15 @@ std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::s
 
 void Tabs(engine::Component* window, Velkor::UI::MultiPanelMenu* screen,
           const std::vector<std::string>& labels, float y, const TabColors& colors, const ToolbarLook& look) {
-    for (Button* tab : Toolbar(window, labels, y, look))
+    const bool chosenGold =
+        colors.colorFor == Velkor::UI::MultiPanelMenu::ToolbarColorType::Button && colors.active == TabChosen;
+    for (Button* tab : Toolbar(window, labels, y, look)) {
         screen->ToolbarButtons.emplace_back(tab);
+        // The dark label reads on the gold and on the white alike.
+        if (chosenGold && tab->transform()->childCount() > 0)
+            if (auto* text = tab->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+                text->color = Ink;
+    }
     screen->SetToolbarColors(colors.active, colors.inactive, colors.colorFor);
 }
 
