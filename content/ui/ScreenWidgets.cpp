@@ -235,7 +235,8 @@ InputField* InputRow(const char* name, engine::Component* parent, const std::str
     Image* box = CreateImage("Input", r, {380, 44}, Color(1, 1, 1, 1));
     box->rectTransform()->SetAnchoredPosition({160, 0});
     auto* input = box->gameObject()->AddComponent<InputField>();
-    Text* t = Label("Text", box, "", 22, {360, 40}, {0, 0});
+    // 18 points: the longest nickname (20 characters, all wide letters) stays inside the field.
+    Text* t = Label("Text", box, "", 18, {360, 40}, {0, 0});
     t->alignment = TextAnchor::MiddleLeft;
     input->textComponent = t;
     input->targetGraphic = box;
