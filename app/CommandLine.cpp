@@ -163,11 +163,30 @@ std::string ResolveDataDir(const std::string& option, std::string& note) {
     return "./lumbo-data";
 }
 
+// What is in the way of the saves inside a usable data folder: a run would save nothing there
+// (the records only in memory, or every cloud copy refused) and lose the session on quit.
+static std::string checkSaves(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefs = (fs::path(dir) / "prefs.db").string();
+    if (fs::exists(prefs, ec) && !fs::is_regular_file(prefs, ec))
+        return "lumbo: the save file '" + prefs + "' is not a file, so nothing could be saved; move it away";
+    if (fs::is_regular_file(prefs, ec) && ::access(prefs.c_str(), R_OK | W_OK) != 0)
+        return "lumbo: the save file '" + prefs + "' cannot be read and written, so nothing could be saved";
+    const std::string cloud = (fs::path(dir) / "cloud").string();
+    if (fs::exists(cloud, ec) && !fs::is_directory(cloud, ec))
+        return "lumbo: the cloud save folder '" + cloud +
+               "' is not a folder, so no cloud copy could be saved; move it away";
+    return "";
+}
+
 std::string CheckDataDir(const std::string& dir, bool make) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
         return "lumbo: the data folder '" + dir + "' is not a folder";
+    if (fs::is_directory(dir, ec))
+        if (std::string saves = checkSaves(dir); !saves.empty()) return saves;
     if (!make) {
         fs::path existing = fs::absolute(dir, ec);
         while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path())

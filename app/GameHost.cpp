@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "BoatCommands.h"
 #include "BoothCommands.h"
 #include "CarryCommands.h"
 #include "DialogueCommands.h"
@@ -14,7 +15,10 @@
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
+#include "ThiefCommands.h"
+#include "TraderCommands.h"
 #include "VillagerCommands.h"
+#include "WorldCommands.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -153,7 +157,11 @@ void GameHost::RegisterCommands(SimScript& script, engine::World& world) {
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
+    RegisterWorldCommands(script, world);
+    RegisterBoatCommands(script, world);
     RegisterVillagerCommands(script);
+    RegisterTraderCommands(script);
+    RegisterThiefCommands(script);
     script.Register("quit", "", [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -173,7 +181,11 @@ std::string GameHost::StateHashHex() {
     HashPonds(h);
     HashBooths(h);
     HashFishers(h);
+    HashWorld(h);
+    HashBoatAndOutfit(h);
     HashVillagers(h);
+    HashTraders(h);
+    HashThiefAndWalkers(h);
     return h.Hex();
 }
 

@@ -3,8 +3,14 @@
 // the 99th percentile and the longest frame (wall time, and the longest in processor time);
 // HITCH_LIST=1 lists every frame over 2 ms. The data folder goes under $LUMBO_BENCH_DIR
 // (default /var/tmp), so point that at the disk you care about: saves there are real writes.
+//
+// A second run plays a whole game day on the pond map in four minutes (the clock six times
+// faster, from 05:00): the four period changes, the fireworks night with its show, and rain
+// switched on in the settings with three showers started. It reports the longest frame and
+// the longest frame in which a period changed, a shower started or the show started.
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/SimScript.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -16,7 +22,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -101,6 +109,97 @@ void BM_PondMapTenMinutes(benchmark::State& state) {
                              static_cast<double>(i + 2) / 60.0, frameMs[i], cpuMs[i]);
 }
 BENCHMARK(BM_PondMapTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr const char* GameDayScript = R"(10.8 click UI/Menus/Welcome/WelcomeMenu/Window/Start
+10.9 click UI/Menus/Other/OtherMenu/Window/Close
+11.2 click UI/Menus/SceneButtons/SettingsButton
+11.4 click UI/Menus/Settings/SettingsMenu/Window/Toolbar/Tab2
+11.6 click UI/Menus/Settings/SettingsMenu/Window/OtherPanel/Rain/Toggle
+11.8 click UI/Menus/Settings/SettingsMenu/Window/Close
+12 hour 5
+12 clock-speed 6 240
+30 rain start
+110 rain stop
+120 rain start
+190 rain stop
+200 rain start
+)";
+
+bool weatherEvent(std::string_view line) {
+    for (std::string_view key : {"] period ", "] rain-start", "] fireworks-start", "] day "})
+        if (line.find(key) != std::string_view::npos) return true;
+    return false;
+}
+
+void BM_PondMapGameDay(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::Log::SetPrintToStderr(false);
+    double longest = 0, longestEvent = 0;
+    int events = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = freshFolder();
+        const std::string scriptPath = dir + "/gameday.txt";
+        std::ofstream(scriptPath) << GameDayScript;
+        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
+        if (!parsed.error.empty()) {
+            state.SkipWithError(parsed.error.c_str());
+            return;
+        }
+        const app::Options options = parsed.options;
+        state.ResumeTiming();
+        {
+            auto host = std::make_unique<app::GameHost>(options);
+            std::string error;
+            if (!host->Boot(error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            app::SimScript script;
+            host->RegisterScriptCommands(script);
+            if (!script.Load(scriptPath, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            engine::World& world = host->world();
+            bool eventThisFrame = false;
+            world.transcript().SetKeepLines(false);
+            world.transcript().SetSink(
+                [&](const std::string& line) { eventThisFrame |= weatherEvent(line); });
+            const auto dt = static_cast<float>(options.dt);
+            const int64_t total = static_cast<int64_t>(260.0 / options.dt + 0.5);
+            bool onMap = false;
+            for (int64_t i = 0; i < total && !engine::Application::quitRequested(); ++i) {
+                script.RunDue(world.time().time, [](const std::string&) {});
+                eventThisFrame = false;
+                const auto start = Clock::now();
+                world.Step(dt);
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                const bool map = world.activeScene() && world.activeScene()->name() == "Lumbo";
+                // The map's first frame starts everything on it; the ten-minute run reports it.
+                if (!map || !onMap) {
+                    onMap = map;
+                    continue;
+                }
+                ++frames;
+                longest = std::max(longest, ms);
+                if (eventThisFrame) {
+                    ++events;
+                    longestEvent = std::max(longestEvent, ms);
+                }
+            }
+            world.transcript().SetSink(nullptr);
+            state.PauseTiming();
+        }
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["event_frames"] = events;
+    state.counters["longest_ms"] = longest;
+    state.counters["longest_event_ms"] = longestEvent;
+}
+BENCHMARK(BM_PondMapGameDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -3,7 +3,9 @@
 // there (run under xvfb-run for the software renderer), the whole drawn frame with the UI
 // overlay, including the GPU's work. The last line puts the headless and the windowed frame
 // side by side.
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderView.h"
@@ -164,6 +166,56 @@ void BM_Frame2000_Drawn(benchmark::State& state) {
     state.counters["culled"] = renderer->stats().culled;
     RenderSettings::Reset();
 }
+
+// The drawn frame of the mixed field under a sky picture, without and with a shower of 2,000
+// rain drops falling in front of the camera (the map's rain: a box sheet of small drops).
+void BM_Frame2000_DrawnRain(benchmark::State& state) {
+    HeadlessDriver d(1.f / 60.f);
+    auto* renderer = d.world().AddSystem<GlRenderer>(*gWindow);
+    auto ui = std::make_unique<UiDrawer>(d.world(), *renderer);
+    auto particles = std::make_unique<ParticleDrawer>(d.world(), *renderer);
+    std::string error;
+    if (!renderer->Init(error) || !ui->Init(error) || !particles->Init(error) ||
+        !renderer->SetOffscreenTarget(1280, 720, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int drops = static_cast<int>(state.range(0));
+    d.Build([&] {
+        buildField(0);
+        Image sky(1, 8);
+        for (int y = 0; y < 8; ++y)
+            sky.Set(0, y, ToRgba8(Color::Lerp({0.2f, 0.45f, 0.9f, 1}, {0.65f, 0.8f, 0.95f, 1}, y / 7.f)));
+        TextureLibrary::Register("bench-sky", std::move(sky));
+        RenderSettings::skybox = std::make_shared<Material>();
+        RenderSettings::skybox->SetTexture("_Tex", "bench-sky");
+        auto* g = GameObject::Create("Rain");
+        g->transform()->SetPosition({0, 16, -14});
+        g->transform()->SetEulerAngles({90, 0, 0});
+        auto* fx = g->AddComponent<ParticleSystem>();
+        fx->playOnAwake = false;
+        fx->shape = ParticleShape::Box;
+        fx->shapeBox = {26, 26, 0.5f};
+        fx->startSpeed = 16.f;
+        fx->startLifetime = 0.85f;
+        fx->startSize = 0.05f;
+        fx->startColor = {0.70f, 0.77f, 0.90f, 0.6f};
+        fx->velocityStretch = 0.035f;
+        fx->maxParticles = std::max(drops, 1);
+        fx->emissionRate = static_cast<float>(drops) / 0.8f;
+        fx->simulationSpace = ParticleSimulationSpace::World;
+        if (drops > 0) fx->Play();
+    });
+    d.Seconds(1.0); // the shower fills up
+    renderer->Finish();
+    for (auto _ : state) {
+        d.Frame();
+        renderer->Finish();
+    }
+    state.SetLabel(drops ? "with rain" : "dry");
+    state.counters["particles"] = particles->drawn();
+    RenderSettings::Reset();
+}
 #endif
 
 } // namespace
@@ -185,6 +237,10 @@ int main(int argc, char** argv) {
             ->Arg(0)
             ->Arg(1)
             ->Arg(2)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Frame2000_DrawnRain", BM_Frame2000_DrawnRain)
+            ->Arg(0)
+            ->Arg(2000)
             ->Unit(benchmark::kMillisecond);
     } else {
         std::fprintf(stderr, "render_bench: %s; the drawn frame is skipped (run under xvfb-run)\n",

@@ -68,7 +68,7 @@ while t < END:
     t += 60.0
 
 # Pak Dayat comes to the booth once the fishers have been served: he is asked to keep it.
-TALK = 230.0
+TALK = 260.0
 at(TALK, "talk-walk PakDayat")
 at(TALK + 1.0, "interact")
 for i in range(15):

@@ -25,7 +25,7 @@ public:
         int FoodCount = 0;
         std::string SkinKey;
         ENGINE_FIELDS(FishTankInfo, Capacity, SmallFishs, BigFishs, FoodCount, SkinKey)
-        ENGINE_FIELD_RANGES({"Capacity", 0, 1e6}, {"FoodCount", 0, 1e9})
+        ENGINE_FIELD_RANGES({"Capacity", 0, 20}, {"FoodCount", 0, 1e9}) // a tank's most fry places
     };
 
     std::vector<FishTankInfo> FishTanks = {defaultTank()};

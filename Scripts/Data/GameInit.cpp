@@ -174,6 +174,7 @@ void GameInit::OnSignInResult(engine::SignInStatus status) {
         });
     if (engine::CloudSave::Main() && GPGData) {
         if (useGoogleData) {
+            GPGData->PreferCloudCopies(reloginTakesCloud_);
             GPGData->LoadData(
                 [self](bool all) {
                     if (!self) return;
@@ -196,6 +197,7 @@ void GameInit::OnSignInResult(engine::SignInStatus status) {
             finishLoading();
         }
         useGoogleData = true;
+        reloginTakesCloud_ = false;
     } else {
         StartCoroutine(IOnNoGPGData(false));
     }
@@ -256,6 +258,7 @@ void GameInit::ManualAuth(bool useGooglePlayData) {
     useGoogleData = useGooglePlayData;
     auto* cloud = engine::CloudSave::Main();
     if (cloud && cloud->IsAuthenticated()) return;
+    reloginTakesCloud_ = useGooglePlayData;
     // Until the records are read again nothing is saved, so a quit during the new sign-in cannot
     // write a half-loaded set over the player's data (every change was saved when it was made).
     if (Data)

@@ -63,6 +63,8 @@ private:
     void dropStalePondMapState();
     bool isRegistered() const;
     bool duplicate_ = false;
+    // The re-login's "Data Google": the cloud copies win the next load, whatever the play times.
+    bool reloginTakesCloud_ = false;
 };
 
 // Each map's start step: runs the game start of the boot object once per run.

@@ -54,6 +54,15 @@ void GooglePlayData::Save(BaseData& Data, std::function<void(bool)> OnCompleted)
     auto* cloud = engine::CloudSave::Main();
     const std::string key = Data.Key();
     if (!cloud || has(Loads, key) || !engine::Application::IsOnline() || !cloud->IsAuthenticated()) return;
+    // A record that started over (its device text unreadable) must not replace a cloud copy
+    // this run did not read: that copy, played longer, wins at the next start.
+    if (Data.StartedOver() && cloud->Exists(key)) {
+        if (keptCloud_.insert(key).second)
+            engine::Log::Warning(
+                "The cloud copy of " + key +
+                " is not replaced by a record that started over; it is read at the next start");
+        return;
+    }
     if (has(Saves, key)) {
         // The write in flight took its text earlier; this one goes when it answers.
         queued_.insert(key);
@@ -64,8 +73,11 @@ void GooglePlayData::Save(BaseData& Data, std::function<void(bool)> OnCompleted)
     engine::Handle<GooglePlayData> self(this);
     engine::Handle<BaseData> record(&Data);
     CloudSnapshot::Write(
+        // The time is the one stored with the device's last change, so both sides compare the
+        // same value: a later change on the device always has the longer time, and a text taken
+        // here at the commit is never older than the device's of that time (the cloud wins a tie).
         key, [record] { return record && GameData::Encoder.Encode ? GameData::Encoder.Encode(*record) : ""; },
-        [record] { return record ? record->PlayTime() : 0.0; },
+        [record] { return record ? record->StoredPlayTime() : 0.0; },
         [self, record, key, OnCompleted](bool ok) {
             if (OnCompleted) OnCompleted(ok);
             if (!self) return;
@@ -93,13 +105,25 @@ void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
             const auto& method = GameData::SaveMethod;
             const bool onDevice = method.HasData && method.HasData(key);
             const double deviceTime = onDevice ? record->StoredPlayTime() : 0;
-            if (onDevice && deviceTime > cloudTime) {
+            const std::string deviceText = onDevice ? method.Load(key) : "";
+            // "Data Google" at a re-login takes the cloud copy, however long the device one was played.
+            const bool cloudFirst = self && self->preferCloud_;
+            const bool deviceLonger = onDevice && !cloudFirst && deviceTime > cloudTime;
+            if (deviceLonger && record->LoadReadable()) {
                 // Played longer here (offline, or the last write did not reach the cloud).
                 engine::Log::Info("The device copy of " + key +
                                   " was played longer than the cloud copy; it is kept");
-                record->Load();
+                if (text != deviceText) {
+                    const std::string aside = record->KeepAside(text, "cloud-lost");
+                    if (!aside.empty())
+                        engine::Log::Info("The cloud copy of " + key + " is kept as '" + aside + "'");
+                }
                 settled = true;
             } else {
+                // An unreadable copy never wins, however long it was played.
+                if (deviceLonger)
+                    engine::Log::Error("The device copy of " + key +
+                                       " was played longer but cannot be read; the cloud copy is used");
                 auto decoded = record->ApplyText(text, cloudTime, "cloud copy");
                 if (decoded.applied && decoded.members == 0) {
                     // Nothing the record knows, as `{}`: no cloud copy, not a reset to defaults.
@@ -107,6 +131,11 @@ void GooglePlayData::Load(BaseData& Data, std::function<void(bool)> onLoaded,
                                          " holds none of its members; it counts as no cloud copy");
                 } else if (decoded.applied) {
                     applied = settled = true;
+                    if (onDevice && deviceText != text) {
+                        const std::string aside = record->KeepAside(deviceText, "device-lost");
+                        if (!aside.empty())
+                            engine::Log::Info("The device copy of " + key + " is kept as '" + aside + "'");
+                    }
                 } else {
                     // The service's copy is kept aside before a later save replaces it.
                     auto* cloud = engine::CloudSave::Main();
@@ -153,10 +182,17 @@ void GooglePlayData::LoadData(std::function<void(bool)> OnCompleted, std::functi
     StartCoroutine(ILoadData(
         DATA,
         [self, OnCompleted](bool all) {
-            if (self) self->log(all ? "Berhasil Memuat Data." : "Gagal Memuat Data.");
+            if (self) {
+                self->preferCloud_ = false;
+                self->log(all ? "Berhasil Memuat Data." : "Gagal Memuat Data.");
+            }
             if (OnCompleted) OnCompleted(all);
         },
-        OnFailed, OnProgress));
+        [self, OnFailed] {
+            if (self) self->preferCloud_ = false;
+            if (OnFailed) OnFailed();
+        },
+        OnProgress));
 }
 
 engine::Routine GooglePlayData::ILoadData(GameData* data, std::function<void(bool)> OnCompleted,

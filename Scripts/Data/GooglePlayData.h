@@ -2,7 +2,8 @@
 // Keeps a copy of every save record in the cloud game-save service, one snapshot per record,
 // and reads them back one by one at start-up. Each snapshot has one operation at a time: a save
 // asked for while that record's write is in flight is queued (the latest wins) and made when
-// the write answers. At a read, the copy with the longer play time wins (the cloud on a tie).
+// the write answers. At a read, the readable copy with the longer play time wins (the cloud on a
+// tie); the text that lost is kept aside on the device.
 #include "engine/core/World.h"
 #include "framework/data/GameData.h"
 
@@ -37,6 +38,9 @@ public:
     // Keys of the records whose cloud copy was read and applied since the last LoadData, so a
     // fallback to the device can leave them as read.
     const std::set<std::string>& LoadedFromCloud() const { return loadedFromCloud_; }
+    // For the next LoadData only: a readable cloud copy wins whatever the play times ("Data
+    // Google" at a re-login); the device text it replaces is kept aside.
+    void PreferCloudCopies(bool prefer) { preferCloud_ = prefer; }
 
     void AddLoad(const std::string& key);
     void RemoveLoad(const std::string& key);
@@ -51,5 +55,8 @@ private:
     std::set<std::string> loadedFromCloud_;
     // Records whose save came while their write was in flight.
     std::set<std::string> queued_;
+    // Cloud copies left alone because their record started over (logged once each).
+    std::set<std::string> keptCloud_;
+    bool preferCloud_ = false;
     engine::Subscription saved_;
 };

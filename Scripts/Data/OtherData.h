@@ -17,6 +17,7 @@ public:
         std::vector<std::string> Fishs; // empty text: a free place
         int Capacity = 0;
         ENGINE_FIELDS(AquariumInfo, Key, Fishs, Capacity)
+        ENGINE_FIELD_RANGES({"Capacity", 0, 6}) // the aquarium's most places
     };
 
     float SoundVolume = 1;
@@ -44,10 +45,11 @@ public:
                         UnlockedFeatures, DebugLogs, Aquariums, LastLeleSoldDay, CanSpawnKidStealer,
                         CanThrowRock, Rain, DailyFireworks, PreferLocalData, LastPlayedVersion,
                         LastReportBugVersion, CurrentDay, DetectedEvents)
-    // An auto-save period of 0 would save (and sync) every frame.
-    ENGINE_FIELD_RANGES({"SoundVolume", 0, 1}, {"MusicVolume", 0, 1}, {"FPCamSens", 0, 100},
-                        {"TPCamSens", 0, 100}, {"DataSaveTime", 1, 86400}, {"LastLeleSoldDay", 0, 1e9},
-                        {"CurrentDay", 0, 1e9})
+    // The settings' own slider ranges: a sensitivity of 0 freezes the camera, and an auto-save
+    // period of 0 would save (and sync) every frame. A kept log line may be long.
+    ENGINE_FIELD_RANGES({"SoundVolume", 0, 1}, {"MusicVolume", 0, 1}, {"FPCamSens", 0.1, 5},
+                        {"TPCamSens", 0.1, 5}, {"DataSaveTime", 1, 300}, {"LastLeleSoldDay", 0, 1e9},
+                        {"CurrentDay", 0, 1e9}, {"DebugLogs", 0, 65536})
 
     // Every feature name that UnlockedFeatures can hold through play.
     static inline const std::vector<std::string> AllFeatures = {"Adik", "Bike"};

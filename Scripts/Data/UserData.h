@@ -22,6 +22,8 @@ public:
     std::string CurrentBoat = "Default";
     ENGINE_SERIALIZABLE(UserData, PlayerName, OwnedSkins, OwnedBikes, OwnedBoats, OwnedApartments,
                         CurrentSkin, CurrentBike, CurrentBoat)
+    // Twenty characters of up to four bytes, as the settings let a nickname be.
+    ENGINE_FIELD_RANGES({"PlayerName", 0, 80})
 
     // Raised with PlayerName on every save, changed or not.
     engine::Event<const std::string&> OnPlayerNameChanged;

@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
@@ -164,6 +165,7 @@ bool Aquarium::Repair() {
             "Gagal", "Gagal Meningkatkan Kapasitas Aquarium, Uangmu Tidak Cukup!!");
         return false;
     }
+    Velkor::Data::SaveBatch together; // the price and the repaired aquarium
     *Money::Main - price;
     MenuManager::Popup(PopupMenuType::Text, "Berhasil", "Berhasil Memperbaiki Aquarium!!");
     AudioManager::Play("Terpal_Unlock");

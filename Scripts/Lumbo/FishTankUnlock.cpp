@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -56,6 +57,8 @@ bool FishTankUnlock::Buy() {
                                                 "Gagal Membuka Kolam Pembesaran Baru, Uangmu Tidak Cukup!");
         return false;
     }
+    // The money and the tank land in one commit: a crash keeps both or neither.
+    Velkor::Data::SaveBatch together;
     *Money::Main - price;
     Velkor::Data::FishTankData::FishTankInfo entry;
     entry.SkinKey = "TerpalDefault";

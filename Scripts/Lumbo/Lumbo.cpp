@@ -1,6 +1,7 @@
 #include "Scripts/Lumbo/Lumbo.h"
 
 #include "Scripts/Controller/PlayerController.h"
+#include "Scripts/Gameplay/GameSound.h"
 #include "Scripts/Lumbo/LumboManager.h"
 #include "Scripts/Lumbo/LumboModels.h"
 #include "Scripts/Lumbo/SwimmingFishArea.h"
@@ -9,6 +10,7 @@
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
 #include "Scripts/UI/LumboMenu.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
@@ -437,6 +439,13 @@ void Lumbo::SyncMesh() {
             // The copy is made from the water's own template, without its sounds.
             if (GameObject* copy = WaterTemplate ? Instantiate(WaterTemplate, visual) : nullptr) {
                 copy->SetName("Water");
+                // One water sound per pond: the copy keeps the look only.
+                for (auto* sound : copy->GetComponentsInChildren<Rivadan::Gameplay::GameSound>(true))
+                    engine::Destroy(sound);
+                for (auto* source : copy->GetComponentsInChildren<engine::AudioSource>(true)) {
+                    source->SetEnabled(false);
+                    engine::Destroy(source);
+                }
                 copy->transform()->SetLocalPosition({c2.x, WATER_DEPTH, c2.z});
                 copy->transform()->SetLocalRotation({});
                 copy->transform()->SetLocalScale({w2 / 10, 0.1f, 0.4f});

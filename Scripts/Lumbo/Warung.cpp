@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/GameNotif.h"
 
@@ -166,6 +167,7 @@ bool Warung::TryCook(int foodIdx) {
         return false;
     }
     if (IsCooking(foodIdx)) return false; // nothing paid
+    Velkor::Data::SaveBatch together;     // the cook slot and its price
     Cook(food, foodIdx);
     *Money::Main - food->MoneyPrice;
     return true;

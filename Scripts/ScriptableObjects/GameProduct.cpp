@@ -4,6 +4,7 @@
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ void SkinProduct::Purchase(ItemCurrencyUsage currency, std::function<void()> OnS
         if (OnFailed) OnFailed(PurchaseError::SkinOwned);
         return;
     }
+    // The price and the skin in one commit.
+    Velkor::Data::SaveBatch together;
     auto grant = [&] {
         OwnedList(*u).push_back(Key);
         u->Save();

@@ -4,6 +4,7 @@
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
+#include "framework/data/SaveBatch.h"
 
 #include <cctype>
 #include <cstdint>
@@ -56,6 +57,8 @@ bool InventoryItem::HasTag(const std::string& Tag) const {
 void InventoryItem::Purchase(ItemCurrencyUsage Currency, int Count, std::function<void()> OnSuccess,
                              Failure OnFailed) const {
     const int64_t count = Count < 0 ? 0 : Count;
+    // The items and their price in one commit.
+    Velkor::Data::SaveBatch together;
     switch (Currency) {
     case ItemCurrencyUsage::Money: {
         engine::Log::Info(Name);

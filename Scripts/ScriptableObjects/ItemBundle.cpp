@@ -4,6 +4,7 @@
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Log.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 
 bool ItemBundle::Purchasable() const {
@@ -47,6 +48,8 @@ void ItemBundle::ForcePurchase(ItemCurrencyUsage Currency, std::function<void()>
             return;
         }
     }
+    // The price and everything in the bundle in one commit.
+    Velkor::Data::SaveBatch together;
     switch (Currency) {
     case ItemCurrencyUsage::Money:
         if (!Money::Main || !(*Money::Main >= MoneyPrice)) {

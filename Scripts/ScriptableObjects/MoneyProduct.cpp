@@ -3,11 +3,14 @@
 #include "Scripts/InGameCurrency/Diamond.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "engine/core/Log.h"
+#include "framework/data/SaveBatch.h"
 
 void MoneyProduct::Purchase(ItemCurrencyUsage currency, std::function<void()> OnSuccess,
                             Failure OnFailed) const {
     if (currency == ItemCurrencyUsage::Diamond) {
         if (Diamond::Main && Money::Main && *Diamond::Main >= Price) {
+            // Both balances in one commit: never the diamonds gone and the money not come.
+            Velkor::Data::SaveBatch together;
             *Diamond::Main - Price;
             *Money::Main + Amount;
             if (OnSuccess) OnSuccess();

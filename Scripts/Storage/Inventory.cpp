@@ -1,5 +1,7 @@
 #include "Scripts/Storage/Inventory.h"
 
+#include "framework/data/GameData.h"
+
 #include "Scripts/Data/InventoryData.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/GameData.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -62,9 +65,23 @@ std::vector<StorageItemInfo>& Inventory::Items() {
 void Inventory::bind() {
     inventoryData = Instance::Find<Velkor::Data::InventoryData>();
     if (!inventoryData) return;
+    bool clamped = false;
     for (auto& slot : inventoryData->Items) {
         slot.Sync(references_);
         if (!slot.IsEmpty() && !slot.Item) logUnknownOnce(slot.Key);
+        // A stack above its item's limit is damage: the key stays, the count takes the limit.
+        if (slot.Item && slot.Count > slot.Item->StackLimit()) {
+            engine::Log::Error("Inventory: a saved slot holds " + std::to_string(slot.Count) + " of '" +
+                               slot.Key + "', above its stack of " + std::to_string(slot.Item->StackLimit()) +
+                               "; the stack is kept at its limit");
+            slot.Count = slot.Item->StackLimit();
+            clamped = true;
+        }
+    }
+    const auto& method = Velkor::Data::GameData::SaveMethod;
+    if (clamped && method.HasData && method.HasData(inventoryData->Key())) {
+        const std::string aside = inventoryData->KeepAside(method.Load(inventoryData->Key()), "corrupt");
+        if (!aside.empty()) engine::Log::Info("Inventory: the saved slots are kept as '" + aside + "'");
     }
 }
 

@@ -27,4 +27,11 @@ struct StorageItemInfo {
     // Empties a slot with no key or units; else looks the item up by key (none when unknown).
     void Sync(const std::map<std::string, const InventoryItem*>& references);
     ENGINE_FIELD_RANGES({"Count", 0, 1e9})
+    // The game never stores a key without units: a count below one is damage, and the stack's
+    // kind is kept with one unit rather than emptied.
+    void EngineRepair(engine::json::Repairs& repairs) {
+        if (Key.empty() || Count >= 1) return;
+        repairs.Note("the stack of '" + Key + "' has a count of " + std::to_string(Count) + "; 1 is kept");
+        Count = 1;
+    }
 };

@@ -1,5 +1,7 @@
 #include "Scripts/UI/SettingsMenu.h"
 
+#include "Scripts/Gameplay/Rain.h"
+
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Data/OtherData.h"
 #include "Scripts/Data/UserData.h"
@@ -171,7 +173,10 @@ void SettingsMenu::Start() {
         NickNameInput->SetTextWithoutNotify(user->PlayerName);
     }
     if (RainToggle) RainToggle->SetIsOnWithoutNotify(data->Rain);
-    if (RainFX) RainFX->SetActive(data->Rain);
+    if (RainFX && data->Rain) {
+        RainFX->gameObject()->SetActive(true);
+        RainFX->CheckTurnOn();
+    }
     if (DailyFireworksToggle) DailyFireworksToggle->SetIsOnWithoutNotify(data->DailyFireworks);
 }
 
@@ -252,8 +257,20 @@ void SettingsMenu::SetPlayerNickname(const std::string& NickName) {
 void SettingsMenu::SetRain(bool isOn) {
     bind();
     if (!data) return;
-    if (RainFX) RainFX->SetActive(isOn);
-    data->Rain = isOn;
+    if (isOn) {
+        if (RainFX) {
+            RainFX->gameObject()->SetActive(true);
+            RainFX->TurnOn();
+        }
+        data->Rain = true;
+    } else {
+        // Cleared first, so the rain hidden below carries nothing to the next map.
+        data->Rain = false;
+        if (RainFX) {
+            RainFX->gameObject()->SetActive(false);
+            RainFX->TurnOff();
+        }
+    }
     saveOther();
     engine::Transcript::Write(std::string("Settings: rain ") + (isOn ? "on" : "off"));
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 class AudioManager;
+class Rain;
 namespace Velkor::Data {
 class OtherData;
 class UserData;
@@ -36,7 +37,7 @@ public:
     engine::Handle<engine::ui::Slider> AutoSaveRateSlider;
     engine::Handle<engine::ui::Text> AutoSaveRateText;
     // The scene's rain, switched with the rain setting.
-    engine::Handle<engine::GameObject> RainFX;
+    engine::Handle<Rain> RainFX;
 
     engine::Event<float> OnTPSensChanged;
     engine::Event<float> OnFPSensChanged;

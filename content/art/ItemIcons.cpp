@@ -268,6 +268,20 @@ void pecelLele(IconCanvas& c) {
     }
 }
 
+// Three skewers of chicken satay on a banana leaf with peanut sauce.
+void sateAyam(IconCanvas& c) {
+    part(c, Ellipse({32, 44}, {29, 13}, -6), Hex(0x5aa53e), 1.2f);
+    part(c, Ellipse({44, 47}, {9, 4.5f}), Paint(Hex(0xb5702a), Hex(0x7a4414)), 1.f);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 26.f + i * 7.f;
+        part(c, Stroke({{6, y + 6}, {58, y - 6}}, 1.4f), Hex(0xd9b27a), 0.8f);
+        for (int k = 0; k < 4; ++k) {
+            const V p{18.f + k * 7.f, y + 2.2f - k * 1.6f};
+            part(c, Box(p - V{3, 2.6f}, p + V{3, 2.6f}, 1.2f), Paint(Hex(0xc2702a), Hex(0x7a3a14)), 0.8f);
+        }
+    }
+}
+
 void pisangGoreng(IconCanvas& c) {
     part(c, Ellipse({32, 44}, {29, 14}, -6), Hex(0x5aa53e), 1.2f);
     c.Fill(Stroke({{6, 47}, {58, 41}}, 1.2f), Hex(0x3b7d2a));
@@ -984,6 +998,7 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
         m["Icon_SotoAyam"] = sotoAyam;
         m["Icon_PecelLele"] = pecelLele;
         m["Icon_PisangGoreng"] = pisangGoreng;
+        m["Icon_SateAyam"] = sateAyam;
         m["Icon_KopiHitam"] = kopiHitam;
         m["Icon_EsTeh"] = esTeh;
         m["Icon_AirMineral"] = airMineral;

@@ -40,7 +40,8 @@ std::shared_ptr<AnimatorController> build() {
         .AddParameter("IsFat", Type::Float)
         .AddParameter("EmoteIdx", Type::Int)
         .AddParameter("Emote", Type::Trigger)
-        .AddParameter("Wait", Type::Bool); // a booth cashier on a break
+        .AddParameter("Wait", Type::Bool)       // a booth cashier on a break
+        .AddParameter("WakeUp", Type::Trigger); // the sleeper in a bed stretches
 
     AnimatorControllerLayer& base = c->AddLayer("Base");
     base.defaultState = "Idle";
@@ -50,7 +51,10 @@ std::shared_ptr<AnimatorController> build() {
         st.AddTransition("Jump").When(Mode::If, "Jump").Fade(0.1f);
         st.AddTransition("Walk").When(Mode::If, "Walking").Fade(0.2f);
         st.AddTransition("Walk").When(Mode::Greater, "Speed", 0.1f).Fade(0.2f);
+        st.AddTransition("WakeUp").When(Mode::If, "WakeUp").Fade(0.3f);
     }
+    // An arm raised over the head and lowered again: the stretch of someone waking up.
+    base.AddState("WakeUp", clips.Find("Emote_Wave")).AddTransition("Idle").ExitTime(0.95f).Fade(0.3f);
     {
         AnimatorState& st = base.AddState("Walk", clips.Find("Walk"));
         st.AddTransition("Sit").When(Mode::If, "Sit").Fade(0.3f);

@@ -14,6 +14,7 @@
 //   WalkDirection, IsFat float  kept for the player rig and its outfits; no state reads them
 //   EmoteIdx            int    which emote the trigger Emote plays: 0 waves, 1 dances
 //   Emote               trigger an emote from any base state (the other screen's emote buttons)
+//   WakeUp              trigger the sleeper's stretch ("WakeUp") from standing, back to "Idle"
 //
 // Layer 0 "Base", the whole body. States: "Idle" (default) and "Default" (the same standing
 // pose), "Walk", "Run", "Jump" (back to "Idle" at its end), "Sit", and the seated fishing poses:

@@ -70,10 +70,12 @@ std::string paletteName(int variant) {
     return "Humanoid_Palette_" + std::to_string(variant);
 }
 
-engine::Image paletteImage(int variant) {
+engine::Image paletteImage(int variant, const std::vector<std::pair<Swatch, Color>>& paints = {}) {
     engine::Image img(Cells * CellPixels, Cells * CellPixels);
     for (int s = 0; s < Cells * Cells; ++s) {
         Color c = s < 12 ? Palette[variant][s] : Color{1, 0, 1, 1};
+        for (const auto& [swatch, colour] : paints)
+            if (static_cast<int>(swatch) == s) c = colour;
         engine::Rgba8 px = engine::ToRgba8(c);
         int cx = (s % Cells) * CellPixels, cy = (s / Cells) * CellPixels;
         for (int y = 0; y < CellPixels; ++y)
@@ -112,6 +114,14 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
         if (!engine::TextureLibrary::Find(paletteName(v)))
             engine::TextureLibrary::Register(paletteName(v), paletteImage(v));
     return mats;
+}
+
+std::shared_ptr<engine::Material> RepaintedMaterial(const std::string& name,
+                                                    const std::vector<std::pair<Swatch, Color>>& paints) {
+    if (!engine::TextureLibrary::Find(name)) engine::TextureLibrary::Register(name, paletteImage(0, paints));
+    auto m = std::make_shared<engine::Material>(Color::white(), name);
+    m->name = name;
+    return m;
 }
 
 } // namespace content::humanoid

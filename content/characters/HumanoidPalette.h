@@ -8,6 +8,8 @@
 #include "engine/render/Material.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace content::humanoid {
@@ -22,5 +24,9 @@ engine::Vector2 SwatchUV(Swatch swatch);
 engine::Color SwatchColor(int variant, Swatch swatch);
 // The palette pictures are registered with the texture library on first use.
 const std::vector<std::shared_ptr<engine::Material>>& Materials();
+// A material of variant 0's colours with some swatches repainted (an outfit's own colours),
+// its picture registered under `name` on first use.
+std::shared_ptr<engine::Material>
+RepaintedMaterial(const std::string& name, const std::vector<std::pair<Swatch, engine::Color>>& paints);
 
 } // namespace content::humanoid

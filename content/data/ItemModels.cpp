@@ -1,5 +1,7 @@
 #include "content/data/ItemModels.h"
 
+#include "content/characters/PlayerOutfits.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -137,18 +139,23 @@ Model tarp(Color c) {
              {PrimitiveType::Cube, {0, h + 0.04f, -s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood},
              {PrimitiveType::Cube, {0, h + 0.04f, s / 2}, {s + 0.2f, 0.08f, 0.25f}, wood}}};
 }
-Model person(Color shirt, float width = 0.45f, float height = 1) {
-    return {
-        {{PrimitiveType::Capsule, {0, 0.9f * height, 0}, {width, 0.9f * height, width}, shirt},
-         {PrimitiveType::Sphere, {0, 1.95f * height, 0}, {0.3f, 0.3f, 0.3f}, Color(0.85f, 0.65f, 0.5f, 1)}}};
-}
 Model bike(Color c) {
     return {{{PrimitiveType::Cube, {0, 0.6f, 0}, {0.3f, 0.4f, 1.5f}, c},
              {PrimitiveType::Cylinder, {0, 0.3f, 0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)},
              {PrimitiveType::Cylinder, {0, 0.3f, -0.6f}, {0.6f, 0.05f, 0.6f}, Color(0.1f, 0.1f, 0.1f, 1)}}};
 }
-Model boat(Color c) {
-    return {{{PrimitiveType::Cube, {0, 0.25f, 0}, {1.2f, 0.5f, 3}, c}}};
+// A wooden rowing boat: child 0 the bench, child 1 the hull (a unit box scaled, which the boat
+// fits its collider to), then the gunwales, the bow, the stern board and a stripe.
+Model boat(Color hull, Color trim) {
+    const Color wood(0.5f, 0.34f, 0.18f, 1);
+    return {{{PrimitiveType::Cube, {0, 0.48f, -0.2f}, {1.1f, 0.08f, 0.35f}, wood},
+             {PrimitiveType::Cube, {0, 0.2f, 0}, {1.2f, 0.4f, 3}, hull},
+             {PrimitiveType::Cube, {-0.6f, 0.45f, 0}, {0.08f, 0.12f, 3}, trim},
+             {PrimitiveType::Cube, {0.6f, 0.45f, 0}, {0.08f, 0.12f, 3}, trim},
+             {PrimitiveType::Cube, {0, 0.3f, 1.7f}, {0.8f, 0.35f, 0.5f}, hull},
+             {PrimitiveType::Cube, {0, 0.45f, 1.95f}, {0.3f, 0.12f, 0.3f}, trim},
+             {PrimitiveType::Cube, {0, 0.42f, -1.5f}, {1.2f, 0.16f, 0.08f}, trim},
+             {PrimitiveType::Cube, {0, 0.28f, 0}, {1.22f, 0.06f, 3.02f}, trim}}};
 }
 
 const std::map<std::string, Model>& models() {
@@ -184,17 +191,11 @@ const std::map<std::string, Model>& models() {
         {"Model_Warung_Bambu", building({0.75f, 0.7f, 0.35f, 1}, {0.6f, 0.5f, 0.25f, 1}, 3)},
         {"Model_Terpal_Default", tarp({0.25f, 0.35f, 0.75f, 1})},
         {"Model_Terpal_Biru", tarp({0.1f, 0.55f, 0.85f, 1})},
-        {"Model_Baju_Default", person({0.9f, 0.9f, 0.85f, 1})},
-        {"Model_Baju_Petani", person({0.35f, 0.55f, 0.25f, 1})},
-        {"Model_Baju_Nelayan", person({0.2f, 0.35f, 0.65f, 1}, 0.55f)},
-        {"Model_Baju_Gendut", person({0.8f, 0.5f, 0.2f, 1}, 0.7f)},
-        {"Model_Baju_Anak", person({0.9f, 0.3f, 0.3f, 1}, 0.35f, 0.7f)},
-        {"Model_Baju_Kebaya", person({0.8f, 0.35f, 0.6f, 1}, 0.42f)},
         {"Model_Motor_Default", bike({0.2f, 0.2f, 0.7f, 1})},
         {"Model_Motor_Bebek", bike({0.85f, 0.2f, 0.2f, 1})},
         {"Model_Motor_Trail", bike({0.2f, 0.7f, 0.25f, 1})},
-        {"Model_Perahu_Default", boat({0.6f, 0.42f, 0.22f, 1})},
-        {"Model_Perahu_Nelayan", boat({0.2f, 0.5f, 0.75f, 1})},
+        {"Model_Perahu_Default", boat({0.6f, 0.42f, 0.22f, 1}, {0.92f, 0.9f, 0.82f, 1})},
+        {"Model_Perahu_Nelayan", boat({0.2f, 0.5f, 0.75f, 1}, {0.85f, 0.2f, 0.18f, 1})},
     };
     return all;
 }
@@ -203,7 +204,7 @@ const std::map<std::string, Model>& models() {
 
 engine::Template ItemModel(const std::string& name) {
     auto it = models().find(name);
-    if (it == models().end()) return {};
+    if (it == models().end()) return PlayerOutfitTemplate(name);
     const Model* model = &it->second;
     return {name, [name, model](engine::Transform* parent) {
                 auto* root = engine::GameObject::Create(name);
@@ -232,6 +233,8 @@ engine::Template ItemModel(const std::string& name) {
 std::vector<std::string> ItemModelNames() {
     std::vector<std::string> names;
     for (const auto& [name, model] : models())
+        names.push_back(name);
+    for (const std::string& name : PlayerOutfitNames())
         names.push_back(name);
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "content/characters/HumanoidTemplate.h"
 #include "content/player/ImpactPuff.h"
+#include "content/player/PlayerSkins.h"
 #include "content/scenes/Scenes.h"
 
 #include "Scripts/Controller/BodyInput.h"
@@ -20,6 +21,7 @@
 #include "Scripts/Manager/InteractionManager.h"
 #include "Scripts/UI/EmoteUI.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -98,7 +100,9 @@ Camera* makeCamera(const char* name, Transform* parent) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The ears go with the eyes: of the rig's views only the active one hears.
+    g->AddComponent<AudioListener>();
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 62.f;
     cam->nearClipPlane = 0.1f;
@@ -152,6 +156,7 @@ PlayerRig PlacePlayerRigAtPoints(const SceneUi& ui) {
 const Template& RockTemplate() {
     static const Template t{"Rock", [](Transform* parent) {
                                 GameObject* g = CreatePrimitive(PrimitiveType::Sphere, "Rock", parent);
+                                g->SetTag("ThrowedRock"); // what the fish thief tests
                                 g->transform()->SetLocalScale({0.16f, 0.16f, 0.16f});
                                 g->GetComponent<MeshRenderer>()->material().SetColor({0.45f, 0.43f, 0.4f, 1});
                                 g->AddComponent<SphereCollider>()->radius = 0.5f;
@@ -237,6 +242,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     GameObject* figure = Instantiate(HumanoidTemplate(), tp.object->transform());
     auto* figureAnimator = figure ? figure->GetComponent<Animator>() : nullptr;
     if (!figure) buildFigure(tp.object->transform());
+    DressPlayerRig(fp.object->transform(), figure);
     tpMotor->Animator = figureAnimator;
     auto* target = GameObject::Create("CameraTarget", tp.object->transform());
     target->transform()->SetLocalPosition({0, 1.5f, 0});

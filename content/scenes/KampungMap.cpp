@@ -1,7 +1,11 @@
 // The village: two dirt roads crossing in the middle, houses with tiled roofs along them,
 // a mosque, rice fields in the south-west and trees everywhere. The east road leads back to
 // the pond grounds.
+#include "Scripts/Gameplay/DayNightSystem.h"
+#include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/MapLooks.h"
+#include "content/scenes/MapLife.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
@@ -52,8 +56,10 @@ void riceFields(Transform* parent) {
 void BuildKampungScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 34, -70}, {32, 0, 0}, colors::Sky);
-    Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable);
-    Backdrop(palette::DarkGrass);
+    BuildMapSounds(MapTune::Kampung);
+    DayNightSystem* clock = BuildDayNight(
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Grass, Nav::Walkable),
+        Backdrop(palette::DarkGrass));
     Transform* r = Group("Roads", nullptr)->transform();
     Strip("VillageRoad", r, {0, 0, 0}, {120, 6}, palette::Dirt, 0.02f);
     Strip("CrossRoad", r, {0, 0, 0}, {6, 120}, palette::Dirt, 0.025f);
@@ -75,6 +81,11 @@ void BuildKampungScene() {
     Fence("YardFence1", yards, {44, 0, -16}, {58, 0, -16});
     mosque(Group("Masjid", nullptr)->transform(), {25, 0, 16});
     riceFields(Group("Fields", nullptr)->transform());
+    // Over the mosque's door.
+    BuildWallClock("WallClock", nullptr, {25, 3.9f, 10.9f}, 0.f, clock);
+    Transform* lamps = Group("Lamps", nullptr)->transform();
+    for (float x : {-40.f, -15.f, 10.f, 40.f})
+        LampPost("LampPost", lamps, {x, 0, -4.f});
     Transform* t = Group("Trees", nullptr)->transform();
     int k = 0;
     for (int i = 0; i < 12; ++i)
@@ -85,7 +96,8 @@ void BuildKampungScene() {
              4.5f);
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
-    PlacePlayerRigAtPoints(ui);
+    BuildKampungLife(ui);
+    BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 
 } // namespace content

@@ -1,9 +1,15 @@
 // The town: a grid of asphalt streets with pavements, blocks of shops and offices in many
 // colours, a park with trees and street lamps. The west street leads back to the pond grounds.
+#include "Scripts/Gameplay/DayNightSystem.h"
+#include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
+#include "content/scenes/MapLife.h"
+#include "content/scenes/MapTraders.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/SceneParts.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
@@ -27,7 +33,9 @@ void building(Transform* parent, const std::string& name, Vector3 at, Vector3 si
     const int floors = static_cast<int>(size.y / 3.2f);
     for (int f = shop ? 1 : 0; f < floors; ++f)
         Piece(P::Cube, "Windows", b, {0, 1.8f + 3.2f * f, -size.z / 2 - 0.03f}, {size.x * 0.8f, 1.1f, 0.06f},
-              palette::Window, Nav::None, false);
+              palette::Window, Nav::None, false)
+            ->GetComponent<MeshRenderer>()
+            ->SetSharedMaterial(MapLampMaterial());
     if (shop) {
         Piece(P::Cube, "ShopFront", b, {0, 1.3f, -size.z / 2 - 0.03f}, {size.x * 0.7f, 2.2f, 0.06f},
               {0.75f, 0.88f, 0.92f, 1}, Nav::None, false);
@@ -40,7 +48,9 @@ void lamp(Transform* parent, Vector3 at) {
     Transform* l = Group("Lamp", parent, at)->transform();
     Piece(P::Cylinder, "LampPost", l, {0, 2.2f, 0}, {0.16f, 2.2f, 0.16f}, palette::Asphalt, Nav::Block);
     Piece(P::Sphere, "LampLight", l, {0, 4.5f, 0}, {0.5f, 0.5f, 0.5f}, {1.f, 0.95f, 0.75f, 1}, Nav::None,
-          false);
+          false)
+        ->GetComponent<MeshRenderer>()
+        ->SetSharedMaterial(MapLampMaterial());
 }
 
 } // namespace
@@ -48,8 +58,10 @@ void lamp(Transform* parent, Vector3 at) {
 void BuildKotaScene() {
     SceneUi ui = BuildMapBasics();
     BuildCameraAndSun({0, 58, -96}, {36, 0, 0}, colors::Sky);
-    Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable);
-    Backdrop(palette::DarkGrass);
+    BuildMapSounds(MapTune::Kota);
+    DayNightSystem* clock = BuildDayNight(
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {12, 1, 12}, palette::Sidewalk, Nav::Walkable),
+        Backdrop(palette::DarkGrass));
     Transform* r = Group("Roads", nullptr)->transform();
     const float lines[] = {-32, 0, 32};
     for (float c : lines) {
@@ -91,7 +103,12 @@ void BuildKotaScene() {
         }
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {-50, 0, -2}, {0, 90, 0});
-    PlacePlayerRigAtPoints(ui);
+    // On a post across the street from where the player arrives.
+    Piece(P::Cube, "ClockPost", lamps, {-44, 1.6f, 4.5f}, {0.2f, 3.2f, 0.2f}, palette::DarkWood, Nav::Block);
+    BuildWallClock("WallClock", lamps, {-44.15f, 3.5f, 4.5f}, 90.f, clock);
+    BuildKotaTraders(ui);
+    BuildKotaLife(ui);
+    BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 // with its ticket booth and gate in front and its food stall behind; the fry tanks stand in
 // the north-west corner. Names and sizes are in LumboLayout.h.
 #include "Scripts/Gameplay/Aquarium.h"
+#include "Scripts/Gameplay/DayNightSystem.h"
 #include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
@@ -21,13 +22,18 @@
 #include "Scripts/UI/LoketMenu.h"
 #include "Scripts/UI/LumboMenu.h"
 #include "Scripts/UI/WarungMenu.h"
+#include "content/audio/MapSounds.h"
 #include "content/characters/FisherTemplate.h"
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
 #include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapLife.h"
+#include "content/scenes/MapTraders.h"
+#include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/AquariumScreen.h"
@@ -38,6 +44,7 @@
 #include "content/ui/SceneUi.h"
 #include "content/ui/WarungScreen.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
@@ -61,7 +68,9 @@ using P = PrimitiveType;
 void viewCamera(Transform* parent, Vector3 position, Vector3 euler, const char* name) {
     GameObject* g = Group(name, parent, position, euler);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The player is switched off while the screen is open; this view hears instead.
+    g->AddComponent<AudioListener>();
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = colors::Sky;
     g->SetActive(false);
 }
@@ -355,11 +364,11 @@ void trees() {
                              {44, 0, -26},
                              {44, 0, 34},
                              {-44, 0, 34},
-                             {4, 0, 27},
-                             {12, 0, 31},
-                             {20, 0, 25},
-                             {29, 0, 31},
-                             {38, 0, 26},
+                             {3, 0, 27},
+                             {12, 0, 37.2f},
+                             {20, 0, 20.5f},
+                             {31, 0, 37.2f},
+                             {38, 0, 20.5f},
                              {-44, 0, -10},
                              {44, 0, 8},
                              // Outside: along the north fence and across the road.
@@ -400,6 +409,20 @@ void fisherManager(Transform* fishers, Transform* points) {
     m->FisherSkins = {VillagerTemplate(false), VillagerTemplate(true)};
 }
 
+// The owner's open hut by the front fence, with a bed to sleep in.
+void hut(Vector3 at) {
+    Transform* h = Group("Gubuk", nullptr, at)->transform();
+    Piece(P::Cube, "Floor", h, {0, 0.1f, 0}, {5, 0.2f, 4}, palette::Wood, Nav::None, false);
+    for (float x : {-2.3f, 2.3f})
+        for (float z : {-1.8f, 1.8f})
+            Piece(P::Cube, "Post", h, {x, 1.45f, z}, {0.18f, 2.7f, 0.18f}, palette::DarkWood, Nav::Block);
+    Piece(P::Cube, "BackWall", h, {0, 1.4f, 1.85f}, {4.6f, 2.6f, 0.1f}, palette::Plaster, Nav::Block);
+    Piece(P::Cube, "Roof", h, {0, 3.0f, 0}, {5.6f, 0.15f, 4.8f}, palette::ZincRoof, Nav::None, false);
+    BuildBed("Bed", h, {0.9f, 0.2f, 0.4f}, 90.f);
+    // A lamp over the door, lit at night.
+    LampPost("HutLamp", h, {-2.7f, 0, -2.2f});
+}
+
 } // namespace
 
 void BuildLumboScene() {
@@ -413,9 +436,20 @@ void BuildLumboScene() {
     ui.menuManager->Menus.push_back(BuildLoketScreen(ui.menus, hidden));
     // An overview of the grounds from above the road until the player's own cameras take over.
     BuildCameraAndSun({0, 26, -54}, {32, 0, 0}, colors::Sky);
-    Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable);
-    Backdrop(palette::DarkGrass);
+    BuildMapSounds(MapTune::Lumbo);
+    DayNightSystem* clock = BuildDayNight(
+        Piece(P::Plane, "Ground", nullptr, {0, 0, 0}, {11, 1, 9}, palette::Grass, Nav::Walkable),
+        Backdrop(palette::DarkGrass));
     roads();
+    Transform* lamps = Group("Lamps", nullptr)->transform();
+    for (float x : {-40.f, -20.f, 20.f, 40.f})
+        LampPost("LampPost", lamps, {x, 0, -31.5f});
+    for (float x : {-4.5f, 4.5f})
+        LampPost("LampPost", lamps, {x, 0, -16.8f});
+    // On its own post by the entrance, facing the road.
+    Piece(P::Cube, "ClockPost", lamps, {5.5f, 1.2f, -21.f}, {0.2f, 2.4f, 0.2f}, palette::DarkWood,
+          Nav::Block);
+    BuildWallClock("WallClock", lamps, {5.5f, 2.6f, -21.15f}, 0.f, clock);
     paths();
     fences();
 
@@ -445,8 +479,14 @@ void BuildLumboScene() {
     Group(FisherSpawnPoint, points, {-24, 0, -36}, {0, 90, 0});
     Group(FisherLeavePoint, points, {24, 0, -37});
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
+    hut({30, 0, -23});
+    BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
     BuildLumboVillagers(ui);
-    PlacePlayerRigAtPoints(ui);
+    BuildLumboTraders(ui);
+    BuildLumboLife(ui);
+    PlayerRig rig = PlacePlayerRigAtPoints(ui);
+    BuildLumboLake(ui, rig);
+    BuildRain(ui, rig);
 }
 
 } // namespace content

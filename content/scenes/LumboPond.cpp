@@ -6,6 +6,7 @@
 #include "Scripts/ScriptableObjects/ChairSkinItem.h"
 #include "Scripts/ScriptableObjects/LumboSkinItem.h"
 #include "Scripts/ScriptableObjects/RoofSkinItem.h"
+#include "content/audio/MapSounds.h"
 #include "content/data/Catalogue.h"
 #include "content/data/ItemModels.h"
 #include "content/scenes/MapPieces.h"
@@ -33,6 +34,7 @@ Template PondWaterTemplate() {
                 Color water = palette::Water;
                 water.a = 0.7f;
                 Piece(P::Plane, "Surface", w->transform(), {0, 8.2f, 0}, {1, 1, 1}, water, Nav::None, false);
+                AddWaterSound(w->transform());
                 return w;
             }};
 }

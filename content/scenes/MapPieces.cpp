@@ -1,5 +1,7 @@
 #include "content/scenes/MapPieces.h"
 
+#include "content/scenes/MapLooks.h"
+
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/Gameplay/DelayInit.h"
 #include "Scripts/Gameplay/ScheduleInit.h"
@@ -29,6 +31,7 @@ SceneUi BuildMapBasics() {
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();
+    BeginMapMaterials();
     systems->AddComponent<Rivadan::Gameplay::ScheduleInit>();
     SceneUi ui = BuildSceneUi();
     BuildCounters(ui.canvas);
@@ -141,12 +144,28 @@ GameObject* House(const std::string& name, Transform* parent, Vector3 position, 
         if (size.x >= 4.f)
             Piece(PrimitiveType::Cube, "Window", t,
                   {side * size.x * 0.3f, size.y * 0.6f, -size.z / 2 - 0.03f}, {0.9f, 0.8f, 0.06f},
-                  palette::Window, Nav::None, false);
+                  palette::Window, Nav::None, false)
+                ->GetComponent<MeshRenderer>()
+                ->SetSharedMaterial(MapLampMaterial());
     // A gable roof: a square beam turned 45 degrees about its ridge, as wide as the house is deep.
     const float side = size.z / std::sqrt(2.f) * 1.08f;
     Piece(PrimitiveType::Cube, "Roof", t, {0, size.y, 0}, {size.x + 0.6f, side, side}, roof, Nav::None, false,
           {45, 0, 0});
     return house;
+}
+
+GameObject* LampPost(const std::string& name, Transform* parent, Vector3 position) {
+    GameObject* post = Group(name, parent, position);
+    Transform* t = post->transform();
+    Piece(PrimitiveType::Cylinder, "Pole", t, {0, 1.6f, 0}, {0.14f, 1.6f, 0.14f}, palette::Asphalt,
+          Nav::Block);
+    Piece(PrimitiveType::Cube, "Arm", t, {0, 3.15f, -0.35f}, {0.1f, 0.1f, 0.8f}, palette::Asphalt, Nav::None,
+          false);
+    Piece(PrimitiveType::Sphere, "Lamp", t, {0, 3.0f, -0.7f}, {0.45f, 0.35f, 0.45f}, palette::Window,
+          Nav::None, false)
+        ->GetComponent<MeshRenderer>()
+        ->SetSharedMaterial(MapLampMaterial());
+    return post;
 }
 
 } // namespace content

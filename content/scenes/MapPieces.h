@@ -51,6 +51,10 @@ engine::GameObject* Fence(const std::string& name, engine::Transform* parent, en
 engine::GameObject* House(const std::string& name, engine::Transform* parent, engine::Vector3 position,
                           engine::Vector3 size, engine::Color wall, engine::Color roof, float yaw = 0.f);
 
+// A street lamp: a pole with its lamp hanging towards -z; the lamp shares the map's lamp
+// material, so it lights up at night.
+engine::GameObject* LampPost(const std::string& name, engine::Transform* parent, engine::Vector3 position);
+
 namespace palette {
 inline constexpr engine::Color Grass{0.42f, 0.62f, 0.28f, 1};
 inline constexpr engine::Color DarkGrass{0.33f, 0.52f, 0.22f, 1};

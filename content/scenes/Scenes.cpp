@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/art/ItemIcons.h"
+#include "content/audio/MapSounds.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ void RegisterScenes(engine::World& world) {
     // The item pictures are drawn on a worker while the splash runs and registered before a map
     // is built (the maps hold every screen with item slots), so no slot shows the placeholder.
     art::PrepareItemIcons();
+    PrepareMapSounds();
     auto withIcons = [](void (*build)()) {
         return [build] {
             art::RegisterItemIcons();
@@ -26,6 +28,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(KotaSceneIndex, "Kota", withIcons(&BuildKotaScene));
     world.RegisterScene(CloudSaveTestSceneIndex, "GPGSTest", &BuildCloudSaveTestScene);
     world.RegisterScene(CharacterShowcaseSceneIndex, "Characters", &BuildCharacterShowcaseScene);
+    world.RegisterScene(OutfitShowcaseSceneIndex, "Outfits", &BuildOutfitShowcaseScene);
 }
 
 } // namespace content

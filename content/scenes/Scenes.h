@@ -11,6 +11,8 @@ inline constexpr int KotaSceneIndex = 3;
 inline constexpr int CloudSaveTestSceneIndex = 4;
 // A developer scene with the people in every pose.
 inline constexpr int CharacterShowcaseSceneIndex = 5;
+// A developer scene with the player's outfits side by side.
+inline constexpr int OutfitShowcaseSceneIndex = 6;
 
 // Registers every scene of the game with the world.
 void RegisterScenes(engine::World& world);
@@ -24,5 +26,6 @@ void BuildKampungScene();
 void BuildKotaScene();
 void BuildCloudSaveTestScene();
 void BuildCharacterShowcaseScene();
+void BuildOutfitShowcaseScene();
 
 } // namespace content

@@ -6,6 +6,7 @@
 #include "Scripts/UI/TransitionUI.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiFactory.h"
 
 namespace content {
@@ -85,7 +86,11 @@ void BuildCameraAndSun(Vector3 position, Vector3 euler, Color sky) {
     camera->transform()->SetPosition(position);
     camera->transform()->SetEulerAngles(euler);
     auto* cam = camera->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The scene's look starts plain: its sky colour, no sky picture, no fog. A map's clock
+    // brings its own looks in afterwards.
+    RenderSettings::Reset();
+    RenderSettings::skyboxColor = sky;
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = sky;
     auto* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({50, -30, 0});

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ AnimationSystem& AnimationSystem::Of(World& world) {
     if (auto* s = world.GetSystem<AnimationSystem>()) return *s;
     auto* s = world.AddSystem<AnimationSystem>();
     Registry<Animator>& members = world.registry<Animator>();
-    members.onAdded = [s](Animator* a) { s->Add(a); };
-    members.onRemoved = [s](Animator* a) { s->Remove(a); };
+    s->joins_ = members.onAdded.Add([s](Animator* a) { s->Add(a); });
+    s->leaves_ = members.onRemoved.Add([s](Animator* a) { s->Remove(a); });
     for (Animator* a : members.Live())
         s->Add(a);
     return *s;
@@ -21,8 +22,8 @@ AnimationSystem& AnimationSystem::Of(World& world) {
 
 AnimationSystem::~AnimationSystem() {
     Registry<Animator>& members = world().registry<Animator>();
-    members.onAdded = nullptr;
-    members.onRemoved = nullptr;
+    members.onAdded.Remove(joins_);
+    members.onRemoved.Remove(leaves_);
 }
 
 void AnimationSystem::Add(Animator* animator) {
@@ -74,11 +75,7 @@ void AnimationSystem::Advance(float dt) {
             dirty_ = true;
             continue;
         }
-        try {
-            a->Advance(dt);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Animator on '") + a->name() + "' failed: " + e.what());
-        }
+        GuardedCall(a, "Advance", [&] { a->Advance(dt); });
     }
     advancing_ = false;
     compact();

@@ -41,6 +41,7 @@ private:
     std::vector<Entry> joining_;
     bool advancing_ = false;
     bool dirty_ = false;
+    Subscription joins_, leaves_; // on the world's registry of animators
 };
 
 } // namespace engine

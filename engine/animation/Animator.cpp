@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -693,13 +694,9 @@ void Animator::dispatchEvents() {
             Component* c = h.Get();
             if (!c || c->markedForDestroy()) continue;
             auto* r = dynamic_cast<AnimationEventReceiver*>(c);
-            try {
-                handled = r->ReceiveAnimationEvent(*f.event) || handled;
-            } catch (const std::exception& e) {
+            const std::string call = "animation event '" + f.event->functionName + "'";
+            if (!GuardedCall(c, call, [&] { handled = r->ReceiveAnimationEvent(*f.event) || handled; }))
                 handled = true;
-                Log::Error("Animation event '" + f.event->functionName + "' on '" + go->name() +
-                           "' failed: " + e.what());
-            }
             if (!self) return;
         }
         if (!handled) {

@@ -5,12 +5,11 @@
 namespace engine {
 
 void AudioListener::OnEnable() {
-    AudioSystem::Of(World::Current()).AddListener(this);
+    AudioSystem::Of(world()).AddListener(this);
 }
 
 void AudioListener::OnDisable() {
-    if (World* w = World::CurrentOrNull())
-        if (auto* audio = w->GetSystem<AudioSystem>()) audio->RemoveListener(this);
+    if (auto* audio = world().GetSystem<AudioSystem>()) audio->RemoveListener(this);
 }
 
 } // namespace engine

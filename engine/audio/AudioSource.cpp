@@ -9,9 +9,8 @@
 namespace engine {
 
 namespace {
-AudioSystem* existingSystem() {
-    World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<AudioSystem>() : nullptr;
+AudioSystem* existingSystem(const Component& source) {
+    return source.gameObject() ? source.world().GetSystem<AudioSystem>() : nullptr;
 }
 } // namespace
 
@@ -26,7 +25,7 @@ void AudioSource::Play() {
         Log::Warning("Can not play a disabled audio source on '" + name() + "'");
         return;
     }
-    World& world = World::Current();
+    World& world = this->world();
     AudioSystem& audio = AudioSystem::Of(world);
     if (voice_) audio.StopVoice(voice_);
     voice_ = 0;
@@ -38,7 +37,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (voice_)
-        if (AudioSystem* audio = existingSystem()) audio->StopVoice(voice_);
+        if (AudioSystem* audio = existingSystem(*this)) audio->StopVoice(voice_);
     voice_ = 0;
     paused_ = false;
     time_ = 0.0;
@@ -49,20 +48,20 @@ void AudioSource::Pause() {
     if (!voice_ || paused_) return;
     paused_ = true;
     gain_ = 0.f;
-    if (AudioSystem* audio = existingSystem()) audio->PauseVoice(voice_, true);
+    if (AudioSystem* audio = existingSystem(*this)) audio->PauseVoice(voice_, true);
 }
 
 void AudioSource::UnPause() {
     if (!voice_ || !paused_) return;
     paused_ = false;
-    if (AudioSystem* audio = existingSystem()) audio->PauseVoice(voice_, false);
+    if (AudioSystem* audio = existingSystem(*this)) audio->PauseVoice(voice_, false);
 }
 
 void AudioSource::SetTime(float seconds) {
     const double length = clip_ ? clip_->length() : 0.0;
     time_ = std::clamp(static_cast<double>(seconds), 0.0, length);
     if (voice_)
-        if (AudioSystem* audio = existingSystem()) audio->SeekVoice(voice_, time_);
+        if (AudioSystem* audio = existingSystem(*this)) audio->SeekVoice(voice_, time_);
 }
 
 float AudioSource::Rolloff(float distance) const {

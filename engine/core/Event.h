@@ -1,8 +1,10 @@
 #pragma once
 // Multicast events. Listeners run in the order added, on a snapshot taken when the event is
-// raised, so a listener may remove itself or add others. A listener added with an owner is
+// raised, so a listener may remove itself or add others. A listener that throws is logged and
+// the later ones still run. A listener added with an owner is
 // skipped (and dropped) once that owner has been freed, so static events never call into
 // destroyed objects.
+#include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
 
 #include <algorithm>
@@ -23,6 +25,19 @@ struct Subscription {
 template <class... Args> class Event {
 public:
     using Fn = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy has the listeners, never the raise in progress of the original.
+    Event(const Event& other) : listeners_(other.listeners_) {}
+    Event& operator=(const Event& other) {
+        listeners_ = other.listeners_;
+        return *this;
+    }
+    // A listener may free the event it is called from (an object destroyed at once, a scene
+    // loaded from a script command): the raise sees it and touches nothing of it afterwards.
+    ~Event() {
+        if (freed_) *freed_ = true;
+    }
 
     Subscription Add(Fn fn) { return add(std::move(fn), ObjectId{}, false); }
     Subscription Add(const Object* owner, Fn fn) {
@@ -45,13 +60,15 @@ public:
     void Invoke(Args... args) {
         if (listeners_.empty()) return;
         auto snapshot = listeners_;
+        Raising raising(*this);
         bool pruned = false;
         for (auto& e : snapshot) {
             if (!e->live()) {
                 pruned = true;
                 continue;
             }
-            e->fn(args...);
+            GuardedCall([&] { e->fn(args...); }, "An event listener");
+            if (raising.freed) return; // the event is gone, and with it its remaining listeners
         }
         if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
     }
@@ -62,6 +79,7 @@ public:
     template <class OnFailure> void InvokeEach(OnFailure&& onFailure, Args... args) {
         if (listeners_.empty()) return;
         auto snapshot = listeners_;
+        Raising raising(*this);
         bool pruned = false;
         for (auto& e : snapshot) {
             if (!e->live()) {
@@ -75,11 +93,27 @@ public:
             } catch (...) {
                 onFailure(std::string_view("unknown exception"));
             }
+            if (raising.freed) return;
         }
         if (pruned) std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return !e->live(); });
     }
 
 private:
+    // Marks a raise in progress, so freeing the event mid-raise is seen; raises nest.
+    struct Raising {
+        explicit Raising(Event& event) : event(event), outer(event.freed_) { event.freed_ = &freed; }
+        ~Raising() {
+            if (freed) {
+                if (outer) *outer = true; // the enclosing raise must stop too
+            } else {
+                event.freed_ = outer;
+            }
+        }
+        Event& event;
+        bool* outer;
+        bool freed = false;
+    };
+
     struct Entry {
         uint64_t id;
         Fn fn;
@@ -99,6 +133,8 @@ private:
     }
 
     std::vector<std::shared_ptr<Entry>> listeners_;
+    // The innermost raise in progress, told when the event is freed.
+    bool* freed_ = nullptr;
 };
 
 } // namespace engine

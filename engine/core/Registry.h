@@ -8,9 +8,11 @@
 // Adding twice or removing what is absent does nothing. Order is not kept: removal moves the
 // last entry into the hole, so add and remove cost O(1).
 //
-// A system that keeps its own state per member (a Bullet body, a crowd agent) sets `onAdded`
-// and `onRemoved`; they run inside the member's enable and disable calls, after the add and
+// A system that keeps its own state per member (a Bullet body, a crowd agent) listens to
+// `onAdded` and `onRemoved` (any number of listeners each; remove yours with the Subscription
+// that Add returned); they run inside the member's enable and disable calls, after the add and
 // before the removal, on the main thread.
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 #include <cstddef>
@@ -28,8 +30,8 @@ public:
 
 template <class T> class Registry final : public RegistryBase {
 public:
-    std::function<void(T*)> onAdded;
-    std::function<void(T*)> onRemoved;
+    Event<T*> onAdded;
+    Event<T*> onRemoved;
 
     // True when it joined now.
     bool Add(T* item) {
@@ -37,7 +39,7 @@ public:
         const ObjectId id = static_cast<const Object*>(item)->Id();
         if (!index_.emplace(id.index, items_.size()).second) return false;
         items_.push_back(Handle<T>(item));
-        if (onAdded) onAdded(item);
+        onAdded.Invoke(item);
         return true;
     }
     // True when it was a member.
@@ -46,7 +48,7 @@ public:
         const ObjectId id = static_cast<const Object*>(item)->Id();
         auto it = index_.find(id.index);
         if (it == index_.end()) return false;
-        if (onRemoved) onRemoved(item);
+        onRemoved.Invoke(item);
         it = index_.find(id.index); // the callback may have changed the list
         if (it == index_.end()) return true;
         const std::size_t i = it->second;

@@ -7,6 +7,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <unordered_set>
 
@@ -21,8 +23,17 @@ std::vector<World*>& liveWorlds() {
 
 // Engine calls never let a failure escape into the frame loop: it is logged and the frame goes on.
 template <class F> void guarded(const Component* c, const char* what, F&& fn) {
-    GuardedCall(std::forward<F>(fn),
-                [&] { return std::string(c->TypeName()) + "." + what + " on '" + c->name() + "'"; });
+    GuardedCall(c, what, std::forward<F>(fn));
+}
+
+std::string systemName(const System& s) {
+    const char* mangled = typeid(s).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    if (out.rfind("engine::", 0) == 0) out.erase(0, 8);
+    return out;
 }
 
 bool isTransform(const Component* c) {
@@ -70,10 +81,7 @@ std::size_t World::componentCount() const {
 }
 
 std::size_t World::perFrameCount(FramePhase phase) const {
-    int slot = phase == FramePhase::FixedStep    ? FixedSlot
-               : phase == FramePhase::Update     ? UpdateSlot
-               : phase == FramePhase::LateUpdate ? LateSlot
-                                                 : -1;
+    const int slot = slotOf(phase);
     if (slot < 0) return 0;
     const auto& items = frameLists_[slot].items;
     return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](auto* c) { return c; }));
@@ -209,8 +217,14 @@ void World::DeactivateComponent(Component* c) {
 }
 
 void World::EndBuild() {
-    if (buildDepth_ == 0) return;
-    if (--buildDepth_ > 0) return;
+    if (buildDepth_ > 0) closeBuildsTo(buildDepth_ - 1);
+}
+
+void World::closeBuildsTo(int depth) {
+    if (depth < 0) depth = 0;
+    if (buildDepth_ <= depth) return;
+    buildDepth_ = depth;
+    if (buildDepth_ > 0) return;
     std::vector<PendingAwake> list;
     list.swap(pendingAwake_);
     for (auto& p : list) {
@@ -262,7 +276,8 @@ void World::leaveFrameLists(Component* c) {
         frameLists_[slot].Leave(c, slot);
 }
 
-template <class F> void World::runFrameList(int slot, const char* what, F&& call) {
+template <class F> void World::runFrameList(FramePhase phase, const char* what, F&& call) {
+    const int slot = slotOf(phase);
     FrameList& list = frameLists_[slot];
     list.Tidy(slot);
     // Index walk: joins append behind the end read here, leaves only null a slot.
@@ -274,6 +289,13 @@ template <class F> void World::runFrameList(int slot, const char* what, F&& call
 }
 
 // ---------------------------------------------------------------- frame
+
+void World::eachSystem(const char* hook, const std::function<void(System&)>& call) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        System* system = systems_[i].get();
+        GuardedCall([&] { call(*system); }, [&] { return systemName(*system) + "." + hook; });
+    }
+}
 
 void World::insertSystem(std::unique_ptr<System> system) {
     const int order = system->order();
@@ -307,30 +329,25 @@ void World::Step(float dt) {
     runFixedSteps(std::min(scaled, cap));
 
     phase_ = FramePhase::Input;
-    for (auto& s : systems_)
-        s->ApplyInput();
+    eachSystem("ApplyInput", [](System& s) { s.ApplyInput(); });
 
     phase_ = FramePhase::Update;
-    runFrameList(UpdateSlot, "Update", [](Component* c) { c->Update(); });
-    for (auto& s : systems_)
-        s->Update(scaled);
+    runFrameList(FramePhase::Update, "Update", [](Component* c) { c->Update(); });
+    eachSystem("Update", [&](System& s) { s.Update(scaled); });
 
     phase_ = FramePhase::Routines;
     routines_.Resume(FramePhase::Routines);
 
     phase_ = FramePhase::LateUpdate;
-    runFrameList(LateSlot, "LateUpdate", [](Component* c) { c->LateUpdate(); });
-    for (auto& s : systems_)
-        s->LateUpdate();
+    runFrameList(FramePhase::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+    eachSystem("LateUpdate", [](System& s) { s.LateUpdate(); });
 
     phase_ = FramePhase::Draw;
-    for (auto& s : systems_)
-        s->Draw();
+    eachSystem("Draw", [](System& s) { s.Draw(); });
 
     phase_ = FramePhase::EndOfFrame;
     routines_.Resume(FramePhase::EndOfFrame);
-    for (auto& s : systems_)
-        s->EndOfFrame();
+    eachSystem("EndOfFrame", [](System& s) { s.EndOfFrame(); });
 
     phase_ = FramePhase::Destruction;
     runDestruction();
@@ -388,10 +405,9 @@ void World::runFixedSteps(float dt) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         routines_.SetInFixedUpdates(true);
-        runFrameList(FixedSlot, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        runFrameList(FramePhase::FixedStep, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         routines_.SetInFixedUpdates(false);
-        for (auto& s : systems_)
-            s->FixedStep(time_.fixedDeltaTime);
+        eachSystem("FixedStep", [&](System& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         routines_.Resume(FramePhase::FixedStep);
     }

@@ -2,6 +2,16 @@
 // The world: every loaded scene, the frame loop, time, routines, engine systems and the
 // per-world registries.
 //
+// What it guarantees, in short (the rest of this comment is the detail):
+// - No call into game code can end the frame: each one (creation, enable, disable, per-frame,
+//   destroy, trigger, contact, animation event, routine, listener, builder, template, platform
+//   answer, system hook) goes through GuardedCall (engine/core/Guarded.h), which logs a failure
+//   of any thrown value once, naming the component and the call, and goes on.
+// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below).
+// - A build scope (BuildScope) defers the creation calls of what it makes and always closes.
+// - Objects, their registrations and their routines belong to one world: children and
+//   templates join their parent's world, so two worlds may live side by side.
+//
 // One frame, `Step(dt)`, runs in this fixed order (the FramePhase of each step in brackets):
 //   1. [Start] Components that are enabled and active in the hierarchy and have not started
 //      get Start, in creation order (components made by those calls are started in the same pass).
@@ -143,7 +153,6 @@ public:
     void Step(float dt);
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
-    int phase() const { return static_cast<int>(phase_); }
     FramePhase framePhase() const { return phase_; }
 
     // Objects.
@@ -157,6 +166,19 @@ public:
     std::vector<GameObject*> AllRoots() const;
 
     // Build scopes: creation calls of what is made inside run when the outermost scope closes.
+    // Open one with a BuildScope, which closes it however the build ends (a throw included),
+    // and any scope opened inside it and left open with it.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : world_(world), depth_(world.buildDepth_) { ++world.buildDepth_; }
+        ~BuildScope() { world_.closeBuildsTo(depth_); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+        int depth_;
+    };
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -223,6 +245,9 @@ public:
     void TakeOwnership(GameObject* object);
 
 private:
+    void closeBuildsTo(int depth);
+    // Calls `hook` on every system in system order, each one guarded.
+    void eachSystem(const char* hook, const std::function<void(System&)>& call);
     void insertSystem(std::unique_ptr<System> system);
     void runStarts();
     void runFixedSteps(float dt);
@@ -251,10 +276,17 @@ private:
         void Leave(Component* c, int slot);
         void Tidy(int slot);
     };
-    enum { FixedSlot = 0, UpdateSlot = 1, LateSlot = 2 };
+    // The list of FixedUpdate (FramePhase::FixedStep), Update or LateUpdate; -1 for another phase.
+    // The slot is also the call's bit in Component::frameCalls_.
+    static constexpr int slotOf(FramePhase phase) {
+        return phase == FramePhase::FixedStep    ? 0
+               : phase == FramePhase::Update     ? 1
+               : phase == FramePhase::LateUpdate ? 2
+                                                 : -1;
+    }
     void joinFrameLists(Component* c);
     void leaveFrameLists(Component* c);
-    template <class F> void runFrameList(int slot, const char* what, F&& call);
+    template <class F> void runFrameList(FramePhase phase, const char* what, F&& call);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;

@@ -8,6 +8,8 @@ namespace engine::json {
 
 std::string Describe(const Value& value) {
     if (value.is_number()) return "number " + value.dump();
+    if (value.is_string() && value.get_ref<const std::string&>() == detail::TooDeep)
+        return "a value nested deeper than " + std::to_string(MaxDepth) + " levels";
     return value.type_name();
 }
 
@@ -199,6 +201,192 @@ int NestingDepth(std::string_view text, int limit) {
         }
     }
     return deepest;
+}
+
+namespace {
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+unsigned hex4(std::string_view text, std::size_t at) {
+    unsigned code = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const char c = text[at + k];
+        code = code * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return code;
+}
+
+// Whether text[at] starts a \uXXXX escape.
+bool unicodeEscape(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return false;
+    for (std::size_t k = 2; k < 6; ++k)
+        if (!isHex(text[at + k])) return false;
+    return true;
+}
+
+// Length of the valid UTF-8 sequence at text[at], or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t len;
+    unsigned code;
+    if ((c & 0xE0) == 0xC0)
+        len = 2, code = c & 0x1Fu;
+    else if ((c & 0xF0) == 0xE0)
+        len = 3, code = c & 0x0Fu;
+    else if ((c & 0xF8) == 0xF0)
+        len = 4, code = c & 0x07u;
+    else
+        return 0;
+    if (at + len > text.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto d = static_cast<unsigned char>(text[at + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (d & 0x3Fu);
+    }
+    static constexpr unsigned minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < minimum[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return len;
+}
+
+// Copies the string starting at the quote text[at] into out, each piece the parser would refuse
+// (a bad byte, a lone surrogate, a bad escape, a raw control character) turned into BadText.
+std::size_t copyString(std::string_view text, std::size_t at, std::string& out, bool& changed) {
+    out += '"';
+    std::size_t i = at + 1;
+    const std::size_t n = text.size();
+    auto bad = [&](std::size_t skip) {
+        out += BadText;
+        changed = true;
+        i += skip;
+    };
+    while (i < n) {
+        const char c = text[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"') {
+            out += c;
+            return i + 1;
+        }
+        if (c == '\\') {
+            if (i + 1 >= n) return n;
+            const char e = text[i + 1];
+            if (e == 'u') {
+                if (!unicodeEscape(text, i)) {
+                    bad(2);
+                    continue;
+                }
+                const unsigned code = hex4(text, i + 2);
+                if (code >= 0xD800 && code <= 0xDBFF && unicodeEscape(text, i + 6)) {
+                    const unsigned low = hex4(text, i + 8);
+                    if (low >= 0xDC00 && low <= 0xDFFF) {
+                        out.append(text.substr(i, 12));
+                        i += 12;
+                        continue;
+                    }
+                }
+                if (code >= 0xD800 && code <= 0xDFFF) {
+                    bad(6);
+                    continue;
+                }
+                out.append(text.substr(i, 6));
+                i += 6;
+                continue;
+            }
+            if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' ||
+                e == 't') {
+                out.append(text.substr(i, 2));
+                i += 2;
+                continue;
+            }
+            bad(2);
+            continue;
+        }
+        if (u < 0x20) {
+            bad(1);
+            continue;
+        }
+        if (u < 0x80) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (const std::size_t len = utf8Length(text, i)) {
+            out.append(text.substr(i, len));
+            i += len;
+            continue;
+        }
+        bad(1);
+    }
+    return n;
+}
+
+// Index just past the object or array opening at text[at] (or the end of the text).
+std::size_t skipNested(std::string_view text, std::size_t at) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+} // namespace
+
+bool Sanitise(std::string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size() + 16);
+    bool changed = false;
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = copyString(text, i, out, changed);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            if (depth == MaxDepth) {
+                out += '"';
+                out += TooDeep;
+                out += '"';
+                changed = true;
+                i = skipNested(text, i);
+                continue;
+            }
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+        out += c;
+        ++i;
+    }
+    return changed;
+}
+
+bool ParseMembers(std::string_view text, Value& out, Issue& issue, bool& tooDeep) {
+    tooDeep = NestingDepth(text, MaxDepth) > MaxDepth;
+    if (!tooDeep && Parse(text, out, issue)) return true;
+    std::string clean;
+    if (!Sanitise(text, clean)) return false; // Parse has said why
+    if (Parse(clean, out, issue)) return true;
+    if (tooDeep) {
+        issue.path.clear();
+        issue.message = "nested deeper than " + std::to_string(MaxDepth) + " levels, and malformed";
+    }
+    return false;
 }
 
 bool Parse(std::string_view text, Value& out, Issue& issue) {

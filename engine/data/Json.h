@@ -11,15 +11,18 @@
 // member by member: every member that fits its field is written, a member that does not is left
 // as it was (a nested record or list element starts from its type's default, so there the bad
 // member takes its default), and each failure is named by its field path in the result
-// ("Ponds[2].Level: ..."). Absent members keep their values, unknown ones are ignored. Text that
-// is not JSON, not of the top type at all, or nested deeper than MaxDepth leaves obj untouched.
+// ("Ponds[2].Level: ..."). Absent members keep their values, unknown ones are ignored. A string
+// with invalid UTF-8, a lone surrogate or a bad escape, and a value nested deeper than MaxDepth,
+// fail only their own member. Text that is not JSON or not of the top type leaves obj untouched.
 //
 // A field table can state value ranges for its number members (lists of numbers: each element):
 //
 //     ENGINE_FIELD_RANGES({"Level", 1, 99}, {"Volume", 0, 1, engine::json::OutOfRange::Default})
 //
-// A value outside is clamped (or takes the member's default), and is reported like a bad type.
-// A NaN in a ranged float member always takes the default.
+// A value outside is clamped (or takes the member's default), and is reported like a bad type;
+// so is a whole number beyond the member's own type. A NaN in a ranged float member always
+// takes the default. For a string member the range's max is its length in bytes (MaxTextBytes
+// when it has none): a longer text is refused.
 //
 // Records held through a base reference derive engine::json::Serializable and use
 // ENGINE_SERIALIZABLE(Class, fields...) instead, which also overrides EncodeJson/DecodeJson.
@@ -34,6 +37,7 @@
 //     };
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -150,6 +154,19 @@ Value FloatValue(float value);
 bool CheckFloating(const Value& in, Issue& issue, double maxMagnitude);
 std::string Dump(const Value& value);
 bool Parse(std::string_view text, Value& out, Issue& issue);
+// Marks left by Sanitise: in place of each piece of a string the parser refuses (a bad UTF-8
+// byte, a lone surrogate escape, a bad escape, a raw control character), and as the whole
+// string standing in for a value nested deeper than MaxDepth. Both are noncharacters, which no
+// saved text holds, so a string member carrying one is refused like a value of the wrong type.
+inline constexpr std::string_view BadText = "\xEF\xB7\x90";
+inline constexpr std::string_view TooDeep = "\xEF\xB7\x91";
+// Rewrites the pieces of `text` that would make the whole parse fail into the marks above.
+// False when nothing needed rewriting.
+bool Sanitise(std::string_view text, std::string& out);
+// Parse for the member-by-member decode: a bad string or a too deep value fails only its own
+// member, so one damaged value never costs the whole text.
+// tooDeep tells whether some value was left out for its depth.
+bool ParseMembers(std::string_view text, Value& out, Issue& issue, bool& tooDeep);
 // The deepest nesting of objects and arrays in the text, counting only up to limit + 1.
 int NestingDepth(std::string_view text, int limit);
 
@@ -182,6 +199,32 @@ private:
 
 std::string Describe(double value);
 std::string Join(const std::vector<Issue>& issues);
+
+} // namespace detail
+
+// What a record's EngineRepair hook reports: each note counts as a failed member at the
+// record's path, so the text is logged and kept aside like any other bad value.
+class Repairs {
+public:
+    explicit Repairs(detail::Reader& reader) : reader_(reader) {}
+    void Note(std::string message) { reader_.Fail(std::move(message)); }
+
+private:
+    detail::Reader& reader_;
+};
+
+// Longest text a string member may hold, in bytes, unless its range says otherwise (a range of
+// a string member gives its length in bytes): a 5 MB key is no key.
+inline constexpr std::size_t MaxTextBytes = 4096;
+
+namespace detail {
+
+// A record may mend what only makes sense as a whole (a stack with a key but no units) after
+// its members are read: `void EngineRepair(engine::json::Repairs&)`.
+template <class T>
+concept HasRepair = requires(T& t, Repairs& r) {
+    t.EngineRepair(r);
+};
 
 // Applies a range to a number just read. False when the member should keep its default.
 template <class N> bool Limit(N& value, const Range& range, Reader& reader) {
@@ -218,6 +261,11 @@ template <class T> struct Lenient {
     static bool Read(const Value& in, T& out, Reader& reader, const Range* range) {
         Issue issue;
         if (!Codec<T>::Check(in, issue)) {
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                // A whole number beyond the type itself still has an edge of its range to take.
+                if (range && in.is_number() && clampBeyondType(in.get<double>(), out, *range, reader))
+                    return true;
+            }
             reader.Fail(issue);
             return false;
         }
@@ -232,6 +280,23 @@ template <class T> struct Lenient {
             if (range && !Limit(value, *range, reader)) return false;
         }
         out = std::move(value);
+        return true;
+    }
+
+private:
+    template <class N> static bool clampBeyondType(double v, N& out, const Range& range, Reader& reader) {
+        if (!std::isfinite(v) || (std::is_integral_v<N> && std::trunc(v) != v)) return false;
+        if (v >= range.min && v <= range.max) return false; // within the range: the type refused it
+        if (range.outside == OutOfRange::Default) return false;
+        double edge = v < range.min ? range.min : range.max;
+        if constexpr (std::is_integral_v<N>) {
+            edge = std::max(edge, static_cast<double>(std::numeric_limits<N>::lowest()));
+            edge = std::min(edge, static_cast<double>(std::numeric_limits<N>::max() / 2));
+        }
+        const N value = static_cast<N>(edge);
+        reader.Fail("value " + Describe(v) + " is outside [" + Describe(range.min) + ", " +
+                    Describe(range.max) + "]; clamped to " + Describe(static_cast<double>(value)));
+        out = value;
         return true;
     }
 };
@@ -306,9 +371,21 @@ struct Codec<T> {
 template <> struct Codec<std::string> {
     static void Write(const std::string& in, Value& out) { out = in; }
     static bool Check(const Value& in, Issue& issue) {
-        if (in.is_string()) return true;
-        issue.Expected("string", in);
-        return false;
+        if (!in.is_string()) {
+            issue.Expected("string", in);
+            return false;
+        }
+        const auto& text = in.get_ref<const std::string&>();
+        if (text == detail::TooDeep) {
+            issue.Expected("string", in);
+            return false;
+        }
+        if (text.find(detail::BadText) != std::string::npos) {
+            issue.path.clear();
+            issue.message = "invalid UTF-8, a lone surrogate or a bad escape in the string";
+            return false;
+        }
+        return true;
     }
     static void Read(const Value& in, std::string& out) { out = in.get_ref<const std::string&>(); }
 };
@@ -412,6 +489,26 @@ template <class T> struct Lenient<std::vector<T>> {
     }
 };
 
+// A text longer than its member allows is refused like a bad value.
+template <> struct Lenient<std::string> {
+    static bool Read(const Value& in, std::string& out, Reader& reader, const Range* range) {
+        Issue issue;
+        if (!Codec<std::string>::Check(in, issue)) {
+            reader.Fail(issue);
+            return false;
+        }
+        const auto& text = in.get_ref<const std::string&>();
+        const double cap = range ? range->max : static_cast<double>(MaxTextBytes);
+        if (static_cast<double>(text.size()) > cap) {
+            reader.Fail("a text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                        Describe(cap) + " allowed");
+            return false;
+        }
+        out = text;
+        return true;
+    }
+};
+
 // Members that fit are written onto `out` in place; the others keep the value they had.
 template <Record T>
 bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found, std::size_t* read) {
@@ -431,6 +528,10 @@ bool ReadMembers(const Value& in, T& out, Reader& reader, std::size_t* found, st
         reader.Pop(mark);
         return true;
     });
+    if constexpr (HasRepair<T>) {
+        Repairs repairs(reader);
+        out.EngineRepair(repairs);
+    }
     return true;
 }
 
@@ -532,8 +633,12 @@ template <class T> std::string Encode(const T& value) {
 template <class T> Result Decode(std::string_view text, T& into) {
     Value parsed;
     Issue issue;
-    if (!detail::Parse(text, parsed, issue)) return Result::Failure(issue.Text());
+    bool tooDeep = false;
+    if (!detail::ParseMembers(text, parsed, issue, tooDeep)) return Result::Failure(issue.Text());
     detail::Reader reader;
+    // Said once, whichever member held it: the member itself may only see a wrong type.
+    if (tooDeep)
+        reader.Fail("a value nested deeper than " + std::to_string(MaxDepth) + " levels is left out");
     Result result;
     bool applied;
     if constexpr (Record<T>)

@@ -114,9 +114,11 @@ int PrefStore::openOnce(const std::string& path, std::string& why) {
     // checkpoint, never torn); only a power cut can lose the last few commits. One fsync per
     // save would cost more than the rest of a save together, and saves come many a minute.
     if (!exec("PRAGMA synchronous=NORMAL")) return failed(sqlite3_errcode(db_));
-    // A damaged page or index is found now, before any write can build on it.
+    // A damaged page or index is found now, before any write can build on it. The full check,
+    // not the quick one: only it sees a key index that misses rows, after which a write would
+    // add a second row for a key. The file holds a few dozen rows, so it costs little.
     sqlite3_stmt* check = nullptr;
-    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr)) != SQLITE_OK)
         return failed(rc);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
@@ -126,7 +128,7 @@ int PrefStore::openOnce(const std::string& path, std::string& why) {
     sqlite3_finalize(check);
     if (rc != SQLITE_DONE) return failed(sqlite3_errcode(db_));
     if (verdict != "ok") {
-        why = "quick check: " + verdict;
+        why = "integrity check: " + verdict;
         return SQLITE_CORRUPT;
     }
     if (!exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)"))

@@ -5,7 +5,7 @@
 //
 // When the file cannot be opened or a write fails, the error is logged and the store goes on
 // from memory: reads see what was set during this run, so the game keeps running.
-// A damaged file (one that fails SQLite's quick check, or is not a database at all) is moved
+// A damaged file (one that fails SQLite's integrity check, or is not a database at all) is moved
 // aside as "<path>.damaged-N", and the rows that can still be read go into a new file.
 // A write of the text a key already holds is skipped.
 // Reads are served from a copy of the table taken at Open, so they never touch the disk.

@@ -22,16 +22,16 @@ constexpr unsigned char WalkFlags =
 
 NavigationSystem::NavigationSystem(World& world) : world_(world) {
     auto& members = world_.registry<NavMeshAgent>();
-    members.onAdded = [this](NavMeshAgent* a) { join(a); };
-    members.onRemoved = [this](NavMeshAgent* a) { leave(a); };
+    joins_ = members.onAdded.Add([this](NavMeshAgent* a) { join(a); });
+    leaves_ = members.onRemoved.Add([this](NavMeshAgent* a) { leave(a); });
     for (NavMeshAgent* a : members.Live())
         join(a);
 }
 
 NavigationSystem::~NavigationSystem() {
     auto& members = world_.registry<NavMeshAgent>();
-    members.onAdded = nullptr;
-    members.onRemoved = nullptr;
+    members.onAdded.Remove(joins_);
+    members.onRemoved.Remove(leaves_);
     for (const auto& h : agents_)
         if (NavMeshAgent* a = h.Get()) a->system_ = nullptr;
     dropCrowd();

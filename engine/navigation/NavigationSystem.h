@@ -68,6 +68,7 @@ public:
     dtCrowd* crowd() const { return crowd_; }
 
 private:
+    Subscription joins_, leaves_; // on the world's registry of agents
     // Agents join through the world's registry of NavMeshAgent (their enable calls).
     void join(NavMeshAgent* agent);
     void leave(NavMeshAgent* agent);

@@ -66,6 +66,9 @@ public:
     float shapeRadius = 1.f;
     Vector3 shapeBox = Vector3::one();
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    // Drawn stretched along the particle's motion, this many seconds of its travel long (rain
+    // streaks); 0 draws a square turned to the camera.
+    float velocityStretch = 0.f;
     // Each fresh Play (and the first Emit) reseeds, so a system repeats its pattern.
     uint64_t randomSeed = 1;
 

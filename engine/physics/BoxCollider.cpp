@@ -1,14 +1,12 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <btBulletCollisionCommon.h>
+#include "engine/physics/PhysicsShape.h"
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 scale) const {
+std::unique_ptr<PhysicsShape> BoxCollider::CreateShape(Vector3 scale) const {
     Vector3 half = Vector3::Scale(size, scale) * 0.5f;
-    auto shape =
-        std::make_unique<btBoxShape>(btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)));
-    return shape;
+    return PhysicsShape::Make<btBoxShape>(btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)));
 }
 
 void BoxCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {

@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
 public:
     Vector3 size = Vector3::one();
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const override;
     void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 };
 

@@ -12,11 +12,11 @@ public:
     float radius = 0.5f;
     float height = 2.f;
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const override;
     void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 
     // The Bullet capsule for a radius and an end-to-end height.
-    static std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height);
+    static std::unique_ptr<PhysicsShape> MakeCapsule(float radius, float height);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> CharacterController::CreateShape(Vector3) const {
+std::unique_ptr<PhysicsShape> CharacterController::CreateShape(Vector3) const {
     return CapsuleCollider::MakeCapsule(radius, height);
 }
 

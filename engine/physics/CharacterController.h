@@ -27,7 +27,7 @@ public:
     Vector3 velocity() const { return velocity_; }
     CollisionFlags collisionFlags() const { return flags_; }
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const override;
     void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
     bool SelfMoving() const override { return true; }
     void OnDisable() override;

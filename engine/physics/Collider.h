@@ -3,7 +3,7 @@
 //
 // A collider joins the nearest enabled Rigidbody on its own object or above it; one with no
 // body is static. A trigger reports overlaps and never pushes. While the collider is enabled
-// and its object active, the physics world of the current World holds it; transform writes
+// and its object active, the physics world of its object's World holds it; transform writes
 // reach that world before the next physics step or query. The object's layer is the
 // collider's layer.
 #include "engine/core/Math.h"
@@ -14,10 +14,9 @@
 #include <memory>
 #include <vector>
 
-class btCollisionShape;
-
 namespace engine {
 
+struct PhysicsShape; // engine/physics/PhysicsShape.h, seen by the physics sources only
 class Rigidbody;
 class PhysicsWorld;
 
@@ -40,10 +39,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The Bullet shape for a world scale; null when the collider cannot make one (a mesh
-    // collider without a mesh). `params` receives what the shape depends on, so the world
-    // rebuilds it only when they change.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const = 0;
+    // The shape for a world scale; null when the collider cannot make one (a mesh collider
+    // without a mesh). `params` receives what the shape depends on, so the world rebuilds it
+    // only when they change.
+    virtual std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const = 0;
     virtual void ShapeParams(Vector3 scale, ShapeParamSet& params) const = 0;
     // A kinematic collider that moves itself (the character controller), never part of a body.
     virtual bool SelfMoving() const { return false; }

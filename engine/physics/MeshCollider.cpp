@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
-#include <btBulletCollisionCommon.h>
+#include "engine/physics/PhysicsShape.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ const Mesh* MeshCollider::mesh() const {
     return filter ? filter->sharedMesh().get() : nullptr;
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const {
+std::unique_ptr<PhysicsShape> MeshCollider::CreateShape(Vector3 scale) const {
     const Mesh* m = mesh();
     if (!m || m->triangleCount() == 0 || !m->IsValid()) return nullptr;
     auto data = std::make_unique<btTriangleMesh>();
@@ -34,7 +34,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
     auto at = [&](uint32_t i) { return btVector3(v[i].x * scale.x, v[i].y * scale.y, v[i].z * scale.z); };
     for (std::size_t i = 0; i + 2 < t.size(); i += 3)
         data->addTriangle(at(t[i]), at(t[i + 1]), at(t[i + 2]), true);
-    return std::make_unique<OwnedMeshShape>(std::move(data));
+    return PhysicsShape::Make<OwnedMeshShape>(std::move(data));
 }
 
 void MeshCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {

@@ -13,7 +13,7 @@ class MeshCollider : public Collider {
 public:
     std::shared_ptr<Mesh> sharedMesh;
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const override;
     void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 
 private:

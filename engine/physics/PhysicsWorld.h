@@ -79,8 +79,8 @@ public:
     void IgnoreCollision(const Collider* a, const Collider* b, bool ignore = true);
     bool Ignored(const Collider* a, const Collider* b) const;
 
-    std::size_t colliderCount() const { return colliders_.size(); }
-    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t colliderCount() const { return colliders_.size() - colliderHoles_; }
+    std::size_t bodyCount() const { return bodies_.size() - bodyHoles_; }
 
     // Used by the components.
     void Register(Collider* collider);
@@ -115,7 +115,8 @@ private:
                                             const ColliderEntry* skip);
     Rigidbody* bodyAbove(Transform* t) const;
     int layerOf(const btCollisionObject* o) const;
-    void rebuildBodyIndex();
+    void compactEntries();
+    void indexPairs();
     bool acceptsQuery(const ColliderEntry* e, int32_t mask, bool triggers) const;
     bool wantTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -123,14 +124,22 @@ private:
     }
 
     std::unique_ptr<Bullet> bt_;
+    // In registration order; a member that leaves leaves a hole (null) until the holes make up
+    // half the list, so joining and leaving cost O(1) and the order the step sees is kept.
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
-    std::map<std::pair<uint64_t, uint64_t>, Pair>* pairs_ = nullptr;
+    std::size_t colliderHoles_ = 0, bodyHoles_ = 0;
+    using PairMap = std::map<std::pair<uint64_t, uint64_t>, Pair>;
+    std::unique_ptr<PairMap> pairs_;
+    // The keys of the pairs each collider (by creation order) is in, as of the last step.
+    std::unordered_map<uint64_t, std::vector<std::pair<uint64_t, uint64_t>>> pairsOf_;
     std::set<std::pair<uint64_t, uint64_t>> ignored_;
     // Characters with remembered sweeps.
     std::vector<ColliderEntry*> watchers_;
+    // The body of each object that has one (the first registered when there are several).
     std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     bool unloading_ = false;
+    Subscription hooks_[4]; // bodies and colliders joining and leaving the world's registries
     uint64_t topology_ = 1; // moves on whenever a body joins or leaves
 };
 

@@ -1,6 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
-#include <btBulletCollisionCommon.h>
+#include "engine/physics/PhysicsShape.h"
 
 namespace engine {
 
@@ -10,8 +10,8 @@ float largest(Vector3 s) {
 }
 } // namespace
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {
-    return std::make_unique<btSphereShape>(std::max(1e-4f, radius * largest(scale)));
+std::unique_ptr<PhysicsShape> SphereCollider::CreateShape(Vector3 scale) const {
+    return PhysicsShape::Make<btSphereShape>(std::max(1e-4f, radius * largest(scale)));
 }
 
 void SphereCollider::ShapeParams(Vector3 scale, ShapeParamSet& params) const {

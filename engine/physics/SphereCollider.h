@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    std::unique_ptr<PhysicsShape> CreateShape(Vector3 scale) const override;
     void ShapeParams(Vector3 scale, ShapeParamSet& params) const override;
 };
 

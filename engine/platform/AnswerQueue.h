@@ -1,7 +1,7 @@
 #pragma once
 // Answers of a platform service, held until a later frame and then run on the main thread,
 // as a real service's callbacks would arrive.
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 
 #include <functional>
@@ -41,13 +41,7 @@ public:
     bool empty() const { return pending_.empty(); }
 
 private:
-    static void run(std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A platform callback failed: ") + e.what());
-        }
-    }
+    static void run(std::function<void()>& fn) { GuardedCall(fn, "A platform callback"); }
     std::vector<std::pair<int64_t, std::function<void()>>> pending_;
 };
 

@@ -237,7 +237,7 @@ void CloudSave::workerLoop() {
         bool ok = false;
         try {
             ok = job->work();
-        } catch (const std::exception&) {
+        } catch (...) { // on the worker thread: a failed job is reported as failed, never thrown
             ok = false;
         }
         lock.lock();

@@ -8,12 +8,8 @@
 
 namespace engine {
 
-EnabledSet<Camera>& Camera::set() {
-    return World::Current().registry<Camera>();
-}
-
 Color Camera::clearColor() const {
-    return clearFlags == CameraClearFlags::Skybox ? RenderSettings::skyboxColor : backgroundColor;
+    return clearFlags == CameraClearFlags::Skybox ? CurrentSky().horizon : backgroundColor;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -61,9 +57,17 @@ void Camera::ViewportPointToRay(Vector2 vp, Vector3& origin, Vector3& direction)
 }
 
 Camera* Camera::main() {
+    return main(World::Current());
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    return allCameras(World::Current());
+}
+
+Camera* Camera::main(World& world) {
     Camera* tagged = nullptr;
     Camera* any = nullptr;
-    const auto& s = set();
+    const auto& s = world.registry<Camera>();
     for (std::size_t i = 0; i < s.size(); ++i) {
         Camera* c = s.at(i);
         if (!c) continue;
@@ -74,8 +78,8 @@ Camera* Camera::main() {
     return tagged ? tagged : any;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    auto all = set().Live();
+std::vector<Camera*> Camera::allCameras(World& world) {
+    auto all = world.registry<Camera>().Live();
     std::sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->creationOrder() < b->creationOrder();

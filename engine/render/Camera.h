@@ -3,7 +3,7 @@
 // looking along +z with +y up and +x to the right. Viewport points run from (0, 0) at the
 // bottom left to (1, 1) at the top right; their z is the distance along the camera's forward.
 #include "engine/core/Matrix4x4.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registered.h"
 
@@ -44,14 +44,13 @@ public:
     // The ray through a viewport point: origin on the near plane, unit direction.
     void ViewportPointToRay(Vector2 viewport, Vector3& origin, Vector3& direction) const;
 
-    // The enabled camera tagged MainCamera (the oldest if several), else the oldest enabled
-    // camera, else null.
+    // The enabled camera of the world tagged MainCamera (the oldest if several), else its oldest
+    // enabled camera, else null. Without a world: the current one's.
+    static Camera* main(World& world);
     static Camera* main();
-    // Every enabled camera, in drawing order (depth, then age).
+    // Every enabled camera of the world, in drawing order (depth, then age).
+    static std::vector<Camera*> allCameras(World& world);
     static std::vector<Camera*> allCameras();
-
-private:
-    static EnabledSet<Camera>& set();
 };
 
 } // namespace engine

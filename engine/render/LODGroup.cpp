@@ -7,10 +7,6 @@
 
 namespace engine {
 
-EnabledSet<LODGroup>& LODGroup::set() {
-    return World::Current().registry<LODGroup>();
-}
-
 namespace {
 float largestScale(const Transform& t) {
     Vector3 s = t.lossyScale();

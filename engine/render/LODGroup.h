@@ -2,7 +2,7 @@
 // Levels of detail: several sets of renderers for one thing, of which the camera draws the one
 // that suits how tall the thing looks on screen.
 #include "engine/core/Object.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -35,11 +35,6 @@ public:
     float RelativeHeight(const Camera& camera) const;
     // The level to draw for this camera, or -1 when the group is too small for any.
     int SelectLevel(const Camera& camera) const;
-
-    static const EnabledSet<LODGroup>& enabledSet() { return set(); }
-
-private:
-    static EnabledSet<LODGroup>& set();
 };
 
 } // namespace engine

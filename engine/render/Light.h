@@ -1,7 +1,7 @@
 #pragma once
 // A directional light: parallel rays along the object's forward, like the sun.
 #include "engine/core/Math.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registered.h"
 
@@ -17,11 +17,10 @@ public:
     // Where the light travels (the object's forward).
     Vector3 direction() const;
 
-    // The oldest enabled light, or null: the one the renderer shades with.
+    // The oldest enabled light of the world, or null: the one the renderer shades with.
+    // Without a world: the current one's.
+    static Light* first(World& world);
     static Light* first();
-
-private:
-    static EnabledSet<Light>& set();
 };
 
 } // namespace engine

@@ -11,6 +11,10 @@ Material::Material(Color color, std::string texture) {
 
 void Material::SetColor(std::string_view property, Color c) {
     if (property == MainColor) mainColor_ = c;
+    if (property == SurfaceColor) {
+        surfaceColor_ = c;
+        hasSurface_ = true;
+    }
     auto it = colors_.find(property);
     if (it == colors_.end())
         colors_.emplace(std::string(property), c);

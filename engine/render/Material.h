@@ -1,7 +1,9 @@
 #pragma once
 // How a surface looks: named colour, texture and number properties. The renderer reads the
-// main colour and the main texture; other names are kept for game code and later shaders.
-// A material whose main colour has alpha below 1 is drawn blended, after the opaque ones.
+// main texture and the drawn colour: the surface colour "_BaseColor" once it is set (what the
+// game's period looks write into shared materials), else the main colour. Other names are kept
+// for game code and the sky. A material whose drawn colour has alpha below 1 is drawn blended,
+// after the opaque ones.
 #include "engine/core/Math.h"
 
 #include <map>
@@ -15,6 +17,7 @@ class Material {
 public:
     static constexpr std::string_view MainColor = "BaseColor";
     static constexpr std::string_view MainTexture = "BaseTexture";
+    static constexpr std::string_view SurfaceColor = "_BaseColor";
 
     Material();
     explicit Material(Color color, std::string texture = {});
@@ -22,6 +25,8 @@ public:
     std::string name;
 
     Color color() const { return mainColor_; }
+    // What the renderer draws: the surface colour when set, else the main colour.
+    Color drawnColor() const { return hasSurface_ ? surfaceColor_ : mainColor_; }
     void SetColor(Color c) { SetColor(MainColor, c); }
     const std::string& mainTexture() const { return mainTexture_; }
     void SetMainTexture(std::string texture) { SetTexture(MainTexture, std::move(texture)); }
@@ -40,7 +45,7 @@ public:
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property, float fallback = 0.f) const;
 
-    bool transparent() const { return color().a < 1.f; }
+    bool transparent() const { return drawnColor().a < 1.f; }
 
     // The material renderers use until given another: plain light grey.
     static const std::shared_ptr<Material>& Default();
@@ -51,6 +56,8 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     // The two the renderer reads for every draw, kept out of the maps' string look-ups.
     Color mainColor_ = Color::black();
+    Color surfaceColor_ = Color::black();
+    bool hasSurface_ = false;
     std::string mainTexture_;
 };
 

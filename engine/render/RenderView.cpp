@@ -47,6 +47,7 @@ bool InView(const Camera& camera, const Bounds& b) {
 }
 
 void CollectView(const Camera& camera, RenderView& view) {
+    World& world = camera.world(); // the camera sees its own world only
     view.camera = &camera;
     view.position = camera.transform()->position();
     view.rotation = camera.transform()->rotation();
@@ -59,9 +60,15 @@ void CollectView(const Camera& camera, RenderView& view) {
     view.orthographicSize = camera.orthographicSize;
     view.clearFlags = camera.clearFlags;
     view.clearColor = camera.clearColor();
+    view.skyTop = view.clearColor;
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        const SkyLook sky = CurrentSky();
+        view.clearColor = sky.horizon;
+        view.skyTop = sky.top;
+    }
 
     view.hasLight = false;
-    if (Light* light = Light::first()) {
+    if (Light* light = Light::first(world)) {
         view.hasLight = true;
         view.lightDirection = light->direction().Normalized();
         view.lightColor = light->color * light->intensity;
@@ -80,7 +87,7 @@ void CollectView(const Camera& camera, RenderView& view) {
 
     // Renderers that belong to a level of detail other than the one chosen stay hidden.
     std::unordered_set<uint32_t> hidden;
-    const auto& groups = LODGroup::enabledSet();
+    const auto& groups = world.registry<LODGroup>();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         LODGroup* g = groups.at(i);
         if (!g) continue;
@@ -97,7 +104,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     }
 
     const Frustum frustum = frustumOf(camera);
-    const auto& meshes = MeshRenderer::enabledSet();
+    const auto& meshes = world.registry<MeshRenderer>();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         MeshRenderer* r = meshes.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
@@ -119,7 +126,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         (d.material->transparent() ? view.transparent : view.opaque).push_back(d);
     }
     // Skinned meshes are posed here, once a frame, in world space.
-    const auto& skinned = SkinnedMeshRenderer::enabledSet();
+    const auto& skinned = world.registry<SkinnedMeshRenderer>();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
         SkinnedMeshRenderer* r = skinned.at(i);
         if (!r || (!hidden.empty() && hidden.count(r->Id().index))) continue;
@@ -148,7 +155,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     std::sort(view.transparent.begin(), view.transparent.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
 
-    const auto& lines = LineRenderer::enabledSet();
+    const auto& lines = world.registry<LineRenderer>();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRenderer* r = lines.at(i);
         if (!r || r->positions.size() < 2 || (!hidden.empty() && hidden.count(r->Id().index))) continue;
@@ -156,7 +163,7 @@ void CollectView(const Camera& camera, RenderView& view) {
         d.points = r->WorldPositions();
         if (r->loop) d.points.push_back(d.points.front());
         d.width = r->width;
-        Color m = r->sharedMaterial()->color();
+        Color m = r->sharedMaterial()->drawnColor();
         d.color = {r->color.r * m.r, r->color.g * m.g, r->color.b * m.b, r->color.a * m.a};
         d.renderer = r->Id();
         view.lines.push_back(std::move(d));

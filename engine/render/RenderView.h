@@ -39,6 +39,7 @@ struct RenderView {
     float orthographicSize = 5.f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color clearColor;
+    Color skyTop; // a sky-cleared view fades from this at the top of the picture to clearColor
 
     bool hasLight = false;
     Vector3 lightDirection{0, -1, 0}; // where the light travels

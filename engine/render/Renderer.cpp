@@ -34,10 +34,6 @@ Material& Renderer::material() {
     return *material_;
 }
 
-EnabledSet<MeshRenderer>& MeshRenderer::set() {
-    return World::Current().registry<MeshRenderer>();
-}
-
 MeshFilter* MeshRenderer::meshFilter() const {
     // A copied renderer brings the original's handle along: only a filter on this object counts.
     if (MeshFilter* f = filter_.Get(); f && f->gameObject() == gameObject()) return f;
@@ -60,10 +56,6 @@ LineRenderer::LineRenderer() {
         return m;
     }();
     SetSharedMaterial(white);
-}
-
-EnabledSet<LineRenderer>& LineRenderer::set() {
-    return World::Current().registry<LineRenderer>();
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {

@@ -2,7 +2,7 @@
 // What draws: a mesh filter holds the shape, a renderer says how it looks. A renderer draws
 // while it is enabled and its object is active in the hierarchy.
 #include "engine/core/Matrix4x4.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
@@ -62,10 +62,7 @@ public:
     // Its object's mesh filter (GetComponent<MeshFilter>), remembered between frames.
     MeshFilter* meshFilter() const;
 
-    static const EnabledSet<MeshRenderer>& enabledSet() { return set(); }
-
 private:
-    static EnabledSet<MeshRenderer>& set();
     mutable Handle<MeshFilter> filter_;
 };
 
@@ -88,11 +85,6 @@ public:
     std::vector<Vector3> WorldPositions() const;
 
     Bounds bounds() const override;
-
-    static const EnabledSet<LineRenderer>& enabledSet() { return set(); }
-
-private:
-    static EnabledSet<LineRenderer>& set();
 };
 
 // A new object with a mesh filter holding the shared primitive mesh and a mesh renderer with

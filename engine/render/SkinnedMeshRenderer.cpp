@@ -13,10 +13,6 @@ namespace engine {
 SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
 SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
-EnabledSet<SkinnedMeshRenderer>& SkinnedMeshRenderer::set() {
-    return World::Current().registry<SkinnedMeshRenderer>();
-}
-
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     posedFrame_ = -1;

@@ -9,7 +9,7 @@
 // bound, destroyed, or not found when rebinding) holds its vertices where the mesh was authored,
 // relative to this renderer's transform, so a half-bound outfit stays in one piece near the figure.
 // A mesh without bone weights draws like a plain mesh under this renderer's transform.
-#include "engine/render/EnabledSet.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Registered.h"
 
@@ -53,11 +53,7 @@ public:
 
     Bounds bounds() const override;
 
-    static const EnabledSet<SkinnedMeshRenderer>& enabledSet() { return set(); }
-
 private:
-    static EnabledSet<SkinnedMeshRenderer>& set();
-
     std::shared_ptr<Mesh> mesh_;
     std::vector<Handle<Transform>> bones_;
     std::vector<std::string> boneNames_;

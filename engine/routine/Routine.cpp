@@ -1,5 +1,6 @@
 #include "engine/routine/Routine.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -15,6 +16,12 @@ const Yield& emptyYield() {
 } // namespace
 
 bool Routine::MoveNext() {
+    bool more = false;
+    GuardedCall([&] { more = Resume(); }, "A routine");
+    return more;
+}
+
+bool Routine::Resume() {
     if (!frame_ || !frame_->handle || frame_->handle.done()) return false;
     auto keep = frame_;
     keep->running = true;
@@ -24,14 +31,7 @@ bool Routine::MoveNext() {
     if (p.error) {
         auto error = p.error;
         p.error = nullptr;
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A routine failed: ") + e.what());
-        } catch (...) {
-            Log::Error("A routine failed");
-        }
-        return false;
+        std::rethrow_exception(error);
     }
     return !keep->handle.done();
 }

@@ -98,6 +98,8 @@ public:
 
     // Runs the next step. False once the routine has ended (or failed; the failure is logged).
     bool MoveNext();
+    // The same, but a failure of the step is thrown to the caller (the routine has then ended).
+    bool Resume();
     // The value of the last yield; empty (monostate) for a plain one-frame wait or none yet.
     const Yield& Current() const;
     bool HasValue() const;

@@ -1,5 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
 #include "engine/scene/Component.h"
@@ -94,7 +95,8 @@ void RoutineScheduler::advance(Run& run) {
     run.running = true;
     while (!run.stopped && !run.stack.empty()) {
         Routine top = run.stack.back();
-        bool more = top.MoveNext();
+        bool more = false;
+        GuardedCall(run.owner, "routine", [&] { more = top.Resume(); });
         if (run.stopped) break;
         if (!more) {
             run.stack.pop_back(); // the routine that ran it goes on at once
@@ -160,12 +162,7 @@ void RoutineScheduler::Resume(FramePhase phase) {
             continue;
         }
         bool due = false;
-        try {
-            due = ready(*run, phase);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A routine's wait condition failed: ") + e.what());
-            run->stopped = true;
-        }
+        if (!GuardedCall(run->owner, "routine wait", [&] { due = ready(*run, phase); })) run->stopped = true;
         if (due) advance(*run);
     }
     Compact();

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/Transform.h"
@@ -7,6 +8,11 @@
 namespace engine {
 
 Component::~Component() = default;
+
+std::string DescribeCall(const Component* c, std::string_view call) {
+    if (!c) return std::string(call);
+    return std::string(c->TypeName()) + "." + std::string(call) + " on '" + c->name() + "'";
+}
 
 World& Component::world() const {
     return gameObject_->world();

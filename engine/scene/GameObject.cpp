@@ -7,7 +7,8 @@
 namespace engine {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    World& world = World::Current();
+    // A child lives where its parent does; a root in the world the static facades serve.
+    World& world = parent ? parent->gameObject()->world() : World::Current();
     auto* go = new GameObject();
     go->name_ = std::move(name);
     go->world_ = &world;

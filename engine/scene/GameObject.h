@@ -46,7 +46,8 @@ class GameObject : public Object {
     friend class Component;
 
 public:
-    // Made in the world's active scene, under `parent` when given. Active unless told otherwise.
+    // Made under `parent`, in the parent's world and scene, when given; else a root of the active
+    // scene of the current world. Active unless told otherwise.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
 

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -116,8 +117,7 @@ void World::performPendingLoads() {
 }
 
 void World::teardownScene(Scene& scene) {
-    for (auto& s : systems_)
-        s->OnSceneUnloading(scene);
+    eachSystem("OnSceneUnloading", [&](System& s) { s.OnSceneUnloading(scene); });
     // Every object of the scene, and every one made in the scene by these calls, gets its calls;
     // then all of them are freed together.
     auto ids = runDestroyCalls([&] { return scene.roots_; }, false);
@@ -137,21 +137,17 @@ void World::switchToScene(const SceneEntry& entry) {
     activeScene_->name_ = entry.name;
     activeScene_->buildIndex_ = entry.index;
     transcript_.Add(time_.time, "scene-load " + entry.name);
-    for (auto& s : systems_)
-        s->OnSceneBuilding(*activeScene_);
-    BeginBuild();
-    try {
-        if (entry.build) entry.build();
-    } catch (const std::exception& e) {
-        Log::Error("Scene '" + entry.name + "' failed to build: " + e.what());
+    Scene& scene = *activeScene_;
+    eachSystem("OnSceneBuilding", [&](System& s) { s.OnSceneBuilding(scene); });
+    {
+        BuildScope build(*this);
+        if (entry.build)
+            GuardedCall(entry.build, [&] { return "The builder of scene '" + entry.name + "'"; });
+        eachSystem("OnSceneBuilt", [&](System& s) { s.OnSceneBuilt(scene); });
     }
-    for (auto& s : systems_)
-        s->OnSceneBuilt(*activeScene_);
-    EndBuild();
     capNextFrame_ = true;
-    sceneLoaded.Invoke(activeScene_.get());
-    for (auto& s : systems_)
-        s->OnSceneLoaded(*activeScene_);
+    sceneLoaded.Invoke(&scene);
+    eachSystem("OnSceneLoaded", [&](System& s) { s.OnSceneLoaded(scene); });
 }
 
 } // namespace engine

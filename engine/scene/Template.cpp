@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -15,16 +16,15 @@ GameObject* build(const Template& tmpl, Transform* parent, const Vector3* positi
                    (tmpl.name.empty() ? "" : " '" + tmpl.name + "'"));
         return nullptr;
     }
-    World& world = World::Current();
-    world.BeginBuild();
+    World& world = parent ? parent->gameObject()->world() : World::Current();
     GameObject* root = nullptr;
-    try {
-        root = tmpl.build(parent);
-        if (root && position) root->transform()->SetPositionAndRotation(*position, *rotation);
-    } catch (const std::exception& e) {
-        Log::Error("Template '" + tmpl.name + "' failed to build: " + e.what());
-    }
-    world.EndBuild();
+    World::BuildScope scope(world);
+    GuardedCall(
+        [&] {
+            root = tmpl.build(parent);
+            if (root && position) root->transform()->SetPositionAndRotation(*position, *rotation);
+        },
+        [&] { return "Template '" + tmpl.name + "'"; });
     return root;
 }
 } // namespace

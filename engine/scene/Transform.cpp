@@ -48,11 +48,7 @@ void Transform::notifyParentChanged() {
     });
     for (auto& h : targets)
         if (Component* c = h.Get())
-            GuardedCall([&] { c->OnTransformParentChanged(); },
-                        [&] {
-                            return std::string(c->TypeName()) + ".OnTransformParentChanged on '" + c->name() +
-                                   "'";
-                        });
+            GuardedCall(c, "OnTransformParentChanged", [&] { c->OnTransformParentChanged(); });
 }
 
 Vector3 Transform::position() const {

@@ -20,9 +20,8 @@ public:
     bool Load(int sceneIndex) { return world_.LoadSceneNow(sceneIndex); }
     // Builds a fixture as a scene would be built: creation calls after the whole build.
     void Build(const std::function<void()>& builder) {
-        world_.BeginBuild();
+        World::BuildScope scope(world_);
         builder();
-        world_.EndBuild();
     }
 
     void Frame() { world_.Step(frameTime_); }

@@ -94,7 +94,7 @@ void CompleteTween(TweenState& s) {
 namespace {
 int64_t holdFrameNow() {
     World* w = World::CurrentOrNull();
-    return w && w->phase() != 0 ? w->time().frameCount : -1;
+    return w && w->framePhase() != FramePhase::Idle ? w->time().frameCount : -1;
 }
 } // namespace
 

@@ -66,7 +66,7 @@ Tween TweenManager::add(std::shared_ptr<detail::TweenState> s, float duration, c
         s->target = target->Id();
         s->hasTarget = true;
     }
-    s->holdFrame = world_.phase() != 0 ? world_.time().frameCount : -1;
+    s->holdFrame = world_.framePhase() != FramePhase::Idle ? world_.time().frameCount : -1;
     tweens_.push_back(s);
     return Tween(s);
 }

@@ -45,11 +45,11 @@ void Canvas::OnDestroy() {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::Ensure(World::Current()).AddCanvas(this);
+    UiSystem::Ensure(world()).AddCanvas(this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* ui = UiSystem::Current()) ui->RemoveCanvas(this);
+    if (auto* ui = world().GetSystem<UiSystem>()) ui->RemoveCanvas(this);
 }
 
 namespace {

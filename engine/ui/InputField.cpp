@@ -122,7 +122,7 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
-    if (auto* ui = UiSystem::Current())
+    if (auto* ui = world().GetSystem<UiSystem>())
         ui->Select(this); // calls OnSelect
     else
         OnSelect();
@@ -130,7 +130,7 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
-    auto* ui = UiSystem::Current();
+    auto* ui = world().GetSystem<UiSystem>();
     if (ui && ui->currentSelectedGameObject() == gameObject())
         ui->Select(nullptr); // calls OnDeselect
     else

@@ -500,7 +500,7 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
     for (std::size_t k : order_) {
         const MeshDraw& d = draws[k];
         const Matrix4x4& m = d.localToWorld;
-        const Color c = d.material->color();
+        const Color c = d.material->drawnColor();
         instanceScratch_.insert(instanceScratch_.end(),
                                 {m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
                                  m(2, 0), m(2, 1), m(2, 2), m(2, 3), c.r, c.g, c.b, c.a});
@@ -632,7 +632,7 @@ void GlRenderer::Draw() {
     info.width = width_;
     info.height = height_;
     info.frame = frame_;
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(world());
     if (camera) {
         camera->aspect = static_cast<float>(width_) / static_cast<float>(height_);
         CollectView(*camera, view_);
@@ -653,6 +653,8 @@ void GlRenderer::Draw() {
     if (camera && view_.clearFlags == CameraClearFlags::Nothing) clear = 0;
     gl::ClearColor(bg.r, bg.g, bg.b, 1.f);
     if (clear) gl::Clear(clear);
+    if (camera && view_.clearFlags == CameraClearFlags::Skybox && !(view_.skyTop == view_.clearColor))
+        drawSkyGradient();
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -703,6 +705,25 @@ void GlRenderer::Draw() {
         static int reported = 0;
         if (reported++ < 5) Log::Error("OpenGL error " + std::to_string(e) + " while drawing a frame");
     }
+}
+
+// The upper part of the picture fades from the zenith colour down to the horizon's, in bands
+// cleared under a scissor: no program, no texture, a few dozen cheap clears.
+void GlRenderer::drawSkyGradient() {
+    constexpr int Bands = 32;
+    const int fadeRows = height_ * 6 / 10; // the horizon colour takes over below this
+    gl::Enable(GL_SCISSOR_TEST);
+    for (int b = 0; b < Bands; ++b) {
+        const int y0 = fadeRows * b / Bands, y1 = fadeRows * (b + 1) / Bands;
+        if (y1 <= y0) continue;
+        const float t = (static_cast<float>(b) + 0.5f) / Bands;
+        const Color c = Color::Lerp(view_.skyTop, view_.clearColor, t);
+        // GL's rows count from the bottom.
+        gl::Scissor(0, height_ - y1, width_, y1 - y0);
+        gl::ClearColor(c.r, c.g, c.b, 1.f);
+        gl::Clear(GL_COLOR_BUFFER_BIT);
+    }
+    gl::Disable(GL_SCISSOR_TEST);
 }
 
 Image GlRenderer::ReadPixels() const {

@@ -103,6 +103,7 @@ private:
     // `keepOrder`: draw in the list's order (blended surfaces, far to near).
     void drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo& info, bool keepOrder);
     void drawLines(const FrameInfo& info);
+    void drawSkyGradient();
     void runDrawers(RenderStage stage, const FrameInfo& info);
     void bindTarget();
     void setFrameUniforms(const FrameInfo& info, bool lit);

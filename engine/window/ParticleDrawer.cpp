@@ -92,7 +92,14 @@ void ParticleDrawer::draw(const FrameInfo& info) {
             Vector3 w = ps->WorldPosition(p);
             float depth = Vector3::Dot(w - v.position, forward);
             if (!v.orthographic && depth < v.nearClip) continue;
-            sorted_.push_back({depth, w, p.size, p.color});
+            Vector3 stretch;
+            if (ps->velocityStretch > 0.f) {
+                const Vector3 vel = ps->simulationSpace == ParticleSimulationSpace::World
+                                        ? p.velocity
+                                        : ps->transform()->TransformDirection(p.velocity);
+                stretch = vel * ps->velocityStretch;
+            }
+            sorted_.push_back({depth, w, p.size, p.color, stretch});
         }
     }
     if (sorted_.empty()) return;
@@ -102,7 +109,16 @@ void ParticleDrawer::draw(const FrameInfo& info) {
     vertices_.clear();
     vertices_.reserve(sorted_.size() * 6 * FloatsPerVertex);
     for (const Sorted& s : sorted_) {
-        const Vector3 r = right * (s.size * 0.5f), u = up * (s.size * 0.5f);
+        Vector3 r = right * (s.size * 0.5f), u = up * (s.size * 0.5f);
+        // A streak: as long as its travel, as wide as its size, its face turned to the camera.
+        if (const float len = s.stretch.Magnitude(); len > 1e-6f) {
+            const Vector3 along = s.stretch / len;
+            const Vector3 across = Vector3::Cross(forward, along);
+            if (across.SqrMagnitude() > 1e-8f) {
+                r = across.Normalized() * (s.size * 0.5f);
+                u = along * (s.size * 0.5f + len * 0.5f);
+            }
+        }
         const Color c = s.color;
         auto corner = [&](float cx, float cy) {
             Vector3 p = s.position + r * cx + u * cy;

@@ -40,6 +40,7 @@ private:
         Vector3 position;
         float size;
         Color color;
+        Vector3 stretch; // world travel the streak covers; zero for a square
     };
     std::vector<Sorted> sorted_;
 };

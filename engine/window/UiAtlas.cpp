@@ -64,7 +64,7 @@ std::size_t UiAtlas::Count(int a) const {
 }
 
 const UiAtlas::Entry* UiAtlas::Find(int a, int b, std::string_view name, int64_t frame) {
-    auto it = entries_.find(std::tuple<int, int, std::string_view>{a, b, name});
+    auto it = entries_.find(KeyView{a, b, name});
     if (it == entries_.end()) return nullptr;
     it->second.lastUsed = frame;
     if (it->second.page >= 0) pages_[static_cast<std::size_t>(it->second.page)].lastUsed = frame;
@@ -174,7 +174,7 @@ void UiAtlas::upload(int page, const AtlasSlot& slot, const Image& picture, int 
 
 UiAtlas::Entry* UiAtlas::Add(int a, int b, std::string_view name, const Image& picture, bool repeat,
                              int64_t frame) {
-    if (auto it = entries_.find(std::tuple<int, int, std::string_view>{a, b, name}); it != entries_.end()) {
+    if (auto it = entries_.find(KeyView{a, b, name}); it != entries_.end()) {
         Find(a, b, name, frame);
         return &it->second;
     }

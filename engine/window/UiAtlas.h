@@ -73,7 +73,18 @@ private:
         int live = 0;         // entries on it
         int64_t lastUsed = 0; // the latest frame one of them was used in
     };
-    using Map = std::map<Key, Entry, std::less<>>;
+    // Finds a key from a viewed name without making a string. The members are compared one by
+    // one: comparing a tuple of views with a tuple of strings is not portable across libraries.
+    using KeyView = std::tuple<int, int, std::string_view>;
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+        static const KeyView& view(const KeyView& k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
+    using Map = std::map<Key, Entry, KeyLess>;
 
     Map::iterator erase(Map::iterator it);
     bool newPage();

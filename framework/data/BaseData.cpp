@@ -5,6 +5,7 @@
 #include "framework/data/GameData.h"
 #include "framework/data/SaveBatch.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,9 +17,10 @@ namespace {
 constexpr const char* kNoHooks = "': no encoder or save method is installed (set GameData::Encoder and "
                                  "GameData::SaveMethod first).";
 
-std::string playTimeText(double seconds) {
+// Whole milliseconds as seconds with three decimals: the stored form of a play time.
+std::string playTimeText(long long ms) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.3f", seconds);
+    std::snprintf(text, sizeof text, "%lld.%03lld", ms / 1000, ms % 1000);
     return text;
 }
 } // namespace
@@ -58,7 +60,16 @@ std::optional<SaveMethod::Entry> BaseData::prepareSave() {
         engine::Log::Error("A listener of saving '" + key_ + "' failed: " + std::string(what) +
                            ". The record is saved anyway.");
     });
-    return SaveMethod::Entry{key_, GameData::Encoder.Encode(*this), PlayTimeKey(), playTimeText(playTime_)};
+    const auto& method = GameData::SaveMethod;
+    SaveMethod::Entry entry{key_, GameData::Encoder.Encode(*this), PlayTimeKey(), {}};
+    // Every change is stored with a later time than the one before it, to the millisecond, and
+    // the cloud copy carries the very value stored here: of two copies, the later commit always
+    // has the longer time. A record that started over counts from its own time.
+    long long ms = std::llround(playTime_ * 1000);
+    if (!startedOver_ && method.HasData(entry.playTimeKey))
+        ms = std::max(ms, std::llround(StoredPlayTime() * 1000) + 1);
+    entry.playTime = playTimeText(ms);
+    return entry;
 }
 
 double BaseData::StoredPlayTime() const {
@@ -86,38 +97,68 @@ void BaseData::runNoData() {
     noDataInitialized_ = true;
 }
 
+std::string BaseData::KeepAside(const std::string& text, const std::string& tag) {
+    const auto& method = GameData::SaveMethod;
+    if (!method.HasData || !method.Load || !method.Save) return "";
+    // An earlier kept text is never overwritten: the next free number is taken instead.
+    for (int n = 1; n <= 100; ++n) {
+        std::string name = key_ + "." + tag + (n == 1 ? "" : "-" + std::to_string(n));
+        if (!method.HasData(name)) {
+            method.Save(name, text);
+            return name;
+        }
+        if (method.Load(name) == text) return name;
+    }
+    return "";
+}
+
 void BaseData::keepAside(const std::string& text, const engine::json::Result& result,
                          const std::string& source) {
-    const auto& method = GameData::SaveMethod;
-    std::string side;
-    // An earlier kept text is never overwritten: the next free number is taken instead.
-    for (int n = 1; n <= 100 && side.empty(); ++n) {
-        std::string name = key_ + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
-        if (!method.HasData(name) || method.Load(name) == text) side = name;
-    }
-    bool kept = false;
-    if (!side.empty() && method.Save) {
-        if (!method.HasData(side)) method.Save(side, text);
-        kept = true;
-    }
+    const std::string side = KeepAside(text, "corrupt");
     const std::string what = result.applied && result.membersRead > 0
                                  ? ". The other members are read; the failed ones keep their values"
-                                 : ". Nothing of it can be read; the record starts as for a new player";
+                                 : ". Nothing of it can be read";
     engine::Log::Error("Save data '" + key_ + "'" + source + " could not be read: " + result.reason + what +
                        "; " +
-                       (kept ? "the whole text is kept under '" + side + "'."
-                             : "the text could not be kept aside (no free key or no save hook)."));
+                       (!side.empty() ? "the whole text is kept under '" + side + "'."
+                                      : "the text could not be kept aside (no free key or no save hook)."));
 }
 
 engine::json::Result BaseData::ApplyText(const std::string& text, double playTime,
                                          const std::string& source) {
     if (!GameData::Encoder.Decode) return engine::json::Result::Failure("no decoder installed");
     engine::json::Result result = GameData::Encoder.Decode(text, *this);
-    if (!result.applied) return result;
+    if (result.applied && result.members == 0) return result; // `{}`: the caller decides
+    if (!result.applied || result.membersRead == 0) {
+        // Nothing of the record in it: the record is untouched, and the text is not lost.
+        keepAside(text, result, " (" + source + ")");
+        result.applied = false;
+        return result;
+    }
     if (!result.ok) keepAside(text, result, " (" + source + ")");
     loaded_ = true;
+    startedOver_ = false;
     playTime_ = playTime;
     return result;
+}
+
+bool BaseData::LoadReadable() {
+    const auto& method = GameData::SaveMethod;
+    if (!method.HasData || !method.Load || !GameData::Encoder.Decode) return false;
+    try {
+        if (!method.HasData(key_)) return false;
+        const std::string text = method.Load(key_);
+        engine::json::Result result = GameData::Encoder.Decode(text, *this);
+        if (!result.ok) keepAside(text, result, "");
+        if (!result.applied || result.membersRead == 0) return false;
+        loaded_ = true;
+        startedOver_ = false;
+        playTime_ = StoredPlayTime();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("Could not load '" + key_ + "': " + e.what());
+        return false;
+    }
 }
 
 void BaseData::Load() {
@@ -132,14 +173,14 @@ void BaseData::Load() {
             loaded_ = true;
             return;
         }
-        const std::string text = method.Load(key_);
-        const double stored = StoredPlayTime();
-        engine::json::Result result = GameData::Encoder.Decode(text, *this);
-        if (!result.ok) keepAside(text, result, "");
-        // Nothing of the record in the text (unreadable, or every member bad): a new player's set-up.
-        if (!result.applied || result.membersRead == 0) runNoData();
+        if (LoadReadable()) return;
+        // Nothing of the record in the text (unreadable, or every member bad): a new player's
+        // set-up, with no play time behind it, so a readable copy elsewhere still wins later.
+        engine::Log::Error("Save data '" + key_ + "' starts as for a new player.");
+        runNoData();
         loaded_ = true;
-        playTime_ = stored;
+        startedOver_ = true;
+        playTime_ = 0;
     } catch (const std::exception& e) {
         engine::Log::Error("Could not load '" + key_ + "': " + e.what());
     }

@@ -46,12 +46,22 @@ public:
     // Reads the stored text onto the record; with nothing stored, runs OnNoData once per run.
     // What does not fit is left out and logged, and the whole text is kept aside under a
     // "<Key>.corrupt" key (numbered when an earlier one holds another text); a text of which
-    // nothing can be read runs OnNoData, as for a new player.
+    // nothing can be read runs OnNoData, as for a new player, with no play time behind it.
     void Load();
     // Applies a text from elsewhere (a cloud copy) with `playTime` seconds behind it, as Load
     // would. A partly bad text is applied in part and kept aside. Returns the decode result;
     // when nothing of it was applied the record is untouched and not marked loaded.
+    // A text of which nothing can be read leaves the record untouched; it is kept aside too.
     engine::json::Result ApplyText(const std::string& text, double playTime, const std::string& source);
+    // Reads the stored text onto the record only when something of it can be read; false (the
+    // record untouched, no new-player set-up) when nothing is stored or nothing of it reads.
+    bool LoadReadable();
+    // Whether the last Load found a stored text of which nothing could be read, and the record
+    // started as for a new player. Cleared once a readable copy is applied.
+    bool StartedOver() const { return startedOver_; }
+    // Keeps `text` under "<Key>.<tag>" (then "-2", "-3", ...; an equal text is kept once) and
+    // returns that key, or "" when it could not be kept.
+    std::string KeepAside(const std::string& text, const std::string& tag);
 
     // Whether the record holds its stored state, so a save cannot lose anything.
     bool Loaded() const { return loaded_; }
@@ -93,6 +103,7 @@ private:
     std::string name_ = "Data Baru";
     bool noDataInitialized_ = false;
     bool loaded_ = false;
+    bool startedOver_ = false;
     double playTime_ = 0;
 };
 

@@ -19,7 +19,7 @@ TEST(OtherScreenSim, AFirstStartWelcomesAndShowsTheNotesAndTheNextStartShowsNeit
                            "Welcome: closed",
                            "Other: panel 2",
                            "UpdateLog: 1 version notes shown",
-                           "Welcome: update notes offered for " LUMBO_VERSION,
+                           ("Welcome: update notes offered for " LUMBO_VERSION),
                            "Other: closed",
                            "view third",
                            "Other: opened",

@@ -158,11 +158,40 @@ TEST(SimCommand, BadNumbersAndFoldersAreOneLineAndStatusTwo) {
 
 TEST(SimCommand, StoreErrorsReachStderrWithoutVerbose) {
     const std::string dir = tempDir();
-    std::filesystem::create_directories(dir + "/prefs.db"); // the store file cannot be opened
+    std::ofstream(dir + "/prefs.db") << std::string(8192, '\x01'); // no database: moved aside
     Split r = runSplit("sim --frames 2 --data-dir " + dir);
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("PrefStore: cannot open"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("PrefStore: the preferences file"), std::string::npos) << r.err;
     std::filesystem::remove_all(dir);
+}
+
+// A save file or cloud folder that cannot be used would make a session that is lost on quit:
+// the run stops at start, says why in one line, and exits with status 2; in the window too.
+TEST(SimCommand, ASaveFileOrCloudFolderInTheWayStopsTheStart) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& dir);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"prefs.db is a folder",
+         [](const std::string& d) { std::filesystem::create_directories(d + "/prefs.db"); },
+         "prefs.db' is not a file"},
+        {"cloud is a file", [](const std::string& d) { std::ofstream(d + "/cloud") << "x"; },
+         "cloud' is not a folder"},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"sim --frames 2", "--frames 2"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + command);
+            const std::string dir = tempDir();
+            c.make(dir);
+            Split r = runSplit(std::string(command) + " --data-dir " + dir);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            std::filesystem::remove_all(dir);
+        }
+    }
 }
 
 TEST(DataFolder, FollowsTheXdgRules) {

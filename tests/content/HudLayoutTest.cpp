@@ -2,7 +2,9 @@
 // phone), on the desktop and on touch: every control lies inside the screen and no two controls
 // overlap, after each resize of the same running game.
 #include "PondMapFixture.h"
+#include "Scripts/Controller/FishingController.h"
 #include "Scripts/Controller/OnScreenControls.h"
+#include "Scripts/Controller/Rideable/Boat.h"
 #include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Loket.h"
@@ -10,12 +12,14 @@
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/FishingMenu.h"
 #include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/OtherMenu.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "Scripts/UI/Virtual/UIVirtualSteerButton.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
@@ -75,7 +79,8 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
             GameObject* g = rt->gameObject();
             const std::string path = UiDriver::PathOf(g);
             const bool control = g->GetComponent<ui::Selectable>() || g->GetComponent<VirtualButton>() ||
-                                 g->GetComponent<VirtualJoystick>() || g->name() == "MoneyCounter" ||
+                                 g->GetComponent<VirtualJoystick>() ||
+                                 g->GetComponent<UIVirtualSteerButton>() || g->name() == "MoneyCounter" ||
                                  g->name() == "DiamondCounter";
             // The dark background behind an open screen is a click anywhere else, not a control.
             if (!control || g->name() == "DarkBG" || !ui->IsVisible(path)) continue;
@@ -197,6 +202,40 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
             if (auto* screen = entry.Get(); screen && screen->Active()) screen->Close();
         d->Frames(2);
     }
+}
+
+TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) {
+    Boat* boat = d->world().Find("Boat")->GetComponent<Boat>();
+    boat->Interact();
+    d->Frames(4);
+    FishingController* fishing = boat->Fishing.Get();
+    auto check = [&](const char* phase, std::size_t desktopCount, bool steering) {
+        SCOPED_TRACE(phase);
+        for (auto [sw, sh] :
+             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
+            Screen::SetSize(sw, sh);
+            d->Frame();
+            const std::vector<Control> all = controls();
+            std::string names;
+            for (const Control& c : all)
+                names += c.path + "\n";
+            // On touch also the four steering buttons, put away while the float is out.
+            EXPECT_EQ(all.size(), desktopCount + (GetParam() && steering ? 4u : 0u)) << names;
+            expectLaidOut(all, sw, sh);
+        }
+        Screen::Reset();
+    };
+    // The counters, the scene buttons, TURUN, the camera button and LEMPAR.
+    check("cast", 12, true);
+    fishing->ThrowFishing();
+    d->Seconds(1.5);
+    // Waiting: the scene buttons give way to the reel control.
+    check("waiting", 5, false);
+    ASSERT_TRUE(
+        d->Until([&] { return fishing->State == FishingController::FishingState::Pulling; }, 20 * 30));
+    d->Frame();
+    check("pulling", 4, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, HudOnPondMap, ::testing::Bool(),

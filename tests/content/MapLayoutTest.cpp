@@ -1,4 +1,5 @@
 #include "../support/LogCapture.h"
+#include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -118,4 +119,21 @@ TEST(MapLayout, ThePondGroundsHoldTheSitesTanksAndPoints) {
     EXPECT_TRUE(m.find(tanks + "/TankUnlock1")->activeSelf());
     EXPECT_FALSE(m.find(tanks + "/TankUnlock2", true)->activeSelf());
     EXPECT_FALSE(m.onMesh(m.at(tanks + "/Tank0")));
+}
+
+TEST(MapLayout, TheLakeIsOffTheWalkersMeshBesideTheSitesAndTheBoatWaitsAtItsJetty) {
+    Map m(content::LumboSceneIndex);
+    using namespace content::lake;
+    for (Vector3 p : {Vector3{(MinX + MaxX) / 2, 0, (MinZ + MaxZ) / 2}, Vector3{MinX + 2, 0, MaxZ - 2},
+                      Vector3{MaxX - 2, 0, MinZ + 2}})
+        EXPECT_FALSE(m.onMesh(p)) << "water at " << p.x << "," << p.z;
+    // The walkers still get round it along the back path, and the jetty's shore end is reachable.
+    EXPECT_TRUE(m.reachable({-40, 0, 17.5f}, {40, 0, 17.5f}));
+    EXPECT_TRUE(m.reachable(m.at("Points/PlayerStart"), {JettyX, 0, MinZ - 1.5f}));
+    // Beside the business sites, clear of their ponds and stalls.
+    for (int i = 0; i < lumbo::SiteCount; ++i)
+        EXPECT_LT(m.at("PondSites/Site" + std::to_string(i) + "/Warung").z + 4, MinZ) << i;
+    GameObject* boat = m.find("Boat");
+    ASSERT_NE(boat, nullptr);
+    EXPECT_LT(Vector3::Distance(boat->transform()->position(), m.at("Sungai/Mooring")), 0.01f);
 }

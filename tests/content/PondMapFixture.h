@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace testing_support {
 
@@ -24,6 +25,8 @@ struct PondMap : ::testing::Test {
     std::unique_ptr<engine::HeadlessDriver> d;
     std::unique_ptr<engine::UiDriver> ui;
     bool KeepWelcome = false;
+    // Saves go to this file when set (a restart then reads them back), else to memory.
+    std::string PrefsFile;
     bool WithAds = false; // the emulated ads client, as the game has it
     bool Android = false; // `--platform android`: the touch controls shown
 
@@ -32,7 +35,10 @@ struct PondMap : ::testing::Test {
         engine::Application::Reset();
         engine::Application::dataPath() = dir.Path().string();
         if (Android) engine::Application::platform() = engine::RuntimePlatform::Android;
-        engine::PrefStore::Main().OpenInMemory();
+        if (PrefsFile.empty())
+            engine::PrefStore::Main().OpenInMemory();
+        else
+            engine::PrefStore::Main().Open(PrefsFile);
         d = std::make_unique<engine::HeadlessDriver>(0.05f);
         d->world().AddSystem<engine::CloudSave>(dir.Path().string(), engine::CloudMode::SignedIn);
         if (WithAds) d->world().AddSystem<engine::AdsClient>();
@@ -52,6 +58,13 @@ struct PondMap : ::testing::Test {
             ASSERT_TRUE(ui->Click("UI/Menus/Other/OtherMenu/Window/Close"));
             d->Frame();
         }
+    }
+    // Quits and starts the game again on the same saves.
+    void Restart() {
+        ui.reset();
+        d.reset();
+        engine::PrefStore::Main().Close();
+        BootToPondMap();
     }
     void TearDown() override {
         ui.reset();

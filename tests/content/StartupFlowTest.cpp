@@ -108,6 +108,26 @@ TEST_F(Boot, ReloginWhileSignedOutReloadsTheBootSceneAndSignsInByHand) {
     EXPECT_TRUE(cloud->Exists("CurrencyData"));
 }
 
+// "Data Google" ("Ini Akan Menghapus Data Lokal Kamu!") takes the cloud copies, even of records
+// played longer on the device since; the device texts it replaces are kept aside.
+TEST_F(Boot, DataGoogleAtAReloginTakesTheCloudCopies) {
+    start(CloudMode::SignedIn);
+    ASSERT_TRUE(d->Until([&] { return onMap(); }, 2000));
+    d->Seconds(2);
+    cloud->Flush();
+    const int64_t inTheCloud = Instance::Get<Velkor::Data::CurrencyData>()->Money;
+    cloud->SignOut();
+    *Money::Main + 5000; // saved on the device only
+    d->Seconds(12);      // and played on, so the device copy is the longer one
+    ASSERT_GT(Instance::Get<Velkor::Data::CurrencyData>()->StoredPlayTime(),
+              cloud->PeekMetadata("CurrencyData")->playedTimeSeconds);
+    init()->ManualAuth(true);
+    d->Frames(3);
+    ASSERT_TRUE(d->Until([&] { return onMap(); }, 3000));
+    EXPECT_EQ(Instance::Get<Velkor::Data::CurrencyData>()->Money, inTheCloud);
+    EXPECT_TRUE(PrefStore::Main().HasKey("CurrencyData.device-lost"));
+}
+
 TEST_F(Boot, AFailedReloginCanBeGivenUpAlsoByClosingThePopup) {
     for (const char* giveUp : {"Batal", "Close"}) {
         start(CloudMode::Offline);

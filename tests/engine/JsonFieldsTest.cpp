@@ -267,7 +267,7 @@ TEST(JsonFields, MembersCountsOnlyTheRecordsOwnMembers) {
     EXPECT_EQ(Decode(R"({"Ponds":[null],"Owner":3})", f).membersRead, 1u) << "a list read in part counts";
 }
 
-TEST(JsonFields, TextsNestedTooDeepAreRefusedBeforeParsing) {
+TEST(JsonFields, AValueNestedTooDeepFailsOnlyItsOwnMember) {
     using engine::json::MaxDepth;
     auto nested = [](int depth, const std::string& inner) {
         std::string text = R"({"Unknown":)";
@@ -281,15 +281,77 @@ TEST(JsonFields, TextsNestedTooDeepAreRefusedBeforeParsing) {
     Farm f;
     EXPECT_TRUE(Decode(nested(MaxDepth, "1"), f)) << "the limit itself is fine";
     auto r = Decode(nested(MaxDepth + 1, "1"), f);
-    EXPECT_FALSE(r.applied);
-    EXPECT_EQ(r.reason, "nested deeper than " + std::to_string(MaxDepth) + " levels");
+    EXPECT_TRUE(r.applied);
+    EXPECT_EQ(r.reason, "a value nested deeper than " + std::to_string(MaxDepth) + " levels is left out");
     // Brackets inside strings do not count; a hundred thousand levels do not crash.
     const std::string brackets(40, '[');
     EXPECT_TRUE(Decode(R"({"Owner":")" + brackets + R"(\"]"})", f));
     EXPECT_EQ(f.Owner, brackets + "\"]");
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_FALSE(Decode(deep, f).applied);
-    EXPECT_FALSE(Decode(R"({"Ponds":)" + deep + "}", f).applied);
+    // The members beside a deep one are read; the deep one keeps its value.
+    f = Farm{};
+    f.Counts = {4};
+    r = Decode(R"({"Owner":"Sari","Counts":)" + deep + R"(,"Coins":7,"Tags":[["a",)" + deep + "]]}", f);
+    EXPECT_TRUE(r.applied);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(f.Owner, "Sari");
+    EXPECT_EQ(f.Coins, 7);
+    EXPECT_EQ(f.Counts, (std::vector<int>{0})) << "the list element that held it takes its default";
+    ASSERT_EQ(f.Tags.size(), 1u);
+    EXPECT_EQ(f.Tags[0], (std::vector<std::string>{"a", ""}));
+    EXPECT_NE(r.reason.find("nested deeper than"), std::string::npos) << r.reason;
+}
+
+TEST(JsonFields, ABadStringFailsOnlyItsOwnMember) {
+    struct Case {
+        std::string owner; // the Owner member's text inside the quotes
+        bool kept;         // the string itself reads
+    };
+    const Case cases[] = {
+        {"Bu\xff"
+         "di",
+         false},              // a byte that is no UTF-8
+        {"Bu\xc3(di", false}, // a broken two-byte sequence
+        {"Bu\xed\xa0\x80"
+         "di",
+         false},                     // a surrogate written as UTF-8
+        {"Bu\\ud800di", false},      // a lone high surrogate escape
+        {"Bu\\udc00di", false},      // a lone low surrogate escape
+        {"Bu\\ud800\\u0041", false}, // a high surrogate followed by no low one
+        {"Bu\\qdi", false},          // an escape JSON does not have
+        {"Bu\x01"
+         "di",
+         false},                      // a raw control character
+        {"Bu\\ud83d\\ude00di", true}, // a proper pair
+        {"Bud\xc3\xa9", true},        // proper UTF-8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        Farm f;
+        f.Owner = "Lama";
+        const std::string text = R"({"Coins":5,"Owner":")" + c.owner + R"(","Tags":[["x",")" + c.owner +
+                                 R"(","y"]],"Open":false})";
+        auto r = Decode(text, f);
+        ASSERT_TRUE(r.applied) << r.reason;
+        EXPECT_EQ(f.Coins, 5);
+        EXPECT_FALSE(f.Open);
+        ASSERT_EQ(f.Tags.size(), 1u);
+        ASSERT_EQ(f.Tags[0].size(), 3u);
+        EXPECT_EQ(f.Tags[0][0], "x");
+        EXPECT_EQ(f.Tags[0][2], "y");
+        if (c.kept) {
+            EXPECT_TRUE(r.ok) << r.reason;
+            EXPECT_NE(f.Owner, "Lama");
+            EXPECT_EQ(f.Tags[0][1], f.Owner);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(f.Owner, "Lama") << "the bad string keeps the member's value";
+            EXPECT_EQ(f.Tags[0][1], "") << "a bad element takes its default in its place";
+            EXPECT_NE(r.reason.find("Owner: invalid UTF-8"), std::string::npos) << r.reason;
+            EXPECT_NE(r.reason.find("Tags[0][1]: invalid UTF-8"), std::string::npos) << r.reason;
+        }
+    }
 }
 
 namespace {

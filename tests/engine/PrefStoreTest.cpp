@@ -345,6 +345,20 @@ TEST(PrefStore, ADamagedFileIsMovedAsideAndItsReadableRowsCarriedOver) {
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          },
          40},
+        {"index that misses its rows",
+         [](const std::string& path) {
+             // A well-formed but empty index leaf in place of the key index: the page checks pass,
+             // and a write through the index would add a second row for a key.
+             const int page = IndexRootPage(path);
+             ASSERT_GT(page, 1);
+             std::string leaf(4096, '\0');
+             leaf[0] = '\x0a'; // leaf of an index, no cells, content area at the page's end
+             leaf[5] = '\x10';
+             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+             f.write(leaf.data(), static_cast<std::streamsize>(leaf.size()));
+         },
+         40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

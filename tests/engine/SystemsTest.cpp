@@ -3,10 +3,16 @@
 #include "../support/LogCapture.h"
 #include "Recorder.h"
 #include "engine/core/Guarded.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registered.h"
 #include "engine/testing/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace enginetest;
@@ -126,8 +132,8 @@ TEST(Systems, RegisteredComponentsAreMembersExactlyWhileEnabledAndActive) {
     HeadlessDriver d;
     auto& reg = d.world().registry<Body>();
     int added = 0, removed = 0;
-    reg.onAdded = [&](Body*) { ++added; };
-    reg.onRemoved = [&](Body*) { ++removed; };
+    reg.onAdded += [&](Body*) { ++added; };
+    reg.onRemoved += [&](Body*) { ++removed; };
     auto* parent = GameObject::Create("parent");
     auto* a = GameObject::Create("a", parent->transform())->AddComponent<Body>();
     auto* b = GameObject::Create("b")->AddComponent<Body>();
@@ -146,6 +152,27 @@ TEST(Systems, RegisteredComponentsAreMembersExactlyWhileEnabledAndActive) {
     EXPECT_EQ(reg.at(0), a);
     EXPECT_EQ(added, 4);
     EXPECT_EQ(removed, 3);
+}
+
+TEST(Systems, RegistryHooksTakeAnyNumberOfListeners) {
+    std::vector<std::string> heard; // outlives the world, whose teardown still calls in
+    HeadlessDriver d;
+    auto& bodies = d.world().registry<Rigidbody>();
+    auto mine = bodies.onAdded.Add([&](Rigidbody* b) { heard.push_back("mine " + b->name()); });
+    bodies.onRemoved += [&](Rigidbody* b) { heard.push_back("gone " + b->name()); };
+    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world()); // hooks the same registry
+    auto* crate = GameObject::Create("crate");
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    bodies.onAdded.Remove(mine);
+    GameObject::Create("second")->AddComponent<Rigidbody>();
+    EXPECT_EQ(physics.bodyCount(), 2u);
+    Destroy(crate);
+    d.Frame();
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"mine crate", "gone crate"}));
+    heard.clear();
 }
 
 TEST(Systems, RegistryMembersLeaveAtSceneTeardown) {

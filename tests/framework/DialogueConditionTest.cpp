@@ -25,7 +25,7 @@ protected:
             auto it = storage.find(key);
             return it == storage.end() ? 0 : it->second;
         };
-        DialogueCondition::HasItemID = [this](const std::string& key) {
+        DialogueCondition::HasItemID = [](const std::string& key) {
             return DialogueCondition::GetItemCountID(key) > 0;
         };
     }

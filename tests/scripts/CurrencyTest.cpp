@@ -3,6 +3,7 @@
 #include "Scripts/InGameCurrency/DiamondText.h"
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/InGameCurrency/MoneyText.h"
+#include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "framework/data/GameData.h"
 
@@ -90,4 +91,26 @@ TEST_F(Currency, LabelsShowTheBalanceAndFollowItUntilDestroyed) {
     d.Frame();
     *Money::Main + 5; // the destroyed label is skipped
     EXPECT_EQ(record->Money, 2250020);
+}
+
+// Diamonds for money: both balances land in one commit, so a crash never keeps the diamonds
+// taken and the money not given.
+TEST_F(Currency, AnExchangeSavesBothBalancesInOneCommit) {
+    std::vector<std::string> commits;
+    GameData::SaveMethod.SaveMany = [&](const std::vector<SaveMethod::Entry>& rows) {
+        std::string commit;
+        for (const auto& row : rows)
+            commit += row.key + " " + row.text + ";";
+        commits.push_back(commit);
+    };
+    record->Money = 100;
+    record->Diamond = 30;
+    MoneyProduct offer;
+    offer.Price = 10;
+    offer.Amount = 5000;
+    bool bought = false;
+    offer.Purchase(
+        ItemCurrencyUsage::Diamond, [&] { bought = true; }, nullptr);
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(commits, std::vector<std::string>{R"(CurrencyData {"Money":5100,"Diamond":20};)"});
 }

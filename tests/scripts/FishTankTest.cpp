@@ -217,6 +217,16 @@ TEST_F(TankScene, AFreshGameOwnsOneTankAndBuysTheNextInOrder) {
     EXPECT_EQ(manager->Unlocks[2]->Price(), 70000);
 }
 
+// The money and the tank land in one commit: a crash between them can lose neither.
+TEST_F(TankScene, ABoughtTankAndItsPriceLandInOneCommit) {
+    StartPond();
+    *Money::Main + 60000;
+    store.commits.clear();
+    ASSERT_TRUE(manager->Unlocks[1]->Buy());
+    ASSERT_EQ(store.commits.size(), 1u);
+    EXPECT_EQ(store.commits[0], (std::vector<std::string>{"CurrencyData", "FishTankData"}));
+}
+
 TEST_F(TankScene, MissionQueriesNeverAddTanksOrFryToGrownFish) {
     StartPond();
     *Money::Main + 60000;

@@ -267,3 +267,169 @@ TEST_F(Bridge, AnUnreadableSnapshotFailsThroughTheFailureRoad) {
             std::filesystem::exists(dir.Path() / "cloud" / (std::string(key) + ".unreadable-1.snap")));
     }
 }
+
+namespace {
+const char* kThreePonds = R"({"LumboInfos":[{"UnlockedSpot":12},{"UnlockedSpot":9},{"UnlockedSpot":15}]})";
+
+struct Copies : Bridge {
+    // A new run's record set over the same store and cloud.
+    void restart() {
+        auto fresh = scriptstest::MakeRecordSet();
+        gpg->Rebind(fresh.get());
+        set = std::move(fresh);
+    }
+    // A snapshot with its text and play time, as a commit of another run left it.
+    void putCloudAt(const std::string& key, const std::string& text, double seconds) {
+        bool done = false;
+        cloud->Open(key, DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                    [&](SnapshotStatus, SnapshotMetadata m) {
+                        cloud->CommitUpdate(m, {std::nullopt, seconds},
+                                            std::vector<uint8_t>(text.begin(), text.end()),
+                                            [&](SnapshotStatus, SnapshotMetadata) { done = true; });
+                    });
+        d.Until([&] { return done; }, 10);
+    }
+    ReadOutcome read(BaseData& record) {
+        ReadOutcome out;
+        gpg->Load(
+            record, [&](bool ok) { out.loaded = true, out.all = ok; }, [&] { out.failed = true; });
+        d.Until([&] { return out.loaded || out.failed; }, 20);
+        return out;
+    }
+    std::vector<int> spots(const LumboData& lumbo) {
+        std::vector<int> out;
+        for (const auto& pond : lumbo.LumboInfos)
+            out.push_back(pond.UnlockedSpot);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(Copies, AnUnreadableDeviceCopyNeverWinsHoweverLongItWasPlayed) {
+    const char* damaged[] = {
+        R"({"LumboInfos":[{"UnlockedSpot":)", // cut short
+        "kolam",                              // not JSON
+        "[]",                                 // not an object
+        R"({"LumboInfos":"kolam"})",          // its only member bad
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        store.values.clear();
+        restart();
+        store.values["LumboData"] = text;
+        store.values["LumboData.PlayTime"] = "5000.000";
+        putCloudAt("LumboData", kThreePonds, 100);
+        auto& lumbo = set->GetData<LumboData>();
+        auto out = read(lumbo);
+        EXPECT_TRUE(out.loaded && out.all);
+        EXPECT_EQ(spots(lumbo), (std::vector<int>{12, 9, 15})) << "the readable cloud copy";
+        EXPECT_EQ(store.values["LumboData.corrupt"], text) << "the damaged text is kept aside";
+        lumbo.Save();
+        d.Frames(4);
+        EXPECT_NE(cloudText("LumboData").find("\"UnlockedSpot\":15"), std::string::npos)
+            << "the cloud keeps the ponds, not a new player's";
+        EXPECT_NE(store.values["LumboData"].find("\"UnlockedSpot\":15"), std::string::npos);
+    }
+}
+
+TEST_F(Copies, AnUnreadableCloudCopyNeverWinsEither) {
+    for (const char* text : {R"({"LumboInfos":"kolam"})", R"({"LumboInfos":[{"UnlockedSpot":)"}) {
+        SCOPED_TRACE(text);
+        store.values.clear();
+        restart();
+        store.values["LumboData"] = kThreePonds;
+        store.values["LumboData.PlayTime"] = "100.000";
+        putCloudAt("LumboData", text, 5000);
+        auto& lumbo = set->GetData<LumboData>();
+        read(lumbo);
+        EXPECT_EQ(spots(lumbo), (std::vector<int>{12, 9, 15})) << "the readable device copy";
+        EXPECT_EQ(store.values["LumboData.corrupt"], text) << "the damaged cloud text is kept aside";
+    }
+}
+
+TEST_F(Copies, TheTextThatLostIsKeptAsideOnEitherSide) {
+    const std::string onePond = R"({"LumboInfos":[{"UnlockedSpot":20}]})";
+    struct Case {
+        double device, cloud;
+        std::vector<int> spots;
+        const char* aside; // the key the losing text is kept under
+        std::string lost;
+    };
+    const Case cases[] = {
+        {500, 100, {20}, "LumboData.cloud-lost", kThreePonds},
+        {100, 500, {12, 9, 15}, "LumboData.device-lost", onePond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aside);
+        store.values.clear();
+        restart();
+        store.values["LumboData"] = onePond;
+        store.values["LumboData.PlayTime"] = std::to_string(c.device);
+        putCloudAt("LumboData", kThreePonds, c.cloud);
+        auto& lumbo = set->GetData<LumboData>();
+        read(lumbo);
+        EXPECT_EQ(spots(lumbo), c.spots);
+        EXPECT_EQ(store.values[c.aside], c.lost);
+    }
+}
+
+TEST_F(Copies, BothSidesCompareTheStoredTimeSoTheLaterCommitWins) {
+    set->LoadAllData();
+    auto& currency = set->GetData<CurrencyData>();
+    set->AddPlayTime(10.0004);
+    currency.Money = 1;
+    currency.Save();
+    d.Frames(4);
+    ASSERT_NE(cloudText("CurrencyData").find("\"Money\":1,"), std::string::npos);
+    EXPECT_EQ(cloud->PeekMetadata("CurrencyData")->playedTimeSeconds, currency.StoredPlayTime())
+        << "the cloud carries the very value stored on the device";
+    // A change in the same millisecond still gets a later time, and its cloud write never lands.
+    cloud->FailNextCommit("CurrencyData");
+    currency.Money = 2;
+    currency.Save();
+    d.Frames(4);
+    EXPECT_GT(currency.StoredPlayTime(), cloud->PeekMetadata("CurrencyData")->playedTimeSeconds);
+
+    // The next start: the device copy, the later commit, wins.
+    restart();
+    auto& again = set->GetData<CurrencyData>();
+    read(again);
+    EXPECT_EQ(again.Money, 2);
+}
+
+TEST_F(Copies, DataGoogleTakesTheCloudCopiesForOneLoadOnly) {
+    store.values["LumboData"] = R"({"LumboInfos":[{"UnlockedSpot":20}]})";
+    store.values["LumboData.PlayTime"] = "900.000";
+    putCloudAt("LumboData", kThreePonds, 100);
+    for (auto& r : set->Datas())
+        if (r->Key() != "LumboData") putCloudAt(r->Key(), r->EncodeJson(), 1);
+    gpg->PreferCloudCopies(true);
+    bool completed = false;
+    gpg->LoadData([&](bool) { completed = true; }, nullptr, nullptr);
+    ASSERT_TRUE(d.Until([&] { return completed; }, 200));
+    EXPECT_EQ(spots(set->GetData<LumboData>()), (std::vector<int>{12, 9, 15})) << "the cloud copy";
+    EXPECT_EQ(store.values["LumboData.device-lost"], R"({"LumboInfos":[{"UnlockedSpot":20}]})");
+
+    // The next load compares the times again.
+    restart();
+    read(set->GetData<LumboData>());
+    EXPECT_EQ(spots(set->GetData<LumboData>()), (std::vector<int>{20}));
+}
+
+TEST_F(Copies, ARecordThatStartedOverLeavesTheCloudCopyForTheNextStart) {
+    store.values["LumboData"] = R"({"LumboInfos":[{"UnlockedSpot":)";
+    store.values["LumboData.PlayTime"] = "5000.000";
+    putCloudAt("LumboData", kThreePonds, 100);
+    set->LoadAllData(); // the device road: the cloud is not read
+    auto& lumbo = set->GetData<LumboData>();
+    EXPECT_TRUE(lumbo.StartedOver());
+    EXPECT_EQ(spots(lumbo), (std::vector<int>{7}));
+    lumbo.Save();
+    d.Frames(4);
+    EXPECT_EQ(cloudText("LumboData"), kThreePonds) << "not replaced by a new player's record";
+    EXPECT_LT(lumbo.StoredPlayTime(), 100) << "a new player's record has no play time behind it";
+
+    restart();
+    read(set->GetData<LumboData>());
+    EXPECT_EQ(spots(set->GetData<LumboData>()), (std::vector<int>{12, 9, 15}));
+}

@@ -3,11 +3,16 @@
 // LUMBO_KILLS sets the number of kills (tools/kill-test.sh runs 200).
 #include "../support/TempDir.h"
 #include "RecordFixture.h"
+#include "Scripts/InGameCurrency/Diamond.h"
+#include "Scripts/InGameCurrency/Money.h"
+#include "Scripts/ScriptableObjects/MoneyProduct.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "framework/data/SaveBatch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -24,8 +29,15 @@ int Kills() {
     return n > 0 ? n : 20;
 }
 
+constexpr int kTankPrice = 60000;
+constexpr int kOfferDiamonds = 3;
+constexpr int kOfferMoney = 5000;
+constexpr int64_t kFirstStep = 100000; // above a new player's money
+
 // Child: loads the eight records from the store, then changes and saves them one after the other,
-// with one acknowledgement (the step number) per confirmed save. Never returns.
+// with one acknowledgement (the step number) per confirmed save. Each step also makes the two
+// changes that touch two places at once: a tank bought (the money and the tank record) and
+// diamonds exchanged for money (both balances). Never returns.
 [[noreturn]] void Player(const std::string& path, int ackFd) {
     engine::Log::SetPrintToStderr(false);
     engine::PrefStore store;
@@ -37,14 +49,38 @@ int Kills() {
     auto& currency = set->GetData<CurrencyData>();
     auto& user = set->GetData<UserData>();
     auto& lumbo = set->GetData<LumboData>();
-    for (int64_t step = currency.Money + 1;; ++step) {
-        currency.Money = step;
+    auto& tanks = set->GetData<FishTankData>();
+    Money::Init();
+    Diamond::Init();
+    MoneyProduct offer;
+    offer.Price = kOfferDiamonds;
+    offer.Amount = kOfferMoney;
+    // The newest tank names the last step whose purchase landed.
+    const int64_t last = tanks.FishTanks.empty() ? 0 : tanks.FishTanks.back().FoodCount;
+    for (int64_t step = std::max<int64_t>(last, kFirstStep) + 1;; ++step) {
+        // The money of a step is `step` once its tank is paid and its exchange made.
+        currency.Money = step + kTankPrice;
         currency.Diamond = step % 1000;
         user.PlayerName = "Pemain " + std::to_string(step);
         if (!lumbo.LumboInfos.empty()) lumbo.LumboInfos[0].Fishs = {{"Lele", static_cast<int>(step % 500)}};
         currency.Save();
         user.Save();
         lumbo.Save();
+        {
+            // A tank bought as the game buys one.
+            SaveBatch together;
+            *Money::Main - kTankPrice;
+            FishTankData::FishTankInfo tank;
+            tank.FoodCount = static_cast<int>(step);
+            tanks.FishTanks.push_back(tank);
+            if (tanks.FishTanks.size() > 8) tanks.FishTanks.erase(tanks.FishTanks.begin() + 1);
+            tanks.Save();
+        }
+        // Diamonds exchanged for money through the market's own road.
+        currency.Diamond += kOfferDiamonds;
+        currency.Money -= kOfferMoney;
+        currency.Save();
+        offer.Purchase(ItemCurrencyUsage::Diamond, nullptr, nullptr);
         if (step % 7 == 0) set->SaveAllData();
         if (write(ackFd, &step, sizeof step) != sizeof step) _exit(3);
     }
@@ -99,10 +135,21 @@ TEST(SaveCrash, KilledAtRandomTheStoreAndEveryRecordStayWholeAndCurrent) {
             auto result = record->DecodeJson(store.GetString(record->Key()));
             EXPECT_TRUE(result.ok) << record->Key() << ": " << result.reason;
         }
+        // Whatever the moment of the kill, the store holds a state between two changes: before a
+        // step's tank (its money still unpaid), after the tank, or before or after its exchange.
+        // Never a price paid for no tank, nor diamonds taken without their money.
         const auto& currency = set->GetData<CurrencyData>();
-        EXPECT_GE(currency.Money, confirmed) << "a confirmed save was lost";
-        EXPECT_LE(currency.Money, confirmed + 1) << "only the save in flight may be newer";
-        EXPECT_EQ(currency.Diamond, currency.Money % 1000) << "the record is one whole save";
+        const auto& tanks = set->GetData<FishTankData>();
+        const int64_t t = tanks.FishTanks.empty() ? 0 : tanks.FishTanks.back().FoodCount;
+        const int64_t m = currency.Money, d = currency.Diamond;
+        int64_t step = -1;
+        if (m == t + 1 + kTankPrice && d == (t + 1) % 1000) step = t + 1;     // the tank not yet bought
+        if (m == t && d == t % 1000) step = t;                                // bought, exchange done
+        if (m == t - kOfferMoney && d == t % 1000 + kOfferDiamonds) step = t; // before the exchange
+        EXPECT_NE(step, -1) << "money " << m << ", diamonds " << d << ", newest tank of step " << t
+                            << ": a change of two places was kept in half";
+        EXPECT_GE(step, confirmed) << "a confirmed save was lost";
+        EXPECT_LE(step, confirmed + 1) << "only the step in flight may be newer";
         for (const auto& key : store.Keys())
             EXPECT_EQ(key.find(".corrupt"), std::string::npos) << key;
         store.Close();

@@ -266,3 +266,14 @@ TEST(GPGSTestMoney, RejectsBadTextAndChangesMoneyThroughTheBalance) {
     scene->SetMoney("0");
     EXPECT_EQ(currency.Money, 0);
 }
+
+// A damaged count keeps its stack: clamped into one to the item's stack limit, the key kept, the
+// saved text kept aside.
+TEST_F(StorageScene, ABadSavedCountIsClampedAndTheStackKept) {
+    const std::string saved = R"({"Items":[{"Key":"IkanLele","Count":-1},{"Key":"IkanMas","Count":999},)"
+                              R"({"Key":"IkanHiu","Count":-4},{"Key":"Pelet","Count":5000000000}]})";
+    Start({{"InventoryData", saved}});
+    EXPECT_EQ(Slots(), (SlotList{{"IkanLele", 1}, {"IkanMas", 20}, {"IkanHiu", 1}, {"Pelet", 50}}));
+    EXPECT_EQ(inv->GetItemCountID("IkanMas"), 20);
+    EXPECT_EQ(store.values["InventoryData.corrupt"], saved);
+}

@@ -1,0 +1,244 @@
+#pragma once
+// What the physics world's parts share (only its own .cpp files include this): the Bullet
+// world, the records it keeps per collider, body and touching pair, and small conversions.
+//   PhysicsWorld.cpp  the system and the registration of colliders and bodies
+//   PhysicsSync.cpp   transforms and shapes into Bullet, poses back out
+//   PhysicsPairs.cpp  the step, and the trigger and contact pairs it delivers
+//   PhysicsQueries.cpp  ray casts, sphere casts and overlaps
+//   PhysicsSweeps.cpp   the character controller's capsule sweeps
+//   Physics.cpp       the static facade
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Guarded.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Broadphase groups: statics never pair with statics; every proxy accepts queries.
+constexpr int StaticG = 1 << 1;
+constexpr int DynamicG = 1 << 2;
+constexpr int KinematicG = 1 << 3;
+constexpr int TriggerStaticG = 1 << 4;
+constexpr int TriggerMovingG = 1 << 5;
+constexpr int QueryG = 1 << 6;
+constexpr int AllG = StaticG | DynamicG | KinematicG | TriggerStaticG | TriggerMovingG | QueryG;
+// What a character's capsule sweep can hit.
+constexpr int SolidG = StaticG | DynamicG | KinematicG;
+
+// A point counts as touching within this distance (Bullet keeps points a little apart).
+constexpr float TouchDistance = 1e-3f;
+
+inline btVector3 bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 ev(const btVector3& v) {
+    return {float(v.x()), float(v.y()), float(v.z())};
+}
+inline btQuaternion bt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion eq(const btQuaternion& q) {
+    return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
+}
+inline btTransform pose(Vector3 p, Quaternion q) {
+    return btTransform(bt(q), bt(p));
+}
+
+inline std::pair<uint64_t, uint64_t> orderedKey(uint64_t a, uint64_t b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+// Position, rotation and scale in the world in one walk up the hierarchy (the transform's own
+// reads walk it once each).
+inline void worldPose(const Transform* t, Vector3& pos, Quaternion& rot, Vector3& scale) {
+    pos = t->localPosition();
+    rot = t->localRotation();
+    scale = t->localScale();
+    for (const Transform* a = t->parent(); a; a = a->parent()) {
+        Quaternion ar = a->localRotation();
+        Vector3 as = a->localScale();
+        pos = ar * Vector3::Scale(as, pos) + a->localPosition();
+        rot = ar * rot;
+        scale = Vector3::Scale(as, scale);
+    }
+    rot = rot.Normalized();
+}
+
+inline bool layerIn(int32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && ((uint32_t(mask) >> layer) & 1u);
+}
+
+enum EntryKind { KindCollider = 1, KindBody = 2 };
+
+// One hit of a sweep: the object, its child shape, the fraction of the way, normal and point.
+using SweepHit = std::tuple<const btCollisionObject*, int, float, btVector3, btVector3>;
+
+// Sweeps remembered per character: a move makes up to three kinds of sweep (lift, across, down).
+constexpr int MemosPerCharacter = 3;
+constexpr float MemoSpare = 0.05f;
+
+struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
+    std::vector<SweepHit> hits;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        btVector3 n = normalInWorld
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.emplace_back(r.m_hitCollisionObject,
+                          r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
+                          float(r.m_hitFraction), n, r.m_hitPointLocal);
+        return 1.f;
+    }
+};
+
+} // namespace
+
+// What Bullet found for one capsule sweep (all hits, nearest first, before the filters that
+// read the game's state), and the box it searched.
+struct PhysicsWorld::SweepMemo {
+    bool valid = false;
+    float radius = 0, height = 0;
+    Vector3 from, to;
+    btVector3 min, max;
+    std::vector<SweepHit> hits;
+};
+
+struct PhysicsWorld::ColliderEntry {
+    Collider* collider = nullptr;
+    std::size_t slot = 0; // in colliders_
+    Handle<Collider> handle;
+    uint64_t order = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    ShapeParamSet params{};
+    bool shapeTried = false;
+    std::unique_ptr<btCollisionObject> object; // when on its own (static, trigger, self-moving)
+    BodyEntry* body = nullptr;                 // when part of a body's shape
+    int childIndex = -1;
+    Vector3 pos;
+    Quaternion rot;
+    Vector3 prevPos; // pose at the last step, for triggers passed through
+    Quaternion prevRot;
+    bool posed = false;
+    bool warned = false;
+    bool mesh = false;
+    int group = 0;
+    ShapeParamSet scratch{};
+    // What the last full sync saw, so an unchanged collider costs one version read.
+    uint64_t version = 0;
+    uint64_t topology = 0;
+    bool trigger = false;
+    Transform* transform = nullptr; // the collider's own, for as long as it is registered
+    Vector3 center;
+    Vector3 scale;
+    // A character's last capsule sweeps, reused while nothing solid changed near them.
+    std::vector<SweepMemo> memos;
+    int nextMemo = 0;
+};
+
+struct PhysicsWorld::BodyEntry {
+    Rigidbody* rb = nullptr;
+    std::size_t slot = 0; // in bodies_
+    Handle<Rigidbody> handle;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderEntry*> children;
+    std::vector<btTransform> childPoses;
+    bool dirty = true;
+    bool inWorld = false;
+    Vector3 written;
+    Quaternion writtenRot;
+    bool posed = false;
+    float mass = -1, drag = -1, angularDrag = -1;
+    bool kinematic = false, gravity = true;
+    int constraints = -1;
+    Transform* transform = nullptr; // the body's own, for as long as it is registered
+    uint64_t version = 0;           // of the transform when `written` was read
+};
+
+struct PhysicsWorld::Pair {
+    Handle<Collider> a, b;
+    uint64_t aOrder = 0, bOrder = 0;
+    bool trigger = false;
+    bool entered = false;
+    bool passedThrough = false; // entered and left within one step
+};
+
+struct PhysicsWorld::Bullet {
+    struct Filter : btOverlapFilterCallback {
+        PhysicsWorld* owner = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                  (p1->m_collisionFilterGroup & p0->m_collisionFilterMask)))
+                return false;
+            auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+            auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+            if (!o0 || !o1) return true;
+            if (!owner->world().layers().Collide(owner->layerOf(o0), owner->layerOf(o1))) return false;
+            if (owner->ignored_.empty()) return true;
+            if (o0->getUserIndex() != KindCollider || o1->getUserIndex() != KindCollider) return true;
+            auto* a = static_cast<ColliderEntry*>(o0->getUserPointer());
+            auto* b = static_cast<ColliderEntry*>(o1->getUserPointer());
+            return !owner->Ignored(a->collider, b->collider);
+        }
+    };
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    // Bullet finds a body it removes by a linear search of its moving bodies; this one keeps
+    // each body's place, so removal is O(1). It removes the same way (the last body moves into
+    // the hole), so the bodies' order, and the simulation, are Bullet's own.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        std::unordered_map<const btRigidBody*, int> place;
+        void addRigidBody(btRigidBody* body) override {
+            const int before = m_nonStaticRigidBodies.size();
+            btDiscreteDynamicsWorld::addRigidBody(body);
+            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+        }
+        void addRigidBody(btRigidBody* body, int group, int mask) override {
+            const int before = m_nonStaticRigidBodies.size();
+            btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+        }
+        void removeRigidBody(btRigidBody* body) override {
+            auto it = place.find(body);
+            if (it == place.end() || it->second >= m_nonStaticRigidBodies.size() ||
+                m_nonStaticRigidBodies[it->second] != body) {
+                if (it != place.end()) place.erase(it);
+                btDiscreteDynamicsWorld::removeRigidBody(body);
+                return;
+            }
+            const int i = it->second;
+            place.erase(it);
+            const int last = m_nonStaticRigidBodies.size() - 1;
+            if (i != last) {
+                m_nonStaticRigidBodies.swap(i, last);
+                place[m_nonStaticRigidBodies[i]] = i;
+            }
+            m_nonStaticRigidBodies.pop_back();
+            btCollisionWorld::removeCollisionObject(body);
+        }
+    };
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+};
+
+} // namespace engine
