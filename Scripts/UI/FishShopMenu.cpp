@@ -160,7 +160,7 @@ void FishShopMenu::UpdateFishBuyPanel() {
     setText(child(panel, {0, 1, 2, 0, 0}),
             InGameCurrencyExtension::ToMoney(ShopPurse::Total(currentFishBundle->MoneyPrice, BuyFishCount)));
     setText(child(panel, {0, 1, 2, 1, 0}),
-            std::to_string(ShopPurse::Total(currentFishBundle->DiamondPrice, BuyFishCount)));
+            std::to_string(ShopPurse::Total(currentFishBundle->DiamondPrice, BuyFishCount)) + " Berlian");
 }
 
 void FishShopMenu::AddFishBuyCount() {
