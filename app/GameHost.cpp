@@ -10,6 +10,7 @@
 #include "ScriptArgs.h"
 #include "ShopCommands.h"
 
+#include "PassCommands.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
 #include "StateHash.h"
@@ -162,6 +163,7 @@ void GameHost::RegisterCommands(SimScript& script, engine::World& world) {
     RegisterVillagerCommands(script);
     RegisterTraderCommands(script);
     RegisterThiefCommands(script);
+    RegisterPassCommands(script);
     script.Register("quit", "", [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
@@ -186,6 +188,7 @@ std::string GameHost::StateHashHex() {
     HashVillagers(h);
     HashTraders(h);
     HashThiefAndWalkers(h);
+    HashPass(h);
     return h.Hex();
 }
 

@@ -24,6 +24,9 @@ CXX=clang++-14 run_suite "$root/build-clang" Release
 echo "== sanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Mesa's software renderer draws on worker threads that are still winding down when a GL test
+# exits, and LeakSanitizer's tracer now and then crashes suspending them: draw on the main thread.
+export LP_NUM_THREADS=0
 run_suite "$root/build-asan" Debug -DLUMBO_SANITIZE=ON
 echo "== replays alike on every build =="
 bash "$root/tools/replay-check.sh" "$root/build" "$root/build-clang" "$root/build-asan"

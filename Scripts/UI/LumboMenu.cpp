@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/core/InGameCurrencyExtension.h"
+#include "framework/data/SaveBatch.h"
 #include "framework/instance/Instance.h"
 #include "framework/missions/MissionManager.h"
 #include "framework/ui/MenuManager.h"
@@ -234,6 +235,8 @@ void LumboMenu::ExpandOne() {
             Lumbo* l = pond.Get();
             if (!l || !l->CanExpand()) return;
             if (Money::Main && Money::Main->value() >= price) {
+                // The dug cell and its price land in one commit.
+                Velkor::Data::SaveBatch together;
                 if (l->Expand())
                     ScreenShell::TryPay(price);
                 else

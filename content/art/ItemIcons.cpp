@@ -445,6 +445,26 @@ void padlock(IconCanvas& c) {
     c.Fill(Polygon({{29.5f, 41}, {34.5f, 41}, {33.5f, 50}, {30.5f, 50}}), Hex(0x3a2a10));
 }
 
+// A wrapped gift: a red box with a yellow ribbon and bow.
+void wrappedGift(IconCanvas& c) {
+    part(c, Box({12, 28}, {52, 56}, 3), Paint(Hex(0xf05a4a), Hex(0xb82e2e)));
+    part(c, Box({9, 20}, {55, 30}, 3), Paint(Hex(0xff7a66), Hex(0xd8443a)));
+    c.Fill(Box({28, 20}, {36, 56}), Hex(0xffd45a));
+    part(c, Ellipse({24, 15}, {8, 5}, -25), Hex(0xffd45a), 1.4f);
+    part(c, Ellipse({40, 15}, {8, 5}, 25), Hex(0xffd45a), 1.4f);
+    part(c, Circle({32, 18}, 4), Hex(0xffe07a), 1.2f);
+}
+
+// A block of flats: two floors of lit windows and a door.
+void apartmentBlock(IconCanvas& c) {
+    part(c, Box({12, 14}, {52, 58}, 2), Paint(Hex(0xe8c89a), Hex(0xc89a6a)), 1.6f);
+    part(c, Polygon({{8, 16}, {32, 4}, {56, 16}}), Hex(0xc8503a), 1.6f);
+    for (float y : {20.f, 33.f})
+        for (float x : {17.f, 36.f})
+            c.Fill(Box({x, y}, {x + 11, y + 8}, 1), Hex(0xffd77a));
+    c.Fill(Box({27, 45}, {37, 58}, 1), Hex(0x5a3a20));
+}
+
 // ---- litter --------------------------------------------------------------------------------
 
 void litterBottle(IconCanvas& c) {
@@ -1018,6 +1038,8 @@ const std::map<std::string, Draw, std::less<>>& drawings() {
         m["Icon_Dompet"] = wallet;
         m["Icon_KunciGudang"] = key;
         m["Icon_Lock"] = padlock;
+        m["Icon_Kado"] = wrappedGift;
+        m["Icon_Apartemen"] = apartmentBlock;
         m["Icon_SampahBotol"] = litterBottle;
         m["Icon_SampahKaleng"] = litterCan;
         m["Icon_SandalJepit"] = flipFlop;

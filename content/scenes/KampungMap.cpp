@@ -4,6 +4,8 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/Apartments.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapLife.h"
 #include "content/scenes/MapPieces.h"
@@ -81,6 +83,7 @@ void BuildKampungScene() {
     Fence("YardFence1", yards, {44, 0, -16}, {58, 0, -16});
     mosque(Group("Masjid", nullptr)->transform(), {25, 0, 16});
     riceFields(Group("Fields", nullptr)->transform());
+    BuildKampungApartments();
     // Over the mosque's door.
     BuildWallClock("WallClock", nullptr, {25, 3.9f, 10.9f}, 0.f, clock);
     Transform* lamps = Group("Lamps", nullptr)->transform();
@@ -97,6 +100,17 @@ void BuildKampungScene() {
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {50, 0, -1.5f}, {0, -90, 0});
     BuildKampungLife(ui);
+    BuildGiftBoxes(1,
+                   {{-45, 0, 5},
+                    {-20, 0, -5},
+                    {12, 0, -5},
+                    {35, 0, -5},
+                    {48, 0, 5},
+                    {-30, 0, -18},
+                    {0, 0, 20},
+                    {0, 0, -20},
+                    {-8, 0, 5}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

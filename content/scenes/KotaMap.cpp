@@ -3,6 +3,8 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/Apartments.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
 #include "content/scenes/MapLife.h"
@@ -83,6 +85,7 @@ void BuildKotaScene() {
         for (int j = 0; j < 4; ++j) {
             const Vector3 at{centres[i], 0, centres[j]};
             if (i == 2 && j == 1) continue; // the park
+            if (i == 0 && j == 1) continue; // the apartment block
             const float height = 6.f + static_cast<float>((i * 3 + j * 5) % 5) * 3.f;
             const bool shop = (i + j) % 2 == 0;
             building(blocks, (shop ? "Toko" : "Gedung") + std::to_string(n), at,
@@ -101,6 +104,7 @@ void BuildKotaScene() {
             const float u = -50.f + 20.f * i;
             lamp(lamps, {u, 0, c - 5.f});
         }
+    BuildKotaApartments();
     Transform* points = Group("Points", nullptr)->transform();
     Group("PlayerStart", points, {-50, 0, -2}, {0, 90, 0});
     // On a post across the street from where the player arrives.
@@ -108,6 +112,19 @@ void BuildKotaScene() {
     BuildWallClock("WallClock", lamps, {-44.15f, 3.5f, 4.5f}, 90.f, clock);
     BuildKotaTraders(ui);
     BuildKotaLife(ui);
+    BuildGiftBoxes(2,
+                   {{-44, 0, 5},
+                    {-20, 0, -5},
+                    {-12, 0, 5},
+                    {10, 0, -5},
+                    {22, 0, 5},
+                    {44, 0, -5},
+                    {-5, 0, 20},
+                    {5, 0, -40},
+                    {-30, 0, -20},
+                    {22, 0, -22},
+                    {30, 0, 20}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildRain(ui, PlacePlayerRigAtPoints(ui));
 }
 

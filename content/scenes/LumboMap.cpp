@@ -27,6 +27,7 @@
 #include "content/characters/HumanoidTemplate.h"
 #include "content/data/ItemModels.h"
 #include "content/player/PlayerRig.h"
+#include "content/scenes/GiftBoxes.h"
 #include "content/scenes/LumboLake.h"
 #include "content/scenes/LumboLayout.h"
 #include "content/scenes/LumboPond.h"
@@ -481,6 +482,8 @@ void BuildLumboScene() {
     fisherManager(Group(FisherParent, nullptr)->transform(), points);
     hut({30, 0, -23});
     BuildFireworks(nullptr, clock, {{-36, 0, 35.5f}, {-24, 0, 36}, {-12, 0, 35.5f}});
+    BuildGiftBoxes(0, {{-4, 0, -22}, {8, 0, -20}, {-30, 0, -22}, {20, 0, -24}},
+                   ui.menus->Find("SceneButtons/EndYearPassButton"));
     BuildLumboVillagers(ui);
     BuildLumboTraders(ui);
     BuildLumboLife(ui);

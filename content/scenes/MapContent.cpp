@@ -1,5 +1,7 @@
 #include "content/scenes/MapContent.h"
 
+#include "Scripts/EndYearPass/EndYearPassManager.h"
+#include "Scripts/EndYearPass/EndYearPassMenu.h"
 #include "Scripts/Gameplay/GameMenuManager.h"
 #include "Scripts/Gameplay/GameMissionManager.h"
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
@@ -16,6 +18,7 @@
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/WelcomeMenu.h"
 #include "content/data/Catalogue.h"
+#include "content/ui/EndYearPassScreen.h"
 #include "content/ui/FishShopScreen.h"
 #include "content/ui/LumboShopScreen.h"
 #include "content/ui/MarketScreen.h"
@@ -163,6 +166,14 @@ void BuildMapContent(SceneUi& ui) {
     OtherMenu* other = BuildOtherScreen(ui.menus, db);
     ui.menuManager->Menus.push_back(other);
     sceneButton(ui, "OtherButton", "Lainnya", [h = engine::Handle<OtherMenu>(other)] {
+        if (h) h->Show();
+    });
+    // The season pass; its button is where the icon of an opened gift box flies to.
+    auto* pass = engine::GameObject::Create("EndYearPass")->AddComponent<EndYearPassManager>();
+    EndYearPassMenu* passMenu = BuildEndYearPassScreen(ui.menus, db);
+    pass->CheckpointCount = static_cast<int>(passMenu->Checkpoints.size());
+    ui.menuManager->Menus.push_back(passMenu);
+    sceneButton(ui, "EndYearPassButton", "Hadiah", [h = engine::Handle<EndYearPassMenu>(passMenu)] {
         if (h) h->Show();
     });
     pointerHint(ui);

@@ -104,7 +104,11 @@ TEST(SimCommand, AScriptChangesMapsAndBackKeepingMessages) {
     ASSERT_NE(back, std::string::npos);
     EXPECT_EQ(r.out.find("scene-load Kota"), std::string::npos); // a second change while one runs is ignored
     EXPECT_NE(r.out.find("transition-end Lumbo"), std::string::npos);
-    EXPECT_NE(r.out.find("messages LumboPos"), std::string::npos);
+    // The carried messages, in key order (the gift boxes of each map left come first).
+    const auto messages = r.out.find("] messages ");
+    ASSERT_NE(messages, std::string::npos) << r.out;
+    EXPECT_NE(r.out.substr(messages, r.out.find('\n', messages) - messages).find(" LumboPos"),
+              std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

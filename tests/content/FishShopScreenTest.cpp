@@ -271,6 +271,7 @@ TEST_F(FishShopOnMap, NumberKeysOpenTheSceneButtonsScreensAndThePointerHintNames
     EXPECT_EQ(ui->TextOf(buttons + "StorageButton/Key"), "1");
     EXPECT_EQ(ui->TextOf(buttons + "FishShopButton/Key"), "4");
     EXPECT_EQ(ui->TextOf(buttons + "OtherButton/Key"), "7");
+    EXPECT_EQ(ui->TextOf(buttons + "EndYearPassButton/Key"), "8");
     auto* menus = Instance::Find<Velkor::UI::MenuManager>();
     ASSERT_FALSE(menus->HasMenuShowed());
     d->Frame();

@@ -5,6 +5,7 @@
 #include "Scripts/Controller/FishingController.h"
 #include "Scripts/Controller/OnScreenControls.h"
 #include "Scripts/Controller/Rideable/Boat.h"
+#include "Scripts/EndYearPass/EndYearPassMenu.h"
 #include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Loket.h"
@@ -142,9 +143,9 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             std::string names;
             for (const Control& c : all)
                 names += c.path + "\n";
-            // The seven scene buttons, the two counters and the interaction button; on touch also
+            // The eight scene buttons, the two counters and the interaction button; on touch also
             // the joystick and the jump, sprint, view and throw buttons.
-            EXPECT_EQ(all.size(), touch ? 15u : 10u) << names;
+            EXPECT_EQ(all.size(), touch ? 16u : 11u) << names;
             expectLaidOut(all, size.w, size.h);
         }
         Screen::Reset();
@@ -176,6 +177,7 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         {"LumboShop", [] { Instance::Find<LumboShopMenu>()->Show(); }},
         {"Settings", [] { Instance::Find<SettingsMenu>()->Show(); }},
         {"Other", [] { Instance::Find<OtherMenu>()->Show(); }},
+        {"EndYearPass", [] { Instance::Find<EndYearPassMenu>()->Show(); }},
         {"PondScreen", [&w] { w.FindObjectOfType<Lumbo>()->Interact(); }},
         {"FishTankScreen", [&w] { w.FindObjectOfType<FishTank>()->Interact(); }},
         {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
@@ -226,8 +228,8 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
         }
         Screen::Reset();
     };
-    // The counters, the scene buttons, TURUN, the camera button and LEMPAR.
-    check("cast", 12, true);
+    // The counters, the eight scene buttons, TURUN, the camera button and LEMPAR.
+    check("cast", 13, true);
     fishing->ThrowFishing();
     d->Seconds(1.5);
     // Waiting: the scene buttons give way to the reel control.
