@@ -57,7 +57,7 @@ public:
 } // namespace
 
 void RegisterBikeCommands(SimScript& script, World& world) {
-    script.Register("unlock", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("unlock", "FEATURE", [&world](const std::vector<std::string>& a, std::string& error) {
         auto* other = Instance::Find<Velkor::Data::OtherData>();
         if (!other) {
             error = "no OtherData";
@@ -71,7 +71,7 @@ void RegisterBikeCommands(SimScript& script, World& world) {
         if (MotorBike* bike = findBike(world); bike && a[0] == "Bike") bike->ApplyShowRules();
         return true;
     });
-    script.Register("bike-on", 0, [&world](const std::vector<std::string>&, std::string& error) {
+    script.Register("bike-on", "", [&world](const std::vector<std::string>&, std::string& error) {
         MotorBike* bike = findBike(world);
         auto* player = Instance::Find<PlayerController>();
         if (!bike || !bike->gameObject()->activeInHierarchy() || !player) {
@@ -89,28 +89,29 @@ void RegisterBikeCommands(SimScript& script, World& world) {
         bike->Interact();
         return true;
     });
-    script.Register("bike-off", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("bike-off", "", [](const std::vector<std::string>&, std::string& error) {
         ui::Button* button = nullptr;
         Transcript::Write("bike-off");
         if (offered(button) == "Turun" && button->Press()) return true;
         error = "no Turun offered";
         return false;
     });
-    script.Register("ride", 3, [&world](const std::vector<std::string>& a, std::string& error) {
-        float y, x, seconds;
-        if (!ParseArg(a[0], y) || !ParseArg(a[1], x) || !ParseArg(a[2], seconds) || seconds < 0) {
-            error = "ride needs THROTTLE STEER SECONDS";
-            return false;
-        }
-        Transcript::Write("ride " + a[0] + " " + a[1] + " " + a[2]);
-        auto* held = world.GetSystem<HeldRide>();
-        if (!held) held = world.AddSystem<HeldRide>();
-        held->left = seconds;
-        Input::SetAxis("horizontal", std::clamp(x, -1.f, 1.f));
-        Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
-        return true;
-    });
-    script.Register("ghost-chance", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register(
+        "ride", "THROTTLE STEER SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
+            float y, x, seconds;
+            if (!ParseArg(a[0], y) || !ParseArg(a[1], x) || !ParseArg(a[2], seconds) || seconds < 0) {
+                error = "ride needs THROTTLE STEER SECONDS";
+                return false;
+            }
+            Transcript::Write("ride " + a[0] + " " + a[1] + " " + a[2]);
+            auto* held = world.GetSystem<HeldRide>();
+            if (!held) held = world.AddSystem<HeldRide>();
+            held->left = seconds;
+            Input::SetAxis("horizontal", std::clamp(x, -1.f, 1.f));
+            Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
+            return true;
+        });
+    script.Register("ghost-chance", "P", [&world](const std::vector<std::string>& a, std::string& error) {
         float p;
         MotorBike* bike = findBike(world);
         Pocong* ghost = bike ? bike->Ghost.Get() : nullptr;
@@ -122,7 +123,7 @@ void RegisterBikeCommands(SimScript& script, World& world) {
         Transcript::Write("ghost-chance " + a[0]);
         return true;
     });
-    script.Register("take-exit", 0, [&world](const std::vector<std::string>&, std::string& error) {
+    script.Register("take-exit", "", [&world](const std::vector<std::string>&, std::string& error) {
         ui::Button* button = nullptr;
         const std::string label = offered(button);
         MotorBike* bike = findBike(world);

@@ -74,7 +74,7 @@ public:
 } // namespace
 
 void RegisterBoatCommands(SimScript& script, World& world) {
-    script.Register("board", 0, [&world](const std::vector<std::string>&, std::string& error) {
+    script.Register("board", "", [&world](const std::vector<std::string>&, std::string& error) {
         Boat* boat = findBoat(world);
         auto* player = Instance::Find<PlayerController>();
         if (!boat || !player) {
@@ -90,7 +90,7 @@ void RegisterBoatCommands(SimScript& script, World& world) {
         boat->Interact();
         return true;
     });
-    script.Register("leave", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("leave", "", [](const std::vector<std::string>&, std::string& error) {
         auto* manager = Instance::Find<Rivadan::Interaction::InteractionManager>();
         ui::Button* button = manager ? manager->InteractButton.Get() : nullptr;
         Transcript::Write("leave");
@@ -101,7 +101,7 @@ void RegisterBoatCommands(SimScript& script, World& world) {
         error = "no TURUN offered";
         return false;
     });
-    script.Register("steer", 3, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("steer", "X Y SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
         float x, y, seconds;
         if (!number(a[0], x) || !number(a[1], y) || !number(a[2], seconds) || seconds < 0) {
             error = "steer needs X Y SECONDS";
@@ -115,7 +115,7 @@ void RegisterBoatCommands(SimScript& script, World& world) {
         Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
         return true;
     });
-    script.Register("cast", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("cast", "", [](const std::vector<std::string>&, std::string& error) {
         FishingMenu* m = Instance::Find<FishingMenu>();
         GameObject* idle = m ? m->IdleMenu.Get() : nullptr;
         Transcript::Write("cast");
@@ -126,13 +126,13 @@ void RegisterBoatCommands(SimScript& script, World& world) {
         error = "no cast control shown";
         return false;
     });
-    script.Register("tap", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("tap", "", [](const std::vector<std::string>&, std::string&) {
         Transcript::Write("tap");
         Input::KeyDown("space");
         Input::KeyUp("space");
         return true;
     });
-    script.Register("pull", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("pull", "N", [&world](const std::vector<std::string>& a, std::string& error) {
         char* end = nullptr;
         long n = std::strtol(a[0].c_str(), &end, 10);
         if (!end || *end || n < 0 || n > 1000) {
@@ -145,7 +145,7 @@ void RegisterBoatCommands(SimScript& script, World& world) {
         p->wanted = static_cast<int>(n);
         return true;
     });
-    script.Register("outfit", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("outfit", "KEY", [](const std::vector<std::string>& a, std::string& error) {
         auto* skins = Instance::Find<PlayerSkinController>();
         const PlayerSkin* skin = skins ? skins->Ref(a[0]) : nullptr;
         if (!skin) {

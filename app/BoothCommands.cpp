@@ -75,7 +75,7 @@ std::string describe(const Loket& b) {
 } // namespace
 
 void RegisterBoothCommands(SimScript& script) {
-    script.Register("cashier-hire", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("cashier-hire", "SITE", [](const std::vector<std::string>& a, std::string& error) {
         Loket* booth = boothOf(a[0], error);
         if (!booth) return false;
         auto* data = Instance::Find<LumboData>();
@@ -90,7 +90,7 @@ void RegisterBoothCommands(SimScript& script) {
         LumboManager::ShowCashier(*booth, true);
         return true;
     });
-    script.Register("loket-open", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("loket-open", "SITE", [](const std::vector<std::string>& a, std::string& error) {
         Loket* booth = boothOf(a[0], error);
         if (!booth) return false;
         if (!booth->Interactable()) {
@@ -105,7 +105,7 @@ void RegisterBoothCommands(SimScript& script) {
         booth->Interact();
         return true;
     });
-    script.Register("loket-confirm", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("loket-confirm", "", [](const std::vector<std::string>&, std::string& error) {
         LoketMenu* screen = openScreen(error);
         if (!screen) return false;
         const engine::Transform* offer = screen->QueueInfoMenu.Get();
@@ -117,13 +117,13 @@ void RegisterBoothCommands(SimScript& script) {
         error = "the check-in button cannot be pressed";
         return false;
     });
-    script.Register("loket-close", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("loket-close", "", [](const std::vector<std::string>&, std::string& error) {
         LoketMenu* screen = openScreen(error);
         if (!screen) return false;
         screen->Close();
         return true;
     });
-    script.Register("loket-show", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("loket-show", "SITE", [](const std::vector<std::string>& a, std::string& error) {
         Loket* booth = boothOf(a[0], error);
         if (!booth) return false;
         engine::Transcript::Write(describe(*booth));

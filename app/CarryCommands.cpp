@@ -14,7 +14,7 @@
 namespace app {
 
 void RegisterCarryCommands(SimScript& script) {
-    script.Register("fishers", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("fishers", "", [](const std::vector<std::string>&, std::string& error) {
         auto* manager = Instance::Find<FisherManager>();
         if (!manager || !manager->FisherParent) {
             error = "no fishers on this map";
@@ -29,7 +29,7 @@ void RegisterCarryCommands(SimScript& script) {
         engine::Transcript::Write(line);
         return true;
     });
-    script.Register("busy-ground", 0, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("busy-ground", "[QUEUE]", [](const std::vector<std::string>& a, std::string& error) {
         int queue = 4;
         if (!a.empty()) {
             if (!ParseArg(a[0], queue) || queue < 0 || queue > 20) {

@@ -26,7 +26,18 @@ template <class T> bool parseInt(const std::string& s, T& out) {
 std::string HelpText() {
     return "usage: lumbo [play] [options]     play in a window\n"
            "       lumbo sim [options]        run headless and print a transcript\n"
+           "       lumbo sim --commands       list the script commands and their arguments\n"
            "       lumbo --version | --help\n"
+           "\n"
+           "keys in the window:\n"
+           "  WASD or arrows       walk              mouse        look (while the pointer is locked)\n"
+           "  O                    free or lock the pointer (a free pointer clicks the buttons)\n"
+           "  1 to 8               the buttons at the top left: storage, market, missions, fish shop,\n"
+           "                       pond shop, settings, other, season pass\n"
+           "  E                    use what is in front of you (the interaction button)\n"
+           "  Space                jump              Shift        sprint\n"
+           "  V                    first or third person         F    throw a rock (once unlocked)\n"
+           "  Escape               close the open screen\n"
            "\n"
            "options:\n"
            "  --data-dir DIR       where saves live (default $XDG_DATA_HOME/lumbo or ~/.local/share/lumbo)\n"
@@ -41,6 +52,8 @@ std::string HelpText() {
            "  --frames N           frames to run instead of seconds\n"
            "  --dt S               frame time in seconds (default 1/60)\n"
            "  --verbose            also print log lines to stderr\n"
+           "  --commands           list the script commands (see README, \"Replay scripts\")\n"
+           "  a script line that is refused makes the run exit with status 1\n"
            "play only:\n"
            "  --screenshot FILE    render --frames N frames, write a PNG and quit\n"
            "  --size WxH           window size (default 1280x720)\n";
@@ -72,6 +85,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.command = Command::Help;
+        } else if (a == "--commands") {
+            o.command = Command::Commands;
         } else if (a == "--version") {
             o.command = Command::Version;
         } else if (a == "--seed") {

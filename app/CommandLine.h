@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class Command { Play, Sim, Help, Version };
+enum class Command { Play, Sim, Help, Version, Commands };
 
 struct Options {
     Command command = Command::Play;

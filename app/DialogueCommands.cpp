@@ -20,7 +20,7 @@ DialogueManager* panel(std::string& error) {
 } // namespace
 
 void RegisterDialogueCommands(SimScript& script) {
-    script.Register("dialogue", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("dialogue", "KEY", [](const std::vector<std::string>& args, std::string& error) {
         DialogueManager* dm = panel(error);
         if (!dm) return false;
         const auto* conversation = content::Conversations::Find(args[0]);
@@ -36,7 +36,7 @@ void RegisterDialogueCommands(SimScript& script) {
             dm->Show(dm->gameObject(), conversation);
         return true;
     });
-    script.Register("choose", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("choose", "INDEX", [](const std::vector<std::string>& args, std::string& error) {
         DialogueManager* dm = panel(error);
         if (!dm) return false;
         int slot = -1;
@@ -52,7 +52,7 @@ void RegisterDialogueCommands(SimScript& script) {
         }
         return true;
     });
-    script.Register("skip", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("skip", "", [](const std::vector<std::string>&, std::string& error) {
         DialogueManager* dm = panel(error);
         if (!dm) return false;
         engine::Transcript::Write("dialogue-skip");

@@ -73,8 +73,17 @@ std::string describe(const Fisher& f) {
 
 } // namespace
 
+std::string WishedFoodNotInStorage() {
+    const auto* inv = Instance::Find<Inventory>();
+    for (const Fisher* f : fishers())
+        if (const auto* wish = f->FishingState.RequestingFood ? f->FishingState.RequestItem : nullptr;
+            wish && (!inv || inv->GetItemCountID(wish->Key) == 0))
+            return wish->Key;
+    return "";
+}
+
 void RegisterFisherCommands(SimScript& script) {
-    script.Register("fisher-food-rate", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("fisher-food-rate", "CHANCE", [](const std::vector<std::string>& a, std::string& error) {
         float rate = -1.f;
         if (!ParseArg(a[0], rate) || rate < 0.f || rate > 1.f) {
             error = "'" + a[0] + "' is not a chance from 0 to 1";
@@ -91,7 +100,7 @@ void RegisterFisherCommands(SimScript& script) {
         engine::Transcript::Write("fisher-food-rate " + a[0]);
         return true;
     });
-    script.Register("fisher-foods", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("fisher-foods", "FOODKEY...", [](const std::vector<std::string>& a, std::string& error) {
         auto* fm = Instance::Find<FisherManager>();
         if (!fm) {
             error = "no fishers in this scene";
@@ -116,7 +125,7 @@ void RegisterFisherCommands(SimScript& script) {
         engine::Transcript::Write(line);
         return true;
     });
-    script.Register("fisher-show", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("fisher-show", "", [](const std::vector<std::string>&, std::string&) {
         for (const Fisher* f : fishers()) {
             const engine::Vector3 p = f->transform()->position();
             char at[64];
@@ -125,13 +134,15 @@ void RegisterFisherCommands(SimScript& script) {
         }
         return true;
     });
-    script.Register("fisher-serve", 1, [](const std::vector<std::string>& a, std::string& error) {
+    // "any" serves the first fisher who wishes for food, as a player walking the pond would.
+    script.Register("fisher-serve", "FISHER|any", [](const std::vector<std::string>& a, std::string& error) {
         engine::Transcript::Write("fisher-serve-cmd " + a[0]);
         Fisher* target = nullptr;
         for (Fisher* f : fishers())
-            if (f->Tag() == "#" + a[0]) target = f;
+            if (a[0] == "any" ? !target && f->FishingState.RequestingFood : f->Tag() == "#" + a[0])
+                target = f;
         if (!target) {
-            error = "no fisher #" + a[0] + " here";
+            error = a[0] == "any" ? "no fisher wishes for food" : "no fisher #" + a[0] + " here";
             return false;
         }
         if (!target->FishingState.RequestingFood || !target->FishingState.requestController) {

@@ -4,12 +4,15 @@
 //                             to come and those already here (a dev setting for scripted runs)
 //   fisher-foods KEY...       the foods fishers may wish for, from the storage's requestable foods
 //   fisher-show               writes each fisher's state, fishing phase, attempts left, wish and place
-//   fisher-serve N            uses the "Layani" offer of fisher #N and picks its food in the
-//                             storage screen, as the player would
+//   fisher-serve N|any        uses the "Layani" offer of fisher #N (or of the first hungry one)
+//                             and picks its food in the storage screen, as the player would
 #include "SimScript.h"
 #include "StateHash.h"
 
 namespace app {
+
+// The food the first hungry fisher wishes for while the storage holds none of it, or "".
+std::string WishedFoodNotInStorage();
 
 void RegisterFisherCommands(SimScript& script);
 // Every fisher's open food wish served as the player does: the fisher's "Layani" offer, then the

@@ -11,9 +11,9 @@
 #include "ScriptArgs.h"
 #include "ShopCommands.h"
 
+#include "PassCommands.h"
 #include "Scripts/Gameplay/CrossSceneMessage.h"
 #include "Scripts/UI/TransitionUI.h"
-#include "PassCommands.h"
 #include "StateHash.h"
 #include "StorageCommands.h"
 #include "TankCommands.h"
@@ -82,49 +82,55 @@ bool GameHost::Boot(std::string& error) {
 }
 
 void GameHost::RegisterScriptCommands(SimScript& script) {
-    script.Register("note", 1, [](const std::vector<std::string>& args, std::string&) {
+    RegisterCommands(script, *world_);
+}
+
+void GameHost::RegisterCommands(SimScript& script, engine::World& world) {
+    script.Register("note", "TEXT...", [](const std::vector<std::string>& args, std::string&) {
         std::string text;
         for (auto& a : args)
             text += (text.empty() ? "" : " ") + a;
         engine::Transcript::Write("note " + text);
         return true;
     });
-    script.Register("press", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("press", "BUTTON", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("press " + args[0]);
         if (Velkor::UI::PopupInspector::Press(args[0])) return true;
         error = "no popup button '" + args[0] + "'";
         return false;
     });
-    script.Register("click", 1, [this](const std::vector<std::string>& args, std::string& error) {
+    script.Register("click", "PATH", [&world](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("click " + args[0]);
-        return ClickScriptPath(*world_, args[0], error);
+        return ClickScriptPath(world, args[0], error);
     });
     // back: the phone's back key (Escape on the desktop), pressed and released over two frames.
-    script.Register("back", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("back", "", [](const std::vector<std::string>&, std::string&) {
         engine::Transcript::Write("back");
         engine::Input::KeyDown("escape");
         engine::Input::KeyUp("escape");
         return true;
     });
     // popup TITLE TEXT [CONFIRM [CANCEL]]: a popup as the game shows one, for replays and checks.
-    script.Register("popup", 2, [](const std::vector<std::string>& args, std::string& error) {
-        using namespace Velkor::UI;
-        std::string confirm = args.size() > 2 ? args[2] : "Oke", cancel = args.size() > 3 ? args[3] : "";
-        auto said = [](std::string what) {
-            return [what] { engine::Transcript::Write("popup-action " + what); };
-        };
-        engine::GameObject* shown = MenuManager::Popup(
-            PopupMenuType::TextButton, args[0], args[1], "", confirm, cancel, said(confirm),
-            cancel.empty() ? std::function<void()>{} : said(cancel), nullptr, true, true, true);
-        if (shown) return true;
-        error = "no menu manager in this scene";
-        return false;
-    });
-    script.Register("loadmap", 1, [](const std::vector<std::string>& args, std::string&) {
+    script.Register(
+        "popup", "TITLE TEXT [CONFIRM] [CANCEL]",
+        [](const std::vector<std::string>& args, std::string& error) {
+            using namespace Velkor::UI;
+            std::string confirm = args.size() > 2 ? args[2] : "Oke", cancel = args.size() > 3 ? args[3] : "";
+            auto said = [](std::string what) {
+                return [what] { engine::Transcript::Write("popup-action " + what); };
+            };
+            engine::GameObject* shown = MenuManager::Popup(
+                PopupMenuType::TextButton, args[0], args[1], "", confirm, cancel, said(confirm),
+                cancel.empty() ? std::function<void()>{} : said(cancel), nullptr, true, true, true);
+            if (shown) return true;
+            error = "no menu manager in this scene";
+            return false;
+        });
+    script.Register("loadmap", "SCENE", [](const std::vector<std::string>& args, std::string&) {
         TransitionUI::LoadMap(args[0]);
         return true;
     });
-    script.Register("messages", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("messages", "", [](const std::vector<std::string>&, std::string& error) {
         auto* m = Instance::Find<Rivadan::Gameplay::CrossSceneMessage>();
         if (!m) {
             error = "no cross-scene messages";
@@ -136,7 +142,7 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
         engine::Transcript::Write("messages" + keys);
         return true;
     });
-    script.Register("send", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("send", "MESSAGE", [](const std::vector<std::string>& args, std::string& error) {
         auto* m = Instance::Find<Rivadan::Gameplay::CrossSceneMessage>();
         if (!m) {
             error = "no cross-scene messages";
@@ -148,20 +154,20 @@ void GameHost::RegisterScriptCommands(SimScript& script) {
     RegisterDialogueCommands(script);
     RegisterStorageCommands(script);
     RegisterTankCommands(script);
-    RegisterPlayerCommands(script, *world_);
+    RegisterPlayerCommands(script, world);
     RegisterPondCommands(script);
-    RegisterShopCommands(script, *world_);
+    RegisterShopCommands(script, world);
     RegisterCarryCommands(script);
     RegisterBoothCommands(script);
     RegisterFisherCommands(script);
-    RegisterWorldCommands(script, *world_);
-    RegisterBoatCommands(script, *world_);
-    RegisterBikeCommands(script, *world_);
+    RegisterWorldCommands(script, world);
+    RegisterBoatCommands(script, world);
+    RegisterBikeCommands(script, world);
     RegisterVillagerCommands(script);
     RegisterTraderCommands(script);
     RegisterThiefCommands(script);
     RegisterPassCommands(script);
-    script.Register("quit", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("quit", "", [](const std::vector<std::string>&, std::string&) {
         engine::Application::Quit();
         return true;
     });

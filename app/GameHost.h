@@ -22,6 +22,8 @@ public:
     bool Boot(std::string& error);
     // Commands a replay script may use.
     void RegisterScriptCommands(SimScript& script);
+    // The same table for any world; `lumbo sim --commands` lists it without booting a game.
+    static void RegisterCommands(SimScript& script, engine::World& world);
     // Digest of the saved records and the live scenes.
     std::string StateHashHex();
 

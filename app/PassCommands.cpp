@@ -32,7 +32,7 @@ bool whole(const std::string& text, int& out, std::string& error, const char* wh
 } // namespace
 
 void RegisterPassCommands(SimScript& script) {
-    script.Register("money", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("money", "N", [](const std::vector<std::string>& a, std::string& error) {
         int n = 0;
         if (!whole(a[0], n, error, "money")) return false;
         if (!Money::Main) {
@@ -45,7 +45,7 @@ void RegisterPassCommands(SimScript& script) {
         engine::Transcript::Write("money-set " + a[0]);
         return true;
     });
-    script.Register("gift-open", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("gift-open", "", [](const std::vector<std::string>&, std::string& error) {
         auto* pass = Instance::Find<EndYearPassManager>();
         GiftBoxSpawner* spawner = pass ? pass->Spawner.Get() : nullptr;
         for (const auto& box : spawner ? spawner->Gifts : std::vector<engine::Handle<GiftBox>>{})
@@ -58,7 +58,7 @@ void RegisterPassCommands(SimScript& script) {
         error = "no gift box lying on this map";
         return false;
     });
-    script.Register("pass-points", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("pass-points", "N", [](const std::vector<std::string>& a, std::string& error) {
         int n = 0;
         if (!whole(a[0], n, error, "pass-points")) return false;
         auto* pass = Instance::Find<EndYearPassManager>();
@@ -72,20 +72,21 @@ void RegisterPassCommands(SimScript& script) {
         engine::Transcript::Write("pass-points " + a[0]);
         return true;
     });
-    script.Register("pass-claim", 2, [](const std::vector<std::string>& a, std::string& error) {
-        int i = 0;
-        if ((a[0] != "premium" && a[0] != "free") || !whole(a[1], i, error, "pass-claim")) {
-            error = "pass-claim needs premium or free and a checkpoint";
-            return false;
-        }
-        auto* menu = Instance::Find<EndYearPassMenu>();
-        if (!menu) {
-            error = "no season pass screen in this scene";
-            return false;
-        }
-        menu->Claim(a[0] == "premium", i, nullptr);
-        return true;
-    });
+    script.Register("pass-claim", "premium|free I",
+                    [](const std::vector<std::string>& a, std::string& error) {
+                        int i = 0;
+                        if ((a[0] != "premium" && a[0] != "free") || !whole(a[1], i, error, "pass-claim")) {
+                            error = "pass-claim needs premium or free and a checkpoint";
+                            return false;
+                        }
+                        auto* menu = Instance::Find<EndYearPassMenu>();
+                        if (!menu) {
+                            error = "no season pass screen in this scene";
+                            return false;
+                        }
+                        menu->Claim(a[0] == "premium", i, nullptr);
+                        return true;
+                    });
 }
 
 void HashPass(StateHash& hash) {

@@ -68,7 +68,7 @@ GameObject* findByName(World& world, const std::string& name) {
 } // namespace
 
 void RegisterPlayerCommands(SimScript& script, World& world) {
-    script.Register("walk", 3, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("walk", "DX DZ SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
         float dx, dz, seconds;
         if (!ScriptNumber(a[0], -MaxAxis, MaxAxis, dx, error, "walk DX") ||
             !ScriptNumber(a[1], -MaxAxis, MaxAxis, dz, error, "walk DZ") ||
@@ -82,7 +82,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         Input::SetAxis("vertical", Mathf::Clamp(dz, -1.f, 1.f));
         return true;
     });
-    script.Register("look", 2, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("look", "DYAW DPITCH", [](const std::vector<std::string>& a, std::string& error) {
         float yaw, pitch;
         if (!ScriptNumber(a[0], -MaxTurnDegrees, MaxTurnDegrees, yaw, error, "look DYAW") ||
             !ScriptNumber(a[1], -MaxTurnDegrees, MaxTurnDegrees, pitch, error, "look DPITCH"))
@@ -95,13 +95,13 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         if (motor) motor->Turn(yaw, pitch);
         return true;
     });
-    script.Register("jump", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("jump", "", [](const std::vector<std::string>&, std::string&) {
         Transcript::Write("jump");
         Input::KeyDown("space");
         Input::KeyUp("space");
         return true;
     });
-    script.Register("sprint", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("sprint", "on|off", [](const std::vector<std::string>& a, std::string& error) {
         if (a[0] != "on" && a[0] != "off") {
             error = "sprint needs on or off";
             return false;
@@ -113,7 +113,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
             Input::KeyUp("left shift");
         return true;
     });
-    script.Register("teleport", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("teleport", "NAME", [&world](const std::vector<std::string>& a, std::string& error) {
         PlayerController* p = player(error);
         if (!p) return false;
         GameObject* target = findByName(world, a[0]);
@@ -155,7 +155,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         p->Snap(spot, Quaternion::LookRotation(-away));
         return true;
     });
-    script.Register("interact", 0, [](const std::vector<std::string>&, std::string& error) {
+    script.Register("interact", "", [](const std::vector<std::string>&, std::string& error) {
         Transcript::Write("interact");
         auto* manager = Instance::Find<Rivadan::Interaction::InteractionManager>();
         ui::Button* button = manager ? manager->InteractButton.Get() : nullptr;
@@ -163,7 +163,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
         error = manager ? "no interaction offered" : "no interaction manager in this scene";
         return false;
     });
-    script.Register("view", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("view", "first|third", [](const std::vector<std::string>& a, std::string& error) {
         if (a[0] != "first" && a[0] != "third") {
             error = "view needs first or third";
             return false;

@@ -95,33 +95,34 @@ template <class Item> bool swapSeat(const std::vector<std::string>& a, std::stri
 } // namespace
 
 void RegisterPondCommands(SimScript& script) {
-    script.Register("pond-stock", 3, [](const std::vector<std::string>& a, std::string& error) {
-        Lumbo* pond = pondOf(a[0], error);
-        if (!pond) return false;
-        int n = 0;
-        if (!number(a[2], n, error)) return false;
-        const auto* fish = Inventory::Ref<BigFishItem>(a[1]);
-        if (!fish) {
-            error = "'" + a[1] + "' is not a grown fish";
-            return false;
-        }
-        auto* inv = Instance::Find<Inventory>();
-        if (!inv || inv->GetItemCountID(a[1]) < n || n == 0) {
-            error = "the storage holds fewer than " + a[2] + " " + a[1];
-            return false;
-        }
-        switch (pond->StockFromStorage(-1, fish, n)) {
-        case StorageMove::Result::Done:
-            return true;
-        case StorageMove::Result::OtherRefused:
-            error = "Kapasitas Lumbo Sudah Penuh!!";
-            return false;
-        default:
-            error = "the storage holds fewer than " + a[2] + " " + a[1];
-            return false;
-        }
-    });
-    script.Register("pond-expand", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("pond-stock", "SITE FISHKEY COUNT",
+                    [](const std::vector<std::string>& a, std::string& error) {
+                        Lumbo* pond = pondOf(a[0], error);
+                        if (!pond) return false;
+                        int n = 0;
+                        if (!number(a[2], n, error)) return false;
+                        const auto* fish = Inventory::Ref<BigFishItem>(a[1]);
+                        if (!fish) {
+                            error = "'" + a[1] + "' is not a grown fish";
+                            return false;
+                        }
+                        auto* inv = Instance::Find<Inventory>();
+                        if (!inv || inv->GetItemCountID(a[1]) < n || n == 0) {
+                            error = "the storage holds fewer than " + a[2] + " " + a[1];
+                            return false;
+                        }
+                        switch (pond->StockFromStorage(-1, fish, n)) {
+                        case StorageMove::Result::Done:
+                            return true;
+                        case StorageMove::Result::OtherRefused:
+                            error = "Kapasitas Lumbo Sudah Penuh!!";
+                            return false;
+                        default:
+                            error = "the storage holds fewer than " + a[2] + " " + a[1];
+                            return false;
+                        }
+                    });
+    script.Register("pond-expand", "SITE", [](const std::vector<std::string>& a, std::string& error) {
         Lumbo* pond = pondOf(a[0], error);
         if (!pond) return false;
         if (!pond->CanExpand()) {
@@ -141,13 +142,15 @@ void RegisterPondCommands(SimScript& script) {
         *Money::Main - price;
         return true;
     });
-    script.Register("pond-chair", 4, [](const std::vector<std::string>& a, std::string& error) {
-        return swapSeat<ChairSkinItem>(a, error);
-    });
-    script.Register("pond-roof", 4, [](const std::vector<std::string>& a, std::string& error) {
-        return swapSeat<RoofSkinItem>(a, error);
-    });
-    script.Register("loket-checkin", 2, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("pond-chair", "SITE SIDE ROW KEY",
+                    [](const std::vector<std::string>& a, std::string& error) {
+                        return swapSeat<ChairSkinItem>(a, error);
+                    });
+    script.Register("pond-roof", "SITE SIDE ROW KEY",
+                    [](const std::vector<std::string>& a, std::string& error) {
+                        return swapSeat<RoofSkinItem>(a, error);
+                    });
+    script.Register("loket-checkin", "SITE HOURS", [](const std::vector<std::string>& a, std::string& error) {
         if (!pondOf(a[0], error)) return false;
         int hours = 0;
         if (!number(a[1], hours, error)) return false;
@@ -167,7 +170,7 @@ void RegisterPondCommands(SimScript& script) {
         }
         return true;
     });
-    script.Register("pond-show", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("pond-show", "SITE", [](const std::vector<std::string>& a, std::string& error) {
         Lumbo* pond = pondOf(a[0], error);
         if (!pond) return false;
         engine::Transcript::Write(describe(*pond));

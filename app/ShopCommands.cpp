@@ -13,7 +13,7 @@ namespace app {
 
 void RegisterShopCommands(SimScript& script, engine::World& world) {
     engine::World* w = &world;
-    script.Register("type", 2, [w](const std::vector<std::string>& args, std::string& error) {
+    script.Register("type", "PATH TEXT", [w](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("type " + args[0] + " \"" + args[1] + "\"");
         engine::GameObject* target = w->Find(args[0]);
         auto* field = target ? target->GetComponent<engine::ui::InputField>() : nullptr;
@@ -28,7 +28,7 @@ void RegisterShopCommands(SimScript& script, engine::World& world) {
         field->DeactivateInputField();
         return true;
     });
-    script.Register("slide", 2, [w](const std::vector<std::string>& args, std::string& error) {
+    script.Register("slide", "PATH VALUE", [w](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("slide " + args[0] + " " + args[1]);
         engine::GameObject* target = w->Find(args[0]);
         auto* slider = target ? target->GetComponent<engine::ui::Slider>() : nullptr;

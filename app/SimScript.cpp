@@ -10,8 +10,19 @@
 
 namespace app {
 
-void SimScript::Register(const std::string& command, int minArgs, Handler handler) {
-    handlers_[command] = {minArgs, std::move(handler)};
+void SimScript::Register(const std::string& command, const std::string& usage, Handler handler) {
+    std::istringstream words(usage);
+    int required = 0;
+    for (std::string w; words >> w;)
+        if (w.front() != '[') ++required;
+    handlers_[command] = {usage, required, std::move(handler)};
+}
+
+std::string SimScript::CommandList() const {
+    std::string out;
+    for (const auto& [name, entry] : handlers_)
+        out += name + (entry.usage.empty() ? "" : " " + entry.usage) + "\n";
+    return out;
 }
 
 namespace {
@@ -67,15 +78,19 @@ bool SimScript::Parse(const std::string& text, std::string& error) {
             error = "script line " + std::to_string(n) + ": missing command";
             return false;
         }
+        const bool refusalExpected = t[1].size() > 1 && t[1][0] == '!';
+        const bool refusalAllowed = t[1].size() > 1 && t[1][0] == '?';
+        if (refusalExpected || refusalAllowed) t[1].erase(0, 1);
         auto it = handlers_.find(t[1]);
         if (it == handlers_.end()) {
             error = "script line " + std::to_string(n) + ": unknown command '" + t[1] + "'";
             return false;
         }
-        ScriptStep step{time, t[1], std::vector<std::string>(t.begin() + 2, t.end()), n};
+        ScriptStep step{
+            time, t[1], std::vector<std::string>(t.begin() + 2, t.end()), n, refusalExpected, refusalAllowed};
         if (static_cast<int>(step.args.size()) < it->second.minArgs) {
             error = "script line " + std::to_string(n) + ": '" + t[1] + "' needs " +
-                    std::to_string(it->second.minArgs) + " argument(s)";
+                    std::to_string(it->second.minArgs) + " argument(s): " + t[1] + " " + it->second.usage;
             return false;
         }
         steps_.push_back(std::move(step));
@@ -96,12 +111,19 @@ bool SimScript::Load(const std::string& path, std::string& error) {
     return Parse(ss.str(), error);
 }
 
-void SimScript::RunDue(double now, const std::function<void(const std::string&)>& onError) {
+void SimScript::RunDue(double now, const std::function<void(const std::string&)>& onError,
+                       const std::function<void(const std::string&)>& onExpected) {
     while (next_ < steps_.size() && steps_[next_].time <= now + 1e-9) {
         const ScriptStep& s = steps_[next_++];
         std::string err;
-        if (!handlers_[s.command].fn(s.args, err))
-            onError("script line " + std::to_string(s.line) + " (" + s.command + "): " + err);
+        const bool ran = handlers_[s.command].fn(s.args, err);
+        const std::string where = "line " + std::to_string(s.line) + " (" + s.command + ")";
+        if (!ran && !s.refusalExpected && !s.refusalAllowed)
+            onError("script " + where + ": " + err);
+        else if (ran && s.refusalExpected)
+            onError("script " + where + ": ran, but the script expected it to be refused");
+        else if (!ran && onExpected)
+            onExpected((s.refusalExpected ? "refused as expected, " : "refused, ") + where + ": " + err);
     }
 }
 

@@ -75,9 +75,16 @@ int RunSimulator(const Options& options) {
         options.frames ? *options.frames
                        : static_cast<int64_t>(std::ceil(options.seconds.value_or(30.0) / options.dt - 1e-9));
     const float dt = static_cast<float>(options.dt);
+    int refused = 0;
     for (int64_t i = 0; i < frames && !Application::quitRequested(); ++i) {
-        script.RunDue(world.time().time,
-                      [&](const std::string& e) { world.transcript().Add(world.time().time, e); });
+        script.RunDue(
+            world.time().time,
+            [&](const std::string& e) {
+                ++refused;
+                world.transcript().Add(world.time().time, e);
+                std::fprintf(stderr, "lumbo: %s\n", e.c_str());
+            },
+            [&](const std::string& e) { world.transcript().Add(world.time().time, e); });
         world.Step(dt);
     }
     world.transcript().Add(world.time().time, "sim-end frames " + std::to_string(world.time().frameCount));
@@ -89,6 +96,10 @@ int RunSimulator(const Options& options) {
     Clock::SetSource(nullptr);
     std::printf("state-hash: %s\n", hash.c_str());
     std::fflush(stdout);
+    if (refused > 0) {
+        std::fprintf(stderr, "lumbo: %d script line(s) could not run\n", refused);
+        return 1;
+    }
     return 0;
 }
 

@@ -33,7 +33,7 @@ const char* reasonText(Inventory::TakeFailureReason r) {
 } // namespace
 
 void RegisterStorageCommands(SimScript& script) {
-    script.Register("give", 2, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("give", "KEY COUNT", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("give " + args[0] + " " + args[1]);
         int n = 0;
         if (!count(args[1], n, error)) return false;
@@ -50,7 +50,7 @@ void RegisterStorageCommands(SimScript& script) {
         error = "the storage has no room for " + args[1] + " " + args[0];
         return false;
     });
-    script.Register("take", 2, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("take", "KEY COUNT", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("take " + args[0] + " " + args[1]);
         int n = 0;
         if (!count(args[1], n, error)) return false;
@@ -66,7 +66,7 @@ void RegisterStorageCommands(SimScript& script) {
             });
         return ok;
     });
-    script.Register("event", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("event", "KEY", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("event " + args[0]);
         auto* missions = Instance::Find<MissionManager>();
         if (!missions) {
@@ -76,7 +76,7 @@ void RegisterStorageCommands(SimScript& script) {
         missions->RegisterEvent(args[0]);
         return true;
     });
-    script.Register("claim", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("claim", "MISSIONKEY", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("claim " + args[0]);
         auto* missions = Instance::Find<MissionManager>();
         if (!missions) {

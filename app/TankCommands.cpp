@@ -1,5 +1,7 @@
 #include "TankCommands.h"
 
+#include "FisherCommands.h"
+
 #include "Scripts/Gameplay/Aquarium.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/FishTankManager.h"
@@ -67,7 +69,7 @@ int foodIndex(Warung* w, const std::string& key, std::string& error) {
 } // namespace
 
 void RegisterTankCommands(SimScript& script) {
-    script.Register("tank-add", 2, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("tank-add", "TANK FRYKEY", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-add-cmd " + args[0] + " " + args[1]);
         FishTank* tank = tankAt(args[0], error);
         if (!tank) return false;
@@ -85,7 +87,7 @@ void RegisterTankCommands(SimScript& script) {
         error = "tank " + args[0] + " is full";
         return false;
     });
-    script.Register("tank-feed", 2, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("tank-feed", "TANK COUNT", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-feed-cmd " + args[0] + " " + args[1]);
         FishTank* tank = tankAt(args[0], error);
         int want = 0;
@@ -107,7 +109,7 @@ void RegisterTankCommands(SimScript& script) {
         error = "tank " + args[0] + " has no pellet room";
         return false;
     });
-    script.Register("tank-take-grown", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("tank-take-grown", "TANK", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-take-grown-cmd " + args[0]);
         FishTank* tank = tankAt(args[0], error);
         if (!tank) return false;
@@ -119,41 +121,42 @@ void RegisterTankCommands(SimScript& script) {
         error = "the storage has no room";
         return false;
     });
-    script.Register("tank-to-pond", 2, [](const std::vector<std::string>& args, std::string& error) {
-        engine::Transcript::Write("tank-to-pond-cmd " + args[0] + " " + args[1]);
-        FishTank* tank = tankAt(args[0], error);
-        int site = 0;
-        if (!tank || !number(args[1], site, error, 0)) return false;
-        auto* registry = Instance::Find<LumboManager>();
-        ::Lumbo* pond = registry && site < static_cast<int>(registry->Lumbos.size())
-                            ? registry->Lumbos[static_cast<size_t>(site)].Lumbo.Get()
-                            : nullptr;
-        if (!pond || !registry->IsUnlocked(site)) {
-            error = "pond " + args[1] + " is not open";
-            return false;
-        }
-        if (tank->BigFishs.empty()) {
-            error = "tank " + args[0] + " has no grown fish";
-            return false;
-        }
-        // One by one, so a pond that fills up keeps the rest in the tank.
-        int limit = 1 << 30;
-        if (args.size() > 2 && !number(args[2], limit, error, 1)) return false;
-        int moved = 0;
-        Velkor::Data::SaveBatch commit; // the tank and the pond land together
-        while (!tank->BigFishs.empty() && moved < limit) {
-            const BigFishItem* fish = tank->BigFishs.front();
-            bool added = false;
-            pond->AddFish(fish, 1, [&](int) { added = true; }, {});
-            if (!added) break;
-            tank->TakeBigFish(0);
-            ++moved;
-        }
-        if (moved > 0) return true;
-        error = "pond " + args[1] + " is full";
-        return false;
-    });
-    script.Register("tank-unlock", 1, [](const std::vector<std::string>& args, std::string& error) {
+    script.Register("tank-to-pond", "TANK SITE [N]",
+                    [](const std::vector<std::string>& args, std::string& error) {
+                        engine::Transcript::Write("tank-to-pond-cmd " + args[0] + " " + args[1]);
+                        FishTank* tank = tankAt(args[0], error);
+                        int site = 0;
+                        if (!tank || !number(args[1], site, error, 0)) return false;
+                        auto* registry = Instance::Find<LumboManager>();
+                        ::Lumbo* pond = registry && site < static_cast<int>(registry->Lumbos.size())
+                                            ? registry->Lumbos[static_cast<size_t>(site)].Lumbo.Get()
+                                            : nullptr;
+                        if (!pond || !registry->IsUnlocked(site)) {
+                            error = "pond " + args[1] + " is not open";
+                            return false;
+                        }
+                        if (tank->BigFishs.empty()) {
+                            error = "tank " + args[0] + " has no grown fish";
+                            return false;
+                        }
+                        // One by one, so a pond that fills up keeps the rest in the tank.
+                        int limit = 1 << 30;
+                        if (args.size() > 2 && !number(args[2], limit, error, 1)) return false;
+                        int moved = 0;
+                        Velkor::Data::SaveBatch commit; // the tank and the pond land together
+                        while (!tank->BigFishs.empty() && moved < limit) {
+                            const BigFishItem* fish = tank->BigFishs.front();
+                            bool added = false;
+                            pond->AddFish(fish, 1, [&](int) { added = true; }, {});
+                            if (!added) break;
+                            tank->TakeBigFish(0);
+                            ++moved;
+                        }
+                        if (moved > 0) return true;
+                        error = "pond " + args[1] + " is full";
+                        return false;
+                    });
+    script.Register("tank-unlock", "SITE", [](const std::vector<std::string>& args, std::string& error) {
         engine::Transcript::Write("tank-unlock-cmd " + args[0]);
         int i = 0;
         if (!number(args[0], i, error, 0)) return false;
@@ -167,61 +170,80 @@ void RegisterTankCommands(SimScript& script) {
         error = "not enough money for tank site " + args[0];
         return false;
     });
-    script.Register("warung-cook", 2, [](const std::vector<std::string>& args, std::string& error) {
-        engine::Transcript::Write("warung-cook-cmd " + args[0] + " " + args[1]);
-        Warung* w = stallAt(args[0], error);
-        if (!w) return false;
-        const int idx = foodIndex(w, args[1], error);
-        if (idx < 0) return false;
-        if (w->IsCooking(idx)) {
-            error = args[1] + " is already cooking";
+    // "wished" cooks what a hungry fisher asks for and the storage lacks, as a player reading
+    // the bubbles would.
+    script.Register("warung-cook", "SITE FOODKEY|wished",
+                    [](const std::vector<std::string>& args, std::string& error) {
+                        engine::Transcript::Write("warung-cook-cmd " + args[0] + " " + args[1]);
+                        Warung* w = stallAt(args[0], error);
+                        if (!w) return false;
+                        const std::string key = args[1] == "wished" ? WishedFoodNotInStorage() : args[1];
+                        if (key.empty()) {
+                            error = "no fisher wishes for a dish the storage lacks";
+                            return false;
+                        }
+                        const int idx = foodIndex(w, key, error);
+                        if (idx < 0) return false;
+                        if (w->IsCooking(idx)) {
+                            error = key + " is already cooking";
+                            return false;
+                        }
+                        if (w->TryCook(idx)) return true;
+                        error = "not enough money to cook " + key;
+                        return false;
+                    });
+    script.Register(
+        "aquarium-set", "KEY SLOT FISHKEY", [](const std::vector<std::string>& args, std::string& error) {
+            engine::Transcript::Write("aquarium-set-cmd " + args[0] + " " + args[1] + " " + args[2]);
+            Aquarium* aquarium = nullptr;
+            for (Aquarium* a : engine::World::Current().FindObjectsOfType<Aquarium>())
+                if (a->Key == args[0]) aquarium = a;
+            int slot = 0;
+            if (!aquarium || !aquarium->Loaded()) {
+                error = "no aquarium '" + args[0] + "' in this scene";
+                return false;
+            }
+            if (!number(args[1], slot, error, 0)) return false;
+            auto* inv = Instance::Find<Inventory>();
+            int storageSlot = -1;
+            if (inv)
+                for (size_t i = 0; i < inv->Items().size(); ++i)
+                    if (inv->Items()[i].Key == args[2] && inv->Items()[i].Count > 0) {
+                        storageSlot = static_cast<int>(i);
+                        break;
+                    }
+            if (storageSlot < 0) {
+                error = "no " + args[2] + " in storage";
+                return false;
+            }
+            if (aquarium->PutFromStorage(slot, storageSlot)) return true;
+            error = "cannot show " + args[2] + " in slot " + args[1];
             return false;
-        }
-        if (w->TryCook(idx)) return true;
-        error = "not enough money to cook " + args[1];
-        return false;
-    });
-    script.Register("aquarium-set", 3, [](const std::vector<std::string>& args, std::string& error) {
-        engine::Transcript::Write("aquarium-set-cmd " + args[0] + " " + args[1] + " " + args[2]);
-        Aquarium* aquarium = nullptr;
-        for (Aquarium* a : engine::World::Current().FindObjectsOfType<Aquarium>())
-            if (a->Key == args[0]) aquarium = a;
-        int slot = 0;
-        if (!aquarium || !aquarium->Loaded()) {
-            error = "no aquarium '" + args[0] + "' in this scene";
-            return false;
-        }
-        if (!number(args[1], slot, error, 0)) return false;
-        auto* inv = Instance::Find<Inventory>();
-        int storageSlot = -1;
-        if (inv)
-            for (size_t i = 0; i < inv->Items().size(); ++i)
-                if (inv->Items()[i].Key == args[2] && inv->Items()[i].Count > 0) {
-                    storageSlot = static_cast<int>(i);
-                    break;
-                }
-        if (storageSlot < 0) {
-            error = "no " + args[2] + " in storage";
-            return false;
-        }
-        if (aquarium->PutFromStorage(slot, storageSlot)) return true;
-        error = "cannot show " + args[2] + " in slot " + args[1];
-        return false;
-    });
-    script.Register("warung-collect", 2, [](const std::vector<std::string>& args, std::string& error) {
-        engine::Transcript::Write("warung-collect-cmd " + args[0] + " " + args[1]);
-        Warung* w = stallAt(args[0], error);
-        if (!w) return false;
-        const int idx = foodIndex(w, args[1], error);
-        if (idx < 0) return false;
-        if (!w->IsReady(idx)) {
-            error = args[1] + " is not ready";
-            return false;
-        }
-        if (w->Collect(idx)) return true;
-        error = "the storage has no room for " + args[1];
-        return false;
-    });
+        });
+    // "ready" collects every finished dish.
+    script.Register("warung-collect", "SITE FOODKEY|ready",
+                    [](const std::vector<std::string>& args, std::string& error) {
+                        engine::Transcript::Write("warung-collect-cmd " + args[0] + " " + args[1]);
+                        Warung* w = stallAt(args[0], error);
+                        if (!w) return false;
+                        if (args[1] == "ready") {
+                            int collected = 0;
+                            for (int i = 0; i < static_cast<int>(w->Foods.size()); ++i)
+                                if (w->IsReady(i) && w->Collect(i)) ++collected;
+                            if (collected > 0) return true;
+                            error = "no dish is ready";
+                            return false;
+                        }
+                        const int idx = foodIndex(w, args[1], error);
+                        if (idx < 0) return false;
+                        if (!w->IsReady(idx)) {
+                            error = args[1] + " is not ready";
+                            return false;
+                        }
+                        if (w->Collect(idx)) return true;
+                        error = "the storage has no room for " + args[1];
+                        return false;
+                    });
 }
 
 void HashTanksAndStalls(StateHash& hash) {

@@ -5,8 +5,9 @@
 //   tank-take-grown TANK       moves the tank's grown fish into storage
 //   tank-to-pond TANK SITE [N] moves the tank's grown fish (or N of them) into pond SITE
 //   tank-unlock SITE           buys tank site SITE (it must be the one for sale)
-//   warung-cook SITE FOODKEY   pays and starts a cook at the stall of pond site SITE
-//   warung-collect SITE FOODKEY  collects a ready dish into storage
+//   warung-cook SITE FOODKEY   pays and starts a cook at the stall of pond site SITE ("wished":
+//                              the dish a hungry fisher asks for that the storage lacks)
+//   warung-collect SITE FOODKEY  collects a ready dish into storage ("ready": every ready one)
 //   aquarium-set KEY SLOT FISHKEY  shows one FISHKEY from storage in display slot SLOT
 #include "SimScript.h"
 #include "StateHash.h"

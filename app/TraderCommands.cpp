@@ -34,7 +34,7 @@ template <class Fn> void eachTrader(Fn fn) {
 } // namespace
 
 void RegisterTraderCommands(SimScript& script) {
-    script.Register("trade-slot", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("trade-slot", "SLOT", [](const std::vector<std::string>& a, std::string& error) {
         int slot = -1;
         auto* inv = Instance::Find<Inventory>();
         if (!inv || !inv->LastClickCallback) {
@@ -57,7 +57,7 @@ void RegisterTraderCommands(SimScript& script) {
         click(clicked);
         return true;
     });
-    script.Register("traders", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("traders", "", [](const std::vector<std::string>&, std::string&) {
         eachTrader([](engine::GameObject* g, Rivadan::Interaction::IInteractable* i) {
             engine::Transcript::Write("trader " + g->name() + " " + i->InteractLabel() + " " +
                                       (i->Interactable() ? "offered " : "not-offered ") +

@@ -39,7 +39,7 @@ MissionVillager* villager(const std::string& name, std::string& error) {
 } // namespace
 
 void RegisterVillagerCommands(SimScript& script) {
-    script.Register("talk", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("talk", "NAME", [](const std::vector<std::string>& a, std::string& error) {
         MissionVillager* v = villager(a[0], error);
         if (!v) return false;
         if (!v->gameObject()->activeInHierarchy()) {
@@ -54,7 +54,7 @@ void RegisterVillagerCommands(SimScript& script) {
         v->Interact();
         return true;
     });
-    script.Register("talk-walk", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("talk-walk", "NAME", [](const std::vector<std::string>& a, std::string& error) {
         MissionVillager* v = villager(a[0], error);
         if (!v) return false;
         auto* player = Instance::Find<PlayerController>();
@@ -68,7 +68,7 @@ void RegisterVillagerCommands(SimScript& script) {
         engine::Transcript::Write("talk-walk " + a[0]);
         return true;
     });
-    script.Register("villagers", 0, [](const std::vector<std::string>&, std::string&) {
+    script.Register("villagers", "", [](const std::vector<std::string>&, std::string&) {
         for (MissionVillager* v : villagers())
             engine::Transcript::Write("villager " + v->Name() + " " +
                                       (v->currentMission ? v->currentMission->Mission->Key : "-") + " " +
@@ -77,7 +77,7 @@ void RegisterVillagerCommands(SimScript& script) {
                                                                              : "walking"));
         return true;
     });
-    script.Register("trash", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("trash", "SLOT", [](const std::vector<std::string>& a, std::string& error) {
         int slot = -1;
         auto* inv = Instance::Find<Inventory>();
         if (!ParseArg(a[0], slot) || !inv || slot < 0 || slot >= static_cast<int>(inv->Items().size()) ||

@@ -70,7 +70,7 @@ std::string describe(const Rain& r) {
 } // namespace
 
 void RegisterWorldCommands(SimScript& script, World& world) {
-    script.Register("hour", 1, [](const std::vector<std::string>& a, std::string& error) {
+    script.Register("hour", "H", [](const std::vector<std::string>& a, std::string& error) {
         float h;
         if (!number(a[0], h) || h < 0 || h > 24) {
             error = "hour needs an hour from 0 to 24";
@@ -82,22 +82,23 @@ void RegisterWorldCommands(SimScript& script, World& world) {
         Transcript::Write("hour " + a[0]);
         return true;
     });
-    script.Register("clock-speed", 2, [&world](const std::vector<std::string>& a, std::string& error) {
-        float factor, seconds;
-        if (!number(a[0], factor) || factor <= 0 || !number(a[1], seconds) || seconds < 0) {
-            error = "clock-speed needs FACTOR SECONDS";
-            return false;
-        }
-        DayNightSystem* c = clock(error);
-        if (!c) return false;
-        c->ClockSpeed = factor;
-        auto* span = world.GetSystem<ClockSpan>();
-        if (!span) span = world.AddSystem<ClockSpan>();
-        span->left = seconds;
-        Transcript::Write("clock-speed " + a[0] + " " + a[1]);
-        return true;
-    });
-    script.Register("rain", 1, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("clock-speed", "FACTOR SECONDS",
+                    [&world](const std::vector<std::string>& a, std::string& error) {
+                        float factor, seconds;
+                        if (!number(a[0], factor) || factor <= 0 || !number(a[1], seconds) || seconds < 0) {
+                            error = "clock-speed needs FACTOR SECONDS";
+                            return false;
+                        }
+                        DayNightSystem* c = clock(error);
+                        if (!c) return false;
+                        c->ClockSpeed = factor;
+                        auto* span = world.GetSystem<ClockSpan>();
+                        if (!span) span = world.AddSystem<ClockSpan>();
+                        span->left = seconds;
+                        Transcript::Write("clock-speed " + a[0] + " " + a[1]);
+                        return true;
+                    });
+    script.Register("rain", "start|stop", [&world](const std::vector<std::string>& a, std::string& error) {
         if (a[0] != "start" && a[0] != "stop") {
             error = "rain needs start or stop";
             return false;
@@ -113,7 +114,7 @@ void RegisterWorldCommands(SimScript& script, World& world) {
         Transcript::Write("rain " + a[0]);
         return true;
     });
-    script.Register("firework", 0, [&world](const std::vector<std::string>& a, std::string& error) {
+    script.Register("firework", "[N]", [&world](const std::vector<std::string>& a, std::string& error) {
         auto* show = findIn<DailyFireworks>(world);
         int n = 0;
         if (!a.empty() && (!ParseArg(a[0], n) || n < 0)) {
@@ -128,7 +129,7 @@ void RegisterWorldCommands(SimScript& script, World& world) {
         show->Fireworks[n]->Interact();
         return true;
     });
-    script.Register("world-show", 0, [&world](const std::vector<std::string>&, std::string& error) {
+    script.Register("world-show", "", [&world](const std::vector<std::string>&, std::string& error) {
         DayNightSystem* c = clock(error);
         if (!c) return false;
         Transcript::Write(describe(*c));

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "GameHost.h"
+#include "SimScript.h"
 #include "Simulator.h"
 #include "engine/core/Application.h"
 
@@ -35,6 +37,14 @@ int main(int argc, char** argv) {
     case app::Command::Help:
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
+    case app::Command::Commands: {
+        // The table the script reader checks each line against.
+        engine::World world;
+        app::SimScript script;
+        app::GameHost::RegisterCommands(script, world);
+        std::fputs(script.CommandList().c_str(), stdout);
+        return 0;
+    }
     case app::Command::Version:
         std::printf("lumbo %s\n", engine::Application::version().c_str());
         return 0;

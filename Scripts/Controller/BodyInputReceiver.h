@@ -1,7 +1,8 @@
 #pragma once
 // Desktop keyboard and mouse into the body's input state, while enabled: WASD or the arrows
-// move, the mouse looks (only while the pointer is locked to the game), Space jumps, Shift
-// sprints. On a phone the on-screen controls write the state instead (MobileInputs).
+// move, the mouse looks (only while the pointer is locked to the game, and not with the travel
+// made while it was free), Space jumps, Shift sprints. On a phone the on-screen controls write the state
+// instead (MobileInputs).
 #include "engine/scene/Component.h"
 
 class BodyInput;
@@ -15,4 +16,8 @@ public:
     float mouseScale = 0.05f;
 
     void Update() override;
+
+private:
+    bool wasLocked_ = false;
+    int settleFrames_ = 0;
 };

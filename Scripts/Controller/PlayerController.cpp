@@ -77,9 +77,14 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
     if (Application::platform() != RuntimePlatform::Android) {
+        // O frees the pointer for the buttons and locks it again for looking, as long as no
+        // screen needs it free.
         if (Input::GetKeyDown("o")) {
-            Cursor::SetLockState(CursorLockMode::None);
-            Cursor::SetVisible(true);
+            auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+            const bool lock =
+                Cursor::lockState() != CursorLockMode::Locked && !(menus && menus->HasMenuShowed());
+            Cursor::SetLockState(lock ? CursorLockMode::Locked : CursorLockMode::None);
+            Cursor::SetVisible(!lock);
         }
         // The desktop has no on-screen "Kamera" button: V switches the view while no screen is up.
         if (Input::GetKeyDown("v")) {

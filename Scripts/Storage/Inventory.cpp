@@ -439,6 +439,7 @@ void Inventory::ShowMenu(ShowCondition condition, ClickCallback OnItemClicked) {
     const auto& slots = Items();
     const int cells = std::max<int>(MIN_CELL_COUNT, static_cast<int>(slots.size()));
     engine::Handle<Inventory> self(this);
+    int shownCount = 0;
     for (int i = 0; i < cells; ++i) {
         engine::GameObject* cell = engine::Instantiate(SlotPrefab, list);
         if (!cell) continue;
@@ -454,6 +455,7 @@ void Inventory::ShowMenu(ShowCondition condition, ClickCallback OnItemClicked) {
             if (label) label->gameObject()->SetActive(false);
             continue;
         }
+        ++shownCount;
         if (icon) {
             icon->gameObject()->SetActive(true);
             icon->sprite = slot->Item->Icon;
@@ -472,6 +474,10 @@ void Inventory::ShowMenu(ShowCondition condition, ClickCallback OnItemClicked) {
                 else
                     self->ShowClickedItem(i);
             });
+    }
+    if (engine::ui::Text* empty = EmptyText.Get()) {
+        empty->gameObject()->SetActive(shownCount == 0);
+        empty->text = condition ? EmptyKind : EmptyAll;
     }
     engine::Transcript::Write("storage-shown " + std::to_string(cells) + " cells");
 }

@@ -19,6 +19,7 @@
 #include "Scripts/Storage/StorageItemInfo.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/MenuController.h"
 
 #include <cstdint>
@@ -62,6 +63,10 @@ public:
     engine::Handle<engine::GameObject> StorageMenu;
     engine::Handle<engine::GameObject> ClickedItemMenu;
     engine::Handle<engine::Transform> ItemSlotList;
+    // Shown instead of an empty grid: the storage holds nothing the screen asked for.
+    engine::Handle<engine::ui::Text> EmptyText;
+    static constexpr const char* EmptyAll = "Penyimpananmu masih kosong.";
+    static constexpr const char* EmptyKind = "Kamu belum punya barang yang bisa dipakai di sini.";
     engine::Template SlotPrefab;
 
     ShowCondition LastShowCondition;

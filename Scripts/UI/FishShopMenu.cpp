@@ -120,6 +120,10 @@ void FishShopMenu::UpdateFishBundles() {
         slot->SetActive(true);
         setSprite(child(slot, {0, 0}), bundle->Icon);
         setText(child(slot, {1}), bundle->Name);
+        setText(child(slot, {4}),
+                bundle->CurrencyUsage == ItemCurrencyUsage::Diamond
+                    ? std::to_string(bundle->DiamondPrice) + " Berlian"
+                    : InGameCurrencyExtension::ToMoney(static_cast<int64_t>(bundle->MoneyPrice)));
         std::vector<std::string> icons;
         for (const auto& ref : bundle->Products)
             icons.push_back(static_cast<const SmallFishItem*>(ref.Get())->BiggerFish->Icon);
@@ -156,7 +160,7 @@ void FishShopMenu::UpdateFishBuyPanel() {
     setText(child(panel, {0, 1, 2, 0, 0}),
             InGameCurrencyExtension::ToMoney(ShopPurse::Total(currentFishBundle->MoneyPrice, BuyFishCount)));
     setText(child(panel, {0, 1, 2, 1, 0}),
-            std::to_string(ShopPurse::Total(currentFishBundle->DiamondPrice, BuyFishCount)));
+            std::to_string(ShopPurse::Total(currentFishBundle->DiamondPrice, BuyFishCount)) + " Berlian");
 }
 
 void FishShopMenu::AddFishBuyCount() {

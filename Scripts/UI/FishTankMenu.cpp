@@ -140,10 +140,16 @@ void FishTankMenu::UpdateFishSlot() {
             hideFryPanel();
         }
     }
+    const int grownCount = static_cast<int>(tank->BigFishs.size());
+    // Places beyond the capacity fade out, so the free ones read as free.
+    auto fade = [](Transform* slot, bool beyond) {
+        if (auto* image = slot->gameObject()->GetComponent<ui::Image>()) image->color.a = beyond ? 0.3f : 1.f;
+    };
     if (Transform* slots = SmallFishSlots.Get()) {
         for (int i = 0; i < slots->childCount(); ++i) {
             Transform* slot = slots->GetChild(i);
             const bool has = i < fry;
+            fade(slot, !has && i >= tank->Capacity - grownCount);
             const SmallFishItem* item = has ? tank->SmallFishs[static_cast<size_t>(i)].Fish : nullptr;
             setSprite(child(slot, 0), item ? item->FishIcon : std::string());
             show(child(slot, 0), has);
@@ -162,6 +168,7 @@ void FishTankMenu::UpdateFishSlot() {
         for (int i = 0; i < slots->childCount(); ++i) {
             Transform* slot = slots->GetChild(i);
             const bool has = i < grown;
+            fade(slot, !has && i >= tank->Capacity - fry);
             const BigFishItem* item = has ? tank->BigFishs[static_cast<size_t>(i)] : nullptr;
             setSprite(child(slot, 0), item ? item->Icon : std::string());
             show(child(slot, 0), has);

@@ -18,6 +18,7 @@
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/PopupMenu.h"
 
 #include <algorithm>
 
@@ -73,7 +74,11 @@ bool sellsDiamond(ItemCurrencyUsage u) {
 }
 const char* const ShortOfMoney = ", Uangmu Tidak Cukup!";
 const char* const ShortOfDiamonds = ", Berlianmu Tidak Cukup!";
-const char* const StorageFull = ", Penyimpananmu Penuh! Uangmu Tidak Dipotong.";
+// A full storage takes nothing: the popup names what was kept.
+std::string storageFull(bool withDiamond) {
+    return withDiamond ? ", Penyimpananmu Penuh! Berlianmu Tidak Dipotong."
+                       : ", Penyimpananmu Penuh! Uangmu Tidak Dipotong.";
+}
 } // namespace
 
 void LumboShopMenu::Awake() {
@@ -201,13 +206,22 @@ void LumboShopMenu::buySingle(const InventoryItem* item, const std::string& menu
     auto byMoney = [self, item, menuName, onPurchased] {
         if (self) self->confirmSingle(item, menuName, false, onPurchased);
     };
-    if (CurrencyConfirmationMenu)
-        MenuManager::Popup(CurrencyConfirmationMenu, "Beli " + menuName, text, item->Icon,
-                           grouped(item->DiamondPrice), grouped(item->MoneyPrice), byDiamond, byMoney, {},
-                           true, true, true);
-    else
-        MenuManager::Popup(PopupMenuType::IconButton, "Beli " + menuName, text, item->Icon,
-                           grouped(item->DiamondPrice), grouped(item->MoneyPrice), byDiamond, byMoney);
+    // Each road's button names its currency, and the money road is a choice like the other,
+    // not a cancel.
+    const std::string diamondLabel = grouped(item->DiamondPrice) + " Berlian",
+                      moneyLabel = money(item->MoneyPrice);
+    if (!CurrencyConfirmationMenu) {
+        MenuManager::Popup(PopupMenuType::IconButton, "Beli " + menuName, text, item->Icon, diamondLabel,
+                           moneyLabel, byDiamond, byMoney);
+        return;
+    }
+    engine::GameObject* chooser =
+        MenuManager::Popup(CurrencyConfirmationMenu, "Beli " + menuName, text, item->Icon, diamondLabel,
+                           moneyLabel, byDiamond, byMoney, {}, true, true, true);
+    if (auto* popup = chooser ? chooser->GetComponent<PopupMenu>() : nullptr)
+        if (engine::ui::Button* road = popup->Button2.Get())
+            if (auto* image = road->GetComponent<engine::ui::Image>())
+                image->color = engine::Color(0.35f, 0.65f, 0.35f, 1);
 }
 
 void LumboShopMenu::confirmSingle(const InventoryItem* item, const std::string& menuName, bool withDiamond,
@@ -256,7 +270,8 @@ void LumboShopMenu::paySingle(const InventoryItem* item, bool withDiamond, Purch
     });
     if (!added) {
         engine::Transcript::Write("LumboShop: storage full, nothing bought");
-        MenuManager::Popup(PopupMenuType::Text, "Gagal", "Gagal Membeli " + item->Name + StorageFull);
+        MenuManager::Popup(PopupMenuType::Text, "Gagal",
+                           "Gagal Membeli " + item->Name + storageFull(withDiamond));
     }
 }
 
@@ -411,6 +426,6 @@ void LumboShopMenu::payBundle(const ItemBundle* bundle, int count, bool withDiam
     });
     if (!added) {
         engine::Transcript::Write("LumboShop: storage full, nothing bought");
-        MenuManager::Popup(PopupMenuType::Text, "Gagal", "Gagal Membeli " + what + StorageFull);
+        MenuManager::Popup(PopupMenuType::Text, "Gagal", "Gagal Membeli " + what + storageFull(withDiamond));
     }
 }

@@ -115,13 +115,17 @@ void MarketMenu::buildSkins(engine::Transform* container, const engine::Template
         slot->SetActive(true);
         setSprite(child(slot, {0, 0}), product->Icon);
         setText(child(slot, {0, 1}), product->Name);
-        if (product->CurrencyUsage == ItemCurrencyUsage::Money)
+        // The free default every player owns says so, without a currency mark.
+        const bool free = product->Price <= 0;
+        if (free)
+            setText(child(slot, {1, 0}), "Gratis");
+        else if (product->CurrencyUsage == ItemCurrencyUsage::Money)
             setText(child(slot, {1, 0}),
                     InGameCurrencyExtension::ToMoney(static_cast<int64_t>(product->Price)));
         else if (product->CurrencyUsage == ItemCurrencyUsage::Diamond)
             setText(child(slot, {1, 0}), InGameCurrencyExtension::ToGroupedNumber(product->Price));
-        const bool money = product->CurrencyUsage != ItemCurrencyUsage::Diamond;
-        const bool diamond = product->CurrencyUsage != ItemCurrencyUsage::Money;
+        const bool money = !free && product->CurrencyUsage != ItemCurrencyUsage::Diamond;
+        const bool diamond = !free && product->CurrencyUsage != ItemCurrencyUsage::Money;
         if (auto* g = child(slot, {1, 1})) g->SetActive(money);
         if (auto* g = child(slot, {1, 2})) g->SetActive(diamond);
         if (auto* button = child(slot, {1}) ? child(slot, {1})->GetComponent<engine::ui::Button>() : nullptr)

@@ -14,6 +14,9 @@
 #include "framework/missions/MissionInfo.h"
 #include "framework/missions/MissionManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 using Velkor::Gameplay::Missions::MissionManager;
 
 using Rivadan::UI::Slots::child;
@@ -132,6 +135,9 @@ void MissionMenu::ToggleExtendSlot(engine::Transform* slot) {
         float height = CollapsedHeight;
         if (shouldExtend) {
             auto* b = block ? engine::ui::RectTransform::Of(block.Get()) : nullptr;
+            // The description box grows to its wrapped text, and the slot with it.
+            if (auto* text = block ? block->GetComponent<engine::ui::Text>() : nullptr; b && text)
+                b->SetSizeDelta({b->sizeDelta().x, std::max(90.f, std::ceil(text->preferredHeight()))});
             height = (b ? b->rect().height : 0) + 240;
         }
         r->SetSizeDelta({r->sizeDelta().x, height});

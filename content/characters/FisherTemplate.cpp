@@ -121,7 +121,8 @@ Image labelPicture(const std::string& word, Rgba8 back) {
 
 void RegisterFisherLabelPictures() {
     // One colour per state, so the crowd reads at a glance: waiting, walking, fishing, hungry.
-    const std::map<std::string, Rgba8> colours{{"ANTRI", {200, 150, 20, 255}},
+    // Each dark enough under the white letters to read against the sky.
+    const std::map<std::string, Rgba8> colours{{"ANTRI", {160, 100, 0, 255}},
                                                {"JALAN", {40, 110, 190, 255}},
                                                {"MANCING", {40, 140, 60, 255}},
                                                {"LAPAR", {210, 80, 30, 255}}};
@@ -186,9 +187,10 @@ Template FisherTemplate() {
                 s.RequestController = requestTemplate();
                 s.FishCatchFX = FishCatchFXTemplate();
                 GameObject* label =
-                    facingQuad("StateLabel", g->transform(), {0, 2.45f, 0}, {0.9f, 0.22f, 1}, palette::White);
-                // The billboard turns the label's holder; the quad inside faces its forward.
-                GameObject* holderLabel = Group("StateLabelHolder", g->transform(), {0, 2.45f, 0});
+                    facingQuad("StateLabel", g->transform(), {0, 2.7f, 0}, {1.8f, 0.44f, 1}, palette::White);
+                // The billboard turns the label's holder; the quad inside faces its forward. Sized
+                // to read from 20 m: its 5 x 7 letters are then about 9 px tall in a 720 px view.
+                GameObject* holderLabel = Group("StateLabelHolder", g->transform(), {0, 2.7f, 0});
                 holderLabel->AddComponent<Billboard>();
                 label->transform()->SetParent(holderLabel->transform(), false);
                 label->transform()->SetLocalPosition({0, 0, 0});

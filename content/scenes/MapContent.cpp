@@ -14,6 +14,8 @@
 #include "Scripts/UI/OfflinePopup.h"
 #include "Scripts/UI/OtherMenu.h"
 #include "Scripts/UI/PlayerSkinChangeMenu.h"
+#include "Scripts/UI/PointerHint.h"
+#include "Scripts/UI/SceneButtonKeys.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "Scripts/UI/WelcomeMenu.h"
 #include "content/data/Catalogue.h"
@@ -27,6 +29,7 @@
 #include "content/ui/StorageScreen.h"
 #include "content/ui/WardrobeScreens.h"
 #include "content/ui/WelcomeScreen.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -66,15 +69,47 @@ engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     layout->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 2;
     layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
+    column->gameObject()->AddComponent<SceneButtonKeys>();
     return column;
 }
 
-// One button of that row; every one in the same orange, so its white label reads.
+// One button of that row; every one in the same orange, so its white label reads. On the desktop
+// its number key stands in its top left corner, above the label.
 void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
                  std::function<void()> onClick) {
-    engine::ui::Button* button = engine::ui::CreateButton(name, sceneButtons(ui.menus), label, {160, 56});
+    engine::ui::RectTransform* column = sceneButtons(ui.menus);
+    const int index = column->transform()->childCount();
+    engine::ui::Button* button = engine::ui::CreateButton(name, column, label, {160, 56});
     button->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     button->onClick.AddPersistentListener(std::move(onClick));
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
+    engine::ui::Text* key =
+        engine::ui::CreateText("Key", button, SceneButtonKeys::KeyOf(index), 14, {22, 18});
+    key->alignment = engine::ui::TextAnchor::UpperLeft;
+    key->color = engine::Color(1, 1, 1, 1);
+    key->raycastTarget = false;
+    engine::ui::RectTransform* at = key->rectTransform();
+    at->SetAnchors({0, 1}, {0, 1});
+    at->SetPivot({0, 1});
+    at->SetAnchoredPosition({5, -2});
+}
+
+// The pointer key's reminder at the bottom left (the desktop has no touch controls there).
+void pointerHint(SceneUi& ui) {
+    engine::ui::Image* backing =
+        engine::ui::CreateImage("PointerHint", ui.menus, {420, 34}, engine::Color(0, 0, 0, 0.6f));
+    backing->transform()->SetSiblingIndex(1);
+    backing->raycastTarget = false;
+    engine::ui::RectTransform* at = backing->rectTransform();
+    at->SetAnchors({0, 0}, {0, 0});
+    at->SetPivot({0, 0});
+    at->SetAnchoredPosition({16, 16});
+    engine::ui::Text* text = engine::ui::CreateText("Text", backing, PointerHint::LockedText, 18, {404, 30});
+    text->alignment = engine::ui::TextAnchor::MiddleLeft;
+    text->color = engine::Color(1, 1, 1, 1);
+    text->raycastTarget = false;
+    text->rectTransform()->SetAnchoredPosition({0, 0});
+    backing->gameObject()->AddComponent<PointerHint>();
 }
 
 } // namespace
@@ -148,6 +183,7 @@ void BuildMapContent(SceneUi& ui) {
     sceneButton(ui, "WardrobeButton", "Lemari", [h = engine::Handle<PlayerSkinChangeMenu>(outfits)] {
         if (h) h->Show();
     });
+    pointerHint(ui);
     // Under every other screen (just above the scene buttons), so a screen opened while the
     // welcome is up lies over it; it decides on its own whether to show.
     WelcomeMenu* welcome = BuildWelcomeScreen(ui.menus);

@@ -45,6 +45,8 @@ engine::Template FishBundleSlotTemplate() {
                 row(fish, 4);
                 iconCell(fish, 40);
                 PlainButton("Buy", cell, "Beli", {160, 44}, {0, -92}, Go);
+                // The unit price in the top right corner, beside the bundle's icon.
+                Label("Price", cell, "", 15, {72, 22}, {85, 100})->alignment = TextAnchor::MiddleRight;
                 return cell->gameObject();
             }};
 }
@@ -54,7 +56,10 @@ engine::Template FishFoodSlotTemplate() {
                 Image* cell = CreateImage("FoodSlot", parent, {800, 100}, Cell);
                 RectTransform* box = CreateNode("IconBox", cell, {90, 90});
                 box->SetAnchoredPosition({-340, 0});
-                CreateImage("Icon", box, {80, 80})->raycastTarget = false;
+                // The pack over its size, each in its own band of the box.
+                Image* icon = CreateImage("Icon", box, {64, 64});
+                icon->raycastTarget = false;
+                icon->rectTransform()->SetAnchoredPosition({0, 10});
                 Label("Count", box, "", 16, {90, 24}, {0, -36})->alignment = TextAnchor::MiddleCenter;
                 Label("Name", cell, "", 22, {300, 40}, {-120, 0})->alignment = TextAnchor::MiddleLeft;
                 PlainButton("Buy", cell, "Beli", {140, 52}, {310, 0}, Go);
@@ -68,7 +73,11 @@ engine::Template FishFoodSlotTemplate() {
 
 IndexMap FishBundleSlotIndexMap() {
     IndexMap map{"FishBundleSlot", {}};
-    map.Add<Image>("0/0", "Icon").Add<Text>("1", "Name").Add<Image>("2/0/0", "Image").Add<Button>("3", "Buy");
+    map.Add<Image>("0/0", "Icon")
+        .Add<Text>("1", "Name")
+        .Add<Image>("2/0/0", "Image")
+        .Add<Button>("3", "Buy")
+        .Add<Text>("4", "Price");
     return map;
 }
 
@@ -111,9 +120,9 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     const InventoryItem* pellet = db.Find<InventoryItem>("Pelet");
     const InventoryItem* premium = db.Find<InventoryItem>("PeletPremium");
     if (!pellet || !premium) engine::Log::Error("FishShop: the pellet items are not in the catalogue");
-    shop->Foods = {{"Pelet Kecil", 5000, 10, "Icon_Pelet", pellet},
-                   {"Pelet Besar", 20000, 50, "Icon_Pelet", pellet},
-                   {"Pelet Premium", 15000, 10, "Icon_PeletPremium", premium}};
+    shop->Foods = {{"Pelet Kecil", 1000, 10, "Icon_Pelet", pellet},
+                   {"Pelet Besar", 4000, 50, "Icon_Pelet", pellet},
+                   {"Pelet Premium", 3000, 10, "Icon_PeletPremium", premium}};
     shop->FishBundleBuySlot = FishBundleSlotTemplate();
     shop->FoodSlotPrefab = FishFoodSlotTemplate();
 
@@ -145,7 +154,7 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     purchase->SetAnchoredPosition({0, -45});
     Image* body = CreateImage("Body", purchase, {560, 460}, Paper);
     RectTransform* header = CreateNode("Header", body, {540, 220});
-    header->SetAnchoredPosition({0, 110});
+    header->SetAnchoredPosition({0, 95});
     RectTransform* iconBox = CreateNode("IconBox", header, {110, 110});
     iconBox->SetAnchoredPosition({0, 40});
     CreateImage("Icon", iconBox, {104, 104})->raycastTarget = false;
@@ -159,7 +168,8 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     RectTransform* area = CreateNode("Area", body, {540, 220});
     area->SetAnchoredPosition({0, -110});
     engine::Handle<engine::GameObject> panelHandle(purchase->gameObject());
-    PlainButton("Close", area, "Tutup", {120, 44}, {-200, 80}, CloseRed)
+    // "Tutup" in the panel's top right corner, where every window keeps its close.
+    PlainButton("Close", area, "Tutup", {120, 44}, {200, 308}, CloseRed)
         ->onClick.AddPersistentListener(shop, [panelHandle] {
             if (panelHandle) panelHandle->SetActive(false);
         });
@@ -186,6 +196,8 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
     byDiamond->onClick.AddPersistentListener(shop, [self] {
         if (self) self->BuyFish(true);
     });
+    Text* title = Label("Title", body, "Beli Bibit Ikan", 24, {300, 34}, {0, 208});
+    title->alignment = TextAnchor::MiddleCenter;
     purchase->gameObject()->SetActive(false);
     shop->FishPurchasePanel = purchase->gameObject();
 

@@ -35,8 +35,12 @@ engine::Template MarketSkinSlotTemplate() {
                 row->spacing = 6;
                 row->childAlignment = TextAnchor::MiddleCenter;
                 row->childForceExpandWidth = false;
+                // The button's own label is stretched over it: centre it first, or the row's size
+                // would be added to the button's and push the icons out of the slot.
                 Text* price = buy->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
-                price->rectTransform()->SetSizeDelta({110, 40});
+                price->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                price->rectTransform()->SetSizeDelta({100, 40});
+                price->alignment = TextAnchor::MiddleRight;
                 CreateImage("MoneyIcon", buy, {26, 26}, Color(0.95f, 0.8f, 0.2f, 1), "Icon_Money")
                     ->raycastTarget = false;
                 CreateImage("DiamondIcon", buy, {26, 26}, Color(0.4f, 0.8f, 1, 1), "Icon_Diamond")
@@ -65,8 +69,10 @@ engine::Template MarketMoneySlotTemplate() {
                 // Child 0 is the button's own label; it carries the diamond mark.
                 Text* mark = exchange->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
                 mark->text = "Berlian";
+                mark->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); // not stretched: see above
                 mark->rectTransform()->SetSizeDelta({80, 40});
                 Text* price = CreateText("Price", exchange, "", 22, {80, 40});
+                price->alignment = TextAnchor::MiddleLeft;
                 price->raycastTarget = false;
                 RectTransform* gain = CreateNode("Gain", cell, {200, 60});
                 gain->SetAnchoredPosition({90, 0});

@@ -42,19 +42,29 @@ SplashScreenUI* BuildSplash(Text** status) {
     return splash;
 }
 
+// Each balance behind its own icon, narrow enough to stay right of an 880 px screen window at
+// 1280 px (the windows keep the counters in sight).
 void BuildCounters(Canvas* canvas) {
-    auto corner = [&](const char* name, float y, Color c) {
-        Image* panel = CreateImage(name, canvas, {260, 44}, c);
+    auto corner = [&](const char* name, float y, Color c, const char* icon, Color tint) {
+        Image* panel = CreateImage(name, canvas, {180, 44}, c);
         auto* r = panel->GetComponent<RectTransform>();
         r->SetAnchors({1, 1}, {1, 1});
         r->SetPivot({1, 1});
         r->SetAnchoredPosition({-16, y});
-        Text* t = CreateText("Value", panel, "", 24, {240, 40});
+        Text* t = CreateText("Value", panel, "", 20, {134, 40});
+        t->alignment = TextAnchor::MiddleRight;
+        t->GetComponent<RectTransform>()->SetAnchoredPosition({18, 0});
+        Image* mark = CreateImage("Icon", panel, {30, 30}, tint, icon);
+        mark->preserveAspect = true;
+        mark->raycastTarget = false;
+        mark->GetComponent<RectTransform>()->SetAnchoredPosition({-69, 0});
         return t;
     };
-    Text* money = corner("MoneyCounter", -16, {0.10f, 0.30f, 0.12f, 0.85f});
+    Text* money =
+        corner("MoneyCounter", -16, {0.10f, 0.30f, 0.12f, 0.85f}, "Icon_Money", Color(0.95f, 0.8f, 0.2f, 1));
     money->gameObject()->AddComponent<MoneyText>();
-    Text* diamond = corner("DiamondCounter", -68, {0.10f, 0.16f, 0.36f, 0.85f});
+    Text* diamond =
+        corner("DiamondCounter", -68, {0.10f, 0.16f, 0.36f, 0.85f}, "Icon_Diamond", Color(0.4f, 0.8f, 1, 1));
     diamond->gameObject()->AddComponent<DiamondText>();
 }
 

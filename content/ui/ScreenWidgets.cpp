@@ -90,8 +90,15 @@ std::vector<Button*> Toolbar(engine::Component* window, const std::vector<std::s
 
 void Tabs(engine::Component* window, Velkor::UI::MultiPanelMenu* screen,
           const std::vector<std::string>& labels, float y, const TabColors& colors, const ToolbarLook& look) {
-    for (Button* tab : Toolbar(window, labels, y, look))
+    const bool chosenGold =
+        colors.colorFor == Velkor::UI::MultiPanelMenu::ToolbarColorType::Button && colors.active == TabChosen;
+    for (Button* tab : Toolbar(window, labels, y, look)) {
         screen->ToolbarButtons.emplace_back(tab);
+        // The dark label reads on the gold and on the white alike.
+        if (chosenGold && tab->transform()->childCount() > 0)
+            if (auto* text = tab->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+                text->color = Ink;
+    }
     screen->SetToolbarColors(colors.active, colors.inactive, colors.colorFor);
 }
 
@@ -228,7 +235,8 @@ InputField* InputRow(const char* name, engine::Component* parent, const std::str
     Image* box = CreateImage("Input", r, {380, 44}, Color(1, 1, 1, 1));
     box->rectTransform()->SetAnchoredPosition({160, 0});
     auto* input = box->gameObject()->AddComponent<InputField>();
-    Text* t = Label("Text", box, "", 22, {360, 40}, {0, 0});
+    // 18 points: the longest nickname (20 characters, all wide letters) stays inside the field.
+    Text* t = Label("Text", box, "", 18, {360, 40}, {0, 0});
     t->alignment = TextAnchor::MiddleLeft;
     input->textComponent = t;
     input->targetGraphic = box;

@@ -87,11 +87,14 @@ struct ToolbarLook {
 std::vector<engine::ui::Button*> Toolbar(engine::Component* window, const std::vector<std::string>& labels,
                                          float y, const ToolbarLook& look = {});
 // How the open tab is told apart from the others.
+// The chosen tab stands out by its whole button, not by a shade of its label: gold under the
+// dark label, the others white.
+inline const engine::Color TabChosen(0.95f, 0.72f, 0.3f, 1);
 struct TabColors {
-    engine::Color active = Ink;
-    engine::Color inactive = TabIdle;
+    engine::Color active = TabChosen;
+    engine::Color inactive = engine::Color::white();
     Velkor::UI::MultiPanelMenu::ToolbarColorType colorFor =
-        Velkor::UI::MultiPanelMenu::ToolbarColorType::Icon;
+        Velkor::UI::MultiPanelMenu::ToolbarColorType::Button;
 };
 // The toolbar of a tabbed screen, its buttons the screen's tabs in order.
 void Tabs(engine::Component* window, Velkor::UI::MultiPanelMenu* screen,

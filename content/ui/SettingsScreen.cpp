@@ -89,7 +89,9 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
         if (self) self->SetSaveRate(v);
     });
     engine::Component* autoSaveRow = settings->AutoSaveRateSlider->transform()->parent();
-    Text* value = Label("Value", autoSaveRow, "10s", 22, {80, 40}, {390, 0});
+    // Right of the track's end, so the handle at 300 leaves all of "300s" in sight.
+    Text* value = Label("Value", autoSaveRow, "10s", 22, {80, 40}, {415, 0});
+    value->alignment = TextAnchor::MiddleLeft;
     settings->AutoSaveRateText = value;
     Button* save = PlainButton("SaveNow", other, "Simpan Sekarang", {240, 52}, {-140, -120}, Go);
     save->onClick.AddPersistentListener(settings, [self] {

@@ -52,29 +52,31 @@ RectTransform* boxed(const char* box, const char* name, engine::Component* paren
 } // namespace
 
 engine::Template FoodSlotTemplate() {
-    return {
-        "FoodSlot", [](engine::Transform* parent) {
-            Image* slot = CreateImage("FoodSlot", parent, {190, 210}, Cell);
-            Image* icon = CreateImage("Icon", slot, {80, 80});
-            icon->rectTransform()->SetAnchoredPosition({0, 55});
-            icon->preserveAspect = true;
-            icon->raycastTarget = false;
-            RectTransform* menu = CreateNode("MenuPanel", slot, {190, 120});
-            menu->SetAnchoredPosition({0, -40});
-            label("Name", menu, "", 20, {180, 26}, {0, 45});
-            boxed("PriceBox", "Price", menu, 18, {0, 20});
-            boxed("TimeBox", "Time", menu, 18, {0, -5});
-            CreateButton("Cook", menu, "Masak", {140, 36})->rectTransform()->SetAnchoredPosition({0, -40});
-            RectTransform* cooking = CreateNode("CookPanel", slot, {190, 120});
-            cooking->SetAnchoredPosition({0, -40});
-            label("State", cooking, "", 20, {180, 26}, {0, 40});
-            label("Countdown", cooking, "", 24, {180, 30}, {0, 8});
-            CreateButton("Collect", cooking, "Ambil", {140, 36})
-                ->rectTransform()
-                ->SetAnchoredPosition({0, -40});
-            cooking->gameObject()->SetActive(false);
-            return slot->gameObject();
-        }};
+    return {"FoodSlot", [](engine::Transform* parent) {
+                Image* slot = CreateImage("FoodSlot", parent, {190, 210}, Cell);
+                Image* icon = CreateImage("Icon", slot, {80, 80});
+                icon->rectTransform()->SetAnchoredPosition({0, 55});
+                icon->preserveAspect = true;
+                icon->raycastTarget = false;
+                RectTransform* menu = CreateNode("MenuPanel", slot, {190, 120});
+                menu->SetAnchoredPosition({0, -40});
+                label("Name", menu, "", 20, {180, 26}, {0, 45});
+                boxed("PriceBox", "Price", menu, 18, {0, 20});
+                boxed("TimeBox", "Time", menu, 18, {0, -5});
+                // Green like every go button of the screens: the factory's white would hide the white label.
+                Button* cook = CreateButton("Cook", menu, "Masak", {140, 36});
+                cook->rectTransform()->SetAnchoredPosition({0, -40});
+                cook->GetComponent<Image>()->color = widgets::Go;
+                RectTransform* cooking = CreateNode("CookPanel", slot, {190, 120});
+                cooking->SetAnchoredPosition({0, -40});
+                label("State", cooking, "", 20, {180, 26}, {0, 40});
+                label("Countdown", cooking, "", 24, {180, 30}, {0, 8});
+                Button* collect = CreateButton("Collect", cooking, "Ambil", {140, 36});
+                collect->rectTransform()->SetAnchoredPosition({0, -40});
+                collect->GetComponent<Image>()->color = widgets::Go;
+                cooking->gameObject()->SetActive(false);
+                return slot->gameObject();
+            }};
 }
 
 IndexMap FoodSlotIndexMap() {

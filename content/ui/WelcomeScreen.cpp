@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/WelcomeMenu.h"
 #include "content/ui/ScreenWidgets.h"
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFactory.h"
@@ -33,16 +34,22 @@ WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
     auto* menu = menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>();
     menu->DarkBackground = false; // the map and its scene buttons stay in reach
     // The window's own rect takes the clicks; the rest of the stretched root lets them through.
-    Image* window = Window(menuRoot, "Selamat Datang di Lumbo!", {640, 380}, welcome);
-    window->rectTransform()->SetAnchoredPosition({0, 60});
-    Text* body = Label("Body", window,
-                       "Kamu sekarang pemilik kolam pemancingan di desa. Isi kolammu dengan ikan, layani "
-                       "para pemancing di loket, masak di warung dan kembangkan usahamu.\n\nTekan E untuk "
-                       "memakai benda di dekatmu, dan buka menu di kiri atas layar untuk toko, misi dan "
-                       "pengaturan.",
-                       22, {580, 220}, {0, 10});
+    Image* window = Window(menuRoot, "Selamat Datang di Lumbo!", {680, 440}, welcome);
+    window->rectTransform()->SetAnchoredPosition({0, 40});
+    const std::string intro =
+        "Kamu sekarang pemilik kolam pemancingan di desa. Isi kolammu dengan ikan, layani "
+        "para pemancing di loket, masak di warung dan kembangkan usahamu.\n\n";
+    // The main keys on the desktop; a phone shows its controls on the screen.
+    const std::string keys =
+        engine::Application::platform() == engine::RuntimePlatform::Android
+            ? "Tekan tombol di dekat benda untuk memakainya, dan buka menu di kiri atas layar untuk toko, "
+              "misi dan pengaturan."
+            : "WASD berjalan, mouse melihat, Spasi melompat, Shift berlari, V mengganti kamera. E memakai "
+              "benda di dekatmu. O melepas kursor untuk menekan tombol menu di kiri atas (atau tekan 1 "
+              "sampai 8), O lagi menguncinya. Esc menutup layar.";
+    Text* body = Label("Body", window, intro + keys, 20, {620, 280}, {0, 20});
     body->alignment = TextAnchor::UpperLeft;
-    Button* start = PlainButton("Start", window, "Ayo Mulai", {220, 56}, {0, -145}, Go);
+    Button* start = PlainButton("Start", window, "Ayo Mulai", {220, 56}, {0, -175}, Go);
     start->onClick.AddPersistentListener(welcome, [self] {
         if (self) self->Close();
     });

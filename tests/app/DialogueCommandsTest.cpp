@@ -20,11 +20,11 @@ TEST(DialogueCommands, AScriptPlaysAConversationIntoTheTranscript) {
         std::ofstream script(dir + "/script.txt");
         script << "11 give IkanLele 3\n"
                   "12 dialogue Sapaan_Warga\n"
-                  "12.5 choose 0\n" // nothing is offered yet
+                  "12.5 !choose 0\n" // nothing is offered yet
                   "13 skip\n14 skip\n15 skip\n16 skip\n17 skip\n"
                   "19 choose 2\n"
                   "20 skip\n21 skip\n"
-                  "23 dialogue Tidak_Ada\n";
+                  "23 !dialogue Tidak_Ada\n";
     }
     apptest::SimRun r = apptest::lumbo("sim --seed 3 --seconds 26 --data-dir " + dir + "/data --script " +
                                        dir + "/script.txt");

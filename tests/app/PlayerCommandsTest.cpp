@@ -64,8 +64,8 @@ TEST(PlayerCommands, ViewsJumpSprintTeleportAndBadArguments) {
     ASSERT_EQ(r.status, 2) << r.out; // "walk 2 0" lacks its seconds: the script is refused at load
     r = apptest::lumbo("sim --seconds 16 --data-dir " + dir + " --script " +
                        writeScript(dir, "11 view third\n11.1 sprint on\n11.2 jump\n11.3 look 30 5\n"
-                                        "12 teleport Warung\n12.5 view first\n13 view sideways\n"
-                                        "13 sprint maybe\n13 teleport Nowhere\n"));
+                                        "12 teleport Warung\n12.5 view first\n13 !view sideways\n"
+                                        "13 !sprint maybe\n13 !teleport Nowhere\n"));
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* line : {"view third", "sprint on", "jump", "look 30 5", "teleport Warung", "view first",
                              "view needs first or third", "sprint needs on or off", "no object 'Nowhere'"})

@@ -15,7 +15,7 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"FishShop: bought 5 BibitLele for 5000 money", "storage-add BibitLele 5 total 5",
-          "FishShop: bought 10 Pelet for 5000 money", "storage-add Pelet 10 total 10",
+          "FishShop: bought 10 Pelet for 1000 money", "storage-add Pelet 10 total 10",
           "Market: exchanged 5 diamonds for 50000 money", "Settings: nickname \"Budi Santoso\"",
           "Settings: auto-save period 45.5 s", "Settings: saved all records",
           "mission-claimed Main_PerluasKolam reward 5000",
@@ -37,7 +37,7 @@ TEST(ShopSession, PurchasesSettingsAndAClaimReachTheSavedRecords) {
     engine::PrefStore prefs;
     ASSERT_TRUE(prefs.Open((dir.Path() / "prefs.db").string()));
     auto currency = nlohmann::json::parse(prefs.GetString("CurrencyData"));
-    EXPECT_EQ(currency["Money"].get<int64_t>(), 90000 - 5000 - 5000 + 50000 + 5000 - 25000 - 9000);
+    EXPECT_EQ(currency["Money"].get<int64_t>(), 90000 - 5000 - 1000 + 50000 + 5000 - 25000 - 9000);
     EXPECT_EQ(currency["Diamond"].get<int64_t>(), 20 - 5);
     auto user = nlohmann::json::parse(prefs.GetString("UserData"));
     EXPECT_EQ(user["PlayerName"], "Budi Santoso");

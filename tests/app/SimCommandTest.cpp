@@ -52,7 +52,7 @@ TEST(SimCommand, BadCommandLinesExitWithStatusTwo) {
 TEST(SimScript, ParsesTimedStepsAndRefusesUnknownCommands) {
     app::SimScript s;
     std::vector<std::string> seen;
-    s.Register("press", 1, [&](const std::vector<std::string>& a, std::string&) {
+    s.Register("press", "BUTTON", [&](const std::vector<std::string>& a, std::string&) {
         seen.push_back(a[0]);
         return true;
     });
@@ -216,4 +216,55 @@ TEST(DataFolder, FollowsTheXdgRules) {
     EXPECT_NE(note.find("lumbo-data"), std::string::npos) << "says where it writes";
     savedXdg ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(SimScript, RefusalMarksSayWhichRefusalsAreWantedAndArgumentsComeFromTheUsage) {
+    app::SimScript s;
+    bool accept = false;
+    s.Register("try", "SITE [N]", [&](const std::vector<std::string>&, std::string& error) {
+        error = "nobody at the booth";
+        return accept;
+    });
+    std::string err;
+    ASSERT_TRUE(s.Parse("1 try 0\n2 !try 0\n3 ?try 0 4\n4 !try 0\n", err)) << err;
+    EXPECT_FALSE(s.Parse("1 try", err));
+    EXPECT_NE(err.find("try SITE [N]"), std::string::npos) << err;
+    EXPECT_EQ(s.CommandList(), "try SITE [N]\n");
+    ASSERT_TRUE(s.Parse("1 try 0\n2 !try 0\n3 ?try 0 4\n4 !try 0\n", err)) << err;
+    std::vector<std::string> errors, expected;
+    auto onError = [&](const std::string& e) { errors.push_back(e); };
+    auto onExpected = [&](const std::string& e) { expected.push_back(e); };
+    s.RunDue(3.0, onError, onExpected);
+    accept = true;
+    s.RunDue(4.0, onError, onExpected);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "script line 1 (try): nobody at the booth",
+                          "script line 4 (try): ran, but the script expected it to be refused"}));
+    EXPECT_EQ(expected, (std::vector<std::string>{"refused as expected, line 2 (try): nobody at the booth",
+                                                  "refused, line 3 (try): nobody at the booth"}));
+}
+
+TEST(SimCommand, ALineThatCannotRunEndsTheRunWithStatusOneAfterSayingWhy) {
+    const std::string dir = tempDir();
+    const std::string script = dir + "/script.txt";
+    std::ofstream(script) << "11 click UI/Menus/SceneButtons/NoSuchButton\n12 !claim Main_IsiIkan\n";
+    RunResult r = run("sim --seconds 13 --data-dir " + dir + "/data --script " + script);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("script line 1 (click): no object 'UI/Menus/SceneButtons/NoSuchButton'"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("refused as expected, line 2 (claim)"), std::string::npos) << r.out;
+    std::ofstream(script) << "12 !claim Main_IsiIkan\n";
+    EXPECT_EQ(run("sim --seconds 13 --data-dir " + dir + "/data2 --script " + script).status, 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SimCommand, HelpNamesTheKeysAndCommandsListsTheScriptReadersTable) {
+    const std::string help = run("--help").out;
+    for (const char* key : {"WASD", "free or lock the pointer", "Escape", "--commands"})
+        EXPECT_NE(help.find(key), std::string::npos) << key;
+    const RunResult list = run("sim --commands");
+    EXPECT_EQ(list.status, 0);
+    for (const char* line : {"tank-to-pond TANK SITE [N]\n", "click PATH\n", "loket-checkin SITE HOURS\n"})
+        EXPECT_NE(list.out.find(line), std::string::npos) << line;
 }

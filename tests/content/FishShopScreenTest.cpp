@@ -13,13 +13,24 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/core/InGameCurrencyExtension.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/MenuManager.h"
 #include "framework/ui/PopupInspector.h"
 
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 using namespace engine;
 using Velkor::UI::PopupInspector;
@@ -73,6 +84,9 @@ TEST_F(FishShopOnMap, TwentyFryOfOneBundleGoIntoStorageAndThePriceIsTakenAfter) 
     EXPECT_TRUE(content::FishBundleSlotIndexMap().Check(ui->Find(bundles[0])).empty());
     EXPECT_TRUE(content::FishPurchasePanelIndexMap().Check(ui->Find(Root + "FishPurchasePanel")).empty());
     EXPECT_EQ(ui->TextOf(bundles[2] + "/1"), "Bibit Campur Murah");
+    EXPECT_EQ(ui->TextOf(bundles[2] + "/4"),
+              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(900)));
+    EXPECT_EQ(ui->TextOf(bundles[4] + "/4"), "5 Berlian"); // the rare fry are sold for diamonds
     EXPECT_EQ(slots(bundles[2] + "/2").size(), 2u); // the grown fish of both kinds
 
     pick(2, 25); // the plus button stops at 20
@@ -166,17 +180,17 @@ TEST_F(FishShopOnMap, AFeedPackAddsItsPelletsOnceAndTheSlotsAreReused) {
     EXPECT_TRUE(content::FishFoodSlotIndexMap().Check(ui->Find(packs[0])).empty());
     EXPECT_EQ(ui->TextOf(packs[0] + "/0/1"), "10 Pelet");
     EXPECT_EQ(ui->TextOf(packs[0] + "/3/0"),
-              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(5000)));
+              Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(1000)));
     money() = 12000;
     const int before = count("Pelet");
     ASSERT_TRUE(ui->Click(packs[0] + "/2"));
-    EXPECT_EQ(PopupInspector::Top().text, "Beli Pelet Kecil seharga 5000?");
+    EXPECT_EQ(PopupInspector::Top().text, "Beli Pelet Kecil seharga 1000?");
     ASSERT_TRUE(PopupInspector::Press("Beli"));
     d->Frame();
     EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli Pelet Kecil, Periksa Di Penyimpanan!");
     EXPECT_EQ(count("Pelet"), before + 10);
-    EXPECT_EQ(money(), 7000);
-    EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 5000 money"));
+    EXPECT_EQ(money(), 11000);
+    EXPECT_TRUE(d->world().transcript().Contains("FishShop: bought 10 Pelet for 1000 money"));
 }
 
 // The confirmation buys the count it showed, whatever the counter reads when "Beli" is pressed.
@@ -191,4 +205,90 @@ TEST_F(FishShopOnMap, TheConfirmationBuysTheCountItShowed) {
     d->Frame();
     EXPECT_EQ(count("BibitMujair") + count("BibitPatin"), 3);
     EXPECT_EQ(PopupInspector::Top().text, "Berhasil Membeli 3 Bibit Campur Murah!!");
+}
+
+// docs/balance.md against the shop: every row's numbers are the catalogue's, every fish the shop
+// sells earns more than its fry and pellets, and each rarer class earns more per fish.
+TEST_F(FishShopOnMap, TheBalanceTableMatchesTheShopAndEveryFishPaysForItsFryAndPellets) {
+    std::ifstream file(std::string(LUMBO_SOURCE_DIR) + "/docs/balance.md");
+    ASSERT_TRUE(file);
+    std::map<std::string, std::vector<std::string>> rows; // fish name -> cells
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("| Ikan")) continue;
+        std::vector<std::string> cells;
+        std::stringstream in(line.substr(1));
+        for (std::string cell; std::getline(in, cell, '|');)
+            cells.push_back(cell.substr(1, cell.size() - 2));
+        rows[cells[0]] = cells;
+    }
+    const auto grouped = [](int64_t n) {
+        return Velkor::Core::Extensions::InGameCurrencyExtension::ToGroupedNumber(n);
+    };
+    ASSERT_FALSE(shop->Foods.empty());
+    const int pelletPrice = shop->Foods[0].Price / shop->Foods[0].FoodCount; // the small pack
+    const int pellets = pelletPrice * (FishTank::FISH_FOOD_COUNT + 1);
+    const auto rarityName = [](ItemRarity r) {
+        for (const auto& [value, name] : engine::json::EnumNames<ItemRarity>::Table)
+            if (value == r) return std::string(name);
+        return std::string("?");
+    };
+    std::map<ItemRarity, std::pair<int, int>> profitRange; // least and most per fish
+    std::set<std::string> seen;
+    for (const ItemBundle* bundle : shop->FishBundles)
+        for (const auto& ref : bundle->Products) {
+            const auto* fry = static_cast<const SmallFishItem*>(ref.Get());
+            const BigFishItem* fish = fry->BiggerFish.Get();
+            if (bundle->CurrencyUsage != ItemCurrencyUsage::Diamond) {
+                EXPECT_GT(fish->MoneyPrice,
+                          bundle->MoneyPrice / static_cast<int>(bundle->Products.size()) + pellets)
+                    << bundle->Name << " " << fish->Key;
+            }
+            if (!seen.insert(fish->Name).second) continue;
+            const int profit = fish->MoneyPrice - fry->MoneyPrice - pellets;
+            EXPECT_GT(profit, 0) << fish->Key;
+            auto [it, fresh] = profitRange.try_emplace(fish->Rarity, profit, profit);
+            it->second = {std::min(it->second.first, profit), std::max(it->second.second, profit)};
+            ASSERT_TRUE(rows.count(fish->Name)) << fish->Name << " has no row in docs/balance.md";
+            const auto& row = rows[fish->Name];
+            const int perHour =
+                static_cast<int>(static_cast<int64_t>(profit) * 3600 / static_cast<int>(fry->GrowTime));
+            EXPECT_EQ(row, (std::vector<std::string>{
+                               fish->Name, rarityName(fish->Rarity), grouped(fry->MoneyPrice),
+                               grouped(pellets), std::to_string(static_cast<int>(fry->GrowTime)) + " s",
+                               grouped(fish->MoneyPrice), grouped(profit), grouped(perHour)}))
+                << fish->Name;
+        }
+    EXPECT_EQ(seen.size(), rows.size());
+    const ItemRarity order[] = {ItemRarity::Murah, ItemRarity::Biasa, ItemRarity::Mahal, ItemRarity::Langka};
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(profitRange[order[i]].first, profitRange[order[i - 1]].second) << i;
+}
+
+// The desktop's scene buttons carry their number keys and the key opens the screen; the pointer
+// hint at the bottom left names O while no screen is up.
+TEST_F(FishShopOnMap, NumberKeysOpenTheSceneButtonsScreensAndThePointerHintNamesO) {
+    const std::string buttons = "UI/Menus/SceneButtons/";
+    EXPECT_EQ(ui->TextOf(buttons + "StorageButton/Key"), "1");
+    EXPECT_EQ(ui->TextOf(buttons + "FishShopButton/Key"), "4");
+    EXPECT_EQ(ui->TextOf(buttons + "OtherButton/Key"), "7");
+    EXPECT_EQ(ui->TextOf(buttons + "EndYearPassButton/Key"), "8");
+    auto* menus = Instance::Find<Velkor::UI::MenuManager>();
+    ASSERT_FALSE(menus->HasMenuShowed());
+    d->Frame();
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "[O] Lepas kursor untuk menekan tombol");
+    Input::KeyDown("o");
+    d->Frame();
+    Input::KeyUp("o");
+    d->Frame();
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "[O] Kunci kursor untuk melihat sekeliling");
+    Input::KeyDown("4");
+    d->Frame();
+    Input::KeyUp("4");
+    d->Frame();
+    EXPECT_TRUE(shop->Active());
+    EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "");
+    // With a screen up the keys open nothing else.
+    Input::KeyDown("2");
+    d->Frame();
+    EXPECT_FALSE(Instance::Find<MarketMenu>()->Active());
 }

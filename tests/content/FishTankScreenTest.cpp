@@ -107,6 +107,15 @@ TEST_F(TankScreen, FrySlotsTakeFryFromStorageUpToTheCapacityAndShowGrowth) {
     EXPECT_EQ(ui->TextOf(Fish + "PeletBox/FoodCountText"), "10/35");
     EXPECT_TRUE(ui->IsVisible(grownSlot(0) + "/Icon"));
     EXPECT_FALSE(ui->IsVisible(frySlot(0) + "/Icon"));
+    // One grown fish leaves room for four fry: the four free places are whole, the rest faded.
+    auto alpha = [&](const std::string& path) {
+        return ui->Find(path)->GetComponent<engine::ui::Image>()->color.a;
+    };
+    EXPECT_EQ(alpha(frySlot(3)), 1.f);
+    EXPECT_LT(alpha(frySlot(4)), 0.5f);
+    EXPECT_LT(alpha(frySlot(19)), 0.5f);
+    EXPECT_EQ(alpha(grownSlot(0)), 1.f);
+    EXPECT_LT(alpha(grownSlot(5)), 0.5f);
 
     click(frySlot(0));
     EXPECT_TRUE(inv->Active());

@@ -114,7 +114,8 @@ TEST_F(LumboShopOnMap, ABoothSkinBoughtWithMoneyGoesIntoStorageThenRaisesItsMiss
     ASSERT_TRUE(ui->Click(slot + "/2"));
     EXPECT_EQ(PopupInspector::Top().title, "Beli Loket");
     EXPECT_EQ(PopupInspector::Top().text, "Beli Loket Kayu seharga " + money(30000) + " atau 18 berlian?");
-    ASSERT_TRUE(PopupInspector::Press(InGameCurrencyExtension::ToGroupedNumber(30000))); // the money road
+    EXPECT_TRUE(PopupInspector::Top().HasButton("18 Berlian"));
+    ASSERT_TRUE(PopupInspector::Press(money(30000))); // the money road
     d->Frame();
     EXPECT_EQ(PopupInspector::Top().text, "Beli Loket Kayu seharga " + money(30000) + "?");
     ASSERT_TRUE(PopupInspector::Press("Beli"));
@@ -263,6 +264,8 @@ TEST_F(LumboShopOnMap, ABundleOfRoofsIsOneKindAndPaidOnlyAfterStorageTookIt) {
     EXPECT_EQ(wallet()->Diamond, 50);
     EXPECT_EQ(count("TerpalBiru"), 0);
     EXPECT_EQ(PopupInspector::Top().title, "Gagal");
+    EXPECT_EQ(PopupInspector::Top().text,
+              "Gagal Membeli Terpal Biru, Penyimpananmu Penuh! Berlianmu Tidak Dipotong.");
     EXPECT_TRUE(events.empty());
 }
 

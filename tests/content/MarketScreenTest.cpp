@@ -62,6 +62,10 @@ TEST_F(MarketOnMap, TheSceneButtonOpensTheOutfitsAndAnUnknownTabOpensThemToo) {
     EXPECT_EQ(ui->TextOf(outfits[1] + "/1/0"), "30");
     EXPECT_FALSE(ui->IsVisible(outfits[1] + "/1/1")); // diamonds only
     EXPECT_TRUE(ui->IsVisible(outfits[1] + "/1/2"));
+    // The free everyday outfit says so and carries no currency mark.
+    EXPECT_EQ(ui->TextOf(outfits[0] + "/1/0"), "Gratis");
+    EXPECT_FALSE(ui->IsVisible(outfits[0] + "/1/1"));
+    EXPECT_FALSE(ui->IsVisible(outfits[0] + "/1/2"));
     EXPECT_TRUE(content::MarketSkinSlotIndexMap().Check(ui->Find(outfits[1])).empty());
 
     for (int bad : {0, 2, 4, 7, -1, 1000}) {

@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transcript.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -612,4 +613,67 @@ TEST(DialogueAnimationListener, ReplacesEarlierListenersAndEndsWithThePlayer) {
     EXPECT_EQ(dm->OnPlayerAnimation.Count(), 0u);
     dm->OnPlayerAnimation.Invoke("Talk");
     EXPECT_FALSE(figure->IsInTransition(1));
+}
+
+TEST(Player, TheLookSkipsThePointerTravelOfAnOpenScreenAndOTogglesThePointerBothWays) {
+    PlayerScene s;
+    PlayerController* p = s.player;
+    Transform* body = p->FirstPersonBody.Get();
+    auto yaw = [&] { return body->eulerAngles().y; };
+    Input::PointerMove({400, 300});
+    s.d.Frames(3);
+    ASSERT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    // While the lock holds, pointer travel turns the view.
+    float before = yaw();
+    Input::PointerMove({440, 300});
+    s.d.Frame();
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(before, yaw())), 0.5f);
+
+    // A screen frees the pointer; it travels far while the screen is open.
+    s.menus()->OnMenuShowed();
+    s.d.Frame();
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    Input::PointerMove({1200, 40});
+    s.d.Frame();
+    before = yaw();
+    float pitch = body->eulerAngles().x;
+    // Closing it locks the pointer again: that frame and the next one's jump are no look.
+    s.menus()->OnMenuClosed();
+    Input::PointerMove({100, 700});
+    s.d.Frame();
+    Input::PointerMove({900, 20});
+    s.d.Frame();
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    EXPECT_NEAR(Mathf::DeltaAngle(before, yaw()), 0.f, 1e-3f);
+    EXPECT_NEAR(Mathf::DeltaAngle(pitch, body->eulerAngles().x), 0.f, 1e-3f);
+    // After that the mouse looks again.
+    Input::PointerMove({940, 20});
+    s.d.Frame();
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(before, yaw())), 0.5f);
+
+    // O frees the pointer and O locks it again; the relock's travel is skipped the same way.
+    Input::KeyDown("o");
+    s.d.Frame();
+    Input::KeyUp("o");
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    EXPECT_TRUE(Cursor::visible());
+    Input::PointerMove({100, 100});
+    s.d.Frame();
+    before = yaw();
+    Input::KeyDown("o");
+    s.d.Frame();
+    Input::KeyUp("o");
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(Cursor::visible());
+    Input::PointerMove({700, 600});
+    s.d.Frame();
+    EXPECT_NEAR(Mathf::DeltaAngle(before, yaw()), 0.f, 1e-3f);
+    // With a screen shown, O leaves the pointer free for it.
+    s.menus()->ForceDisable = true;
+    s.menus()->OnMenuShowed();
+    s.d.Frame();
+    Input::KeyDown("o");
+    s.d.Frame();
+    Input::KeyUp("o");
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
 }

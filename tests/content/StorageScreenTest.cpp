@@ -132,6 +132,20 @@ TEST_F(OnMap, APickerSeesItsFilterHearsOneCloseAndComesBackOnRefresh) {
     EXPECT_EQ(picked, (std::vector<int>{105, 105}));
 }
 
+// A picker for a kind the storage lacks says so over the grid; one that finds the kind does not.
+TEST_F(OnMap, APickerWithNothingToPickSaysSo) {
+    Inventory::Add(Inventory::Ref("IkanLele"), 2);
+    Inventory::Show([](const InventoryItem* item) { return item->HasTag("babyfish"); }, {});
+    d->Frame();
+    EXPECT_TRUE(inv->EmptyText->gameObject()->activeInHierarchy());
+    EXPECT_EQ(inv->EmptyText->text, Inventory::EmptyKind);
+    Inventory::CloseStorage();
+    Inventory::Show([](const InventoryItem* item) { return item->Key == "IkanLele"; }, {});
+    d->Frame();
+    EXPECT_FALSE(inv->EmptyText->gameObject()->activeInHierarchy());
+    Inventory::CloseStorage();
+}
+
 TEST_F(OnMap, TrailingEmptySlotsGoAndABigStorageShowsEverySlot) {
     for (int i = 0; i < 30; ++i)
         Inventory::Add(Inventory::Ref("KunciGudang"), 1); // one a slot
