@@ -20,6 +20,7 @@
 #include "content/data/ItemModels.h"
 #include "content/player/ImpactPuff.h"
 #include "content/player/PlayerSkins.h"
+#include "content/player/VehicleControls.h"
 #include "content/scenes/MapPieces.h"
 #include "content/ui/FishingScreen.h"
 #include "engine/animation/Animator.h"
@@ -227,50 +228,14 @@ FishingController* fisherDoll(Boat* boat, Transform* boatT, Transform* trail) {
 
 // The boat's on-screen controls under ControlMenu/Vehicle.
 void boatControls(Boat* boat, const PlayerRig& rig, BodyInput* input) {
-    PlayerController* player = rig.player;
-    GameObject* menu = player ? player->ControlMenu.Get() : nullptr;
-    Transform* vehicle =
-        menu && menu->transform()->childCount() > 1 ? menu->transform()->GetChild(1) : nullptr;
-    if (!vehicle) return;
-    RectTransform* controls = CreateNode("BoatControls", vehicle);
-    controls->Stretch();
-    auto* steer = controls->gameObject()->AddComponent<UIVirtualSteer>();
-    steer->steerOutputEvent.AddPersistentListener(input, [h = Handle<BodyInput>(input)](Vector2 v) {
-        if (BodyInput* in = h.Get()) in->MoveInput(v);
-    });
-    auto hold = [&](Transform* parent, const char* name, const char* text, Vector2 at, SteerButtonType type,
-                    Vector2 anchor) {
-        Image* img =
-            CreateImage(name, RectTransform::Of(parent->gameObject()), {120, 120}, {0.1f, 0.1f, 0.1f, 0.55f});
-        img->rectTransform()->SetAnchors(anchor, anchor);
-        img->rectTransform()->SetAnchoredPosition(at);
-        Text* t = CreateText("Text", img, text, 22);
-        t->rectTransform()->Stretch();
-        t->alignment = TextAnchor::MiddleCenter;
-        t->raycastTarget = false;
-        auto* b = img->gameObject()->AddComponent<UIVirtualSteerButton>();
-        b->ButtonType = type;
-        b->TargetSteer = steer;
-    };
-    RectTransform* steering = CreateNode("Steering", controls->transform());
-    steering->Stretch();
-    hold(steering->transform(), "Left", "<", {80, 170}, SteerButtonType::Left, {0, 0});
-    hold(steering->transform(), "Right", ">", {210, 170}, SteerButtonType::Right, {0, 0});
-    RectTransform* throttle = CreateNode("Throttle", controls->transform());
-    throttle->Stretch();
-    hold(throttle->transform(), "Gas", "Maju", {-120, 260}, SteerButtonType::Accelerate, {1, 0});
-    hold(throttle->transform(), "Brake", "Mundur", {-120, 120}, SteerButtonType::Brake, {1, 0});
-    Image* look = CreateImage("LookArea", controls, {640, 720}, {0, 0, 0, 0});
-    look->rectTransform()->SetAnchors({0.35f, 0.35f}, {0.75f, 1});
-    look->rectTransform()->SetOffsetMin({0, 0});
-    look->rectTransform()->SetOffsetMax({0, 0});
-    look->transform()->SetAsFirstSibling();
-    if (player) look->gameObject()->AddComponent<VirtualLookArea>()->Inputs = player->mobileInputs;
-    look->transform()->SetSiblingIndex(2);
+    VehicleControls built = BuildVehicleControls("BoatControls", rig, input, {80, 170}, {210, 170}, "Maju");
+    RectTransform* controls = built.controls;
+    GameObject* menu = built.menu;
+    if (!controls) return;
     CreateNode("Hint", controls->transform())->gameObject()->SetActive(false);
     controls->gameObject()->SetActive(false);
     boat->BoatControlUI = controls->gameObject();
-    boat->Steer = steer;
+    boat->Steer = built.steer;
     if (menu && menu->transform()->childCount() > 0)
         boat->PlayerControlUI = menu->transform()->GetChild(0)->gameObject();
 }

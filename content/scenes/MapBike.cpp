@@ -18,6 +18,7 @@
 #include "Scripts/UI/Virtual/UIVirtualSteerButton.h"
 #include "content/data/Catalogue.h"
 #include "content/player/PlayerSkins.h"
+#include "content/player/VehicleControls.h"
 #include "content/scenes/MapPieces.h"
 #include "content/ui/WardrobeScreens.h"
 #include "engine/animation/Animator.h"
@@ -77,44 +78,10 @@ Camera* bikeCamera(const char* name, Transform* parent, Vector3 at, float pitch)
 // The bike's on-screen controls under ControlMenu/Vehicle: 0 Steering, 1 Throttle, 2 LookArea,
 // 3 the camera-view button (shown at riding).
 void bikeControls(MotorBike* bike, const PlayerRig& rig, BodyInput* input) {
-    PlayerController* player = rig.player;
-    GameObject* menu = player ? player->ControlMenu.Get() : nullptr;
-    Transform* vehicle =
-        menu && menu->transform()->childCount() > 1 ? menu->transform()->GetChild(1) : nullptr;
-    if (!vehicle) return;
-    RectTransform* controls = CreateNode("BikeControls", vehicle);
-    controls->Stretch();
-    auto* steer = controls->gameObject()->AddComponent<UIVirtualSteer>();
-    steer->steerOutputEvent.AddPersistentListener(input, [h = Handle<BodyInput>(input)](Vector2 v) {
-        if (BodyInput* in = h.Get()) in->MoveInput(v);
-    });
-    auto hold = [&](Transform* parent, const char* name, const char* text, Vector2 at, SteerButtonType type,
-                    Vector2 anchor) {
-        Image* img =
-            CreateImage(name, RectTransform::Of(parent->gameObject()), {120, 120}, {0.1f, 0.1f, 0.1f, 0.55f});
-        img->rectTransform()->SetAnchors(anchor, anchor);
-        img->rectTransform()->SetAnchoredPosition(at);
-        Text* t = CreateText("Text", img, text, 22);
-        t->rectTransform()->Stretch();
-        t->alignment = TextAnchor::MiddleCenter;
-        t->raycastTarget = false;
-        auto* b = img->gameObject()->AddComponent<UIVirtualSteerButton>();
-        b->ButtonType = type;
-        b->TargetSteer = steer;
-    };
-    RectTransform* steering = CreateNode("Steering", controls->transform());
-    steering->Stretch();
-    hold(steering->transform(), "Left", "<", {110, 140}, SteerButtonType::Left, {0, 0});
-    hold(steering->transform(), "Right", ">", {250, 140}, SteerButtonType::Right, {0, 0});
-    RectTransform* throttle = CreateNode("Throttle", controls->transform());
-    throttle->Stretch();
-    hold(throttle->transform(), "Gas", "Gas", {-120, 260}, SteerButtonType::Accelerate, {1, 0});
-    hold(throttle->transform(), "Brake", "Mundur", {-120, 120}, SteerButtonType::Brake, {1, 0});
-    Image* look = CreateImage("LookArea", controls, {640, 720}, {0, 0, 0, 0});
-    look->rectTransform()->SetAnchors({0.35f, 0.35f}, {0.75f, 1});
-    look->rectTransform()->SetOffsetMin({0, 0});
-    look->rectTransform()->SetOffsetMax({0, 0});
-    if (player) look->gameObject()->AddComponent<VirtualLookArea>()->Inputs = player->mobileInputs;
+    VehicleControls built = BuildVehicleControls("BikeControls", rig, input, {110, 140}, {250, 140}, "Gas");
+    RectTransform* controls = built.controls;
+    GameObject* menu = built.menu;
+    if (!controls) return;
     Button* cam = CreateButton("ChangeCam", controls, "Kamera", {150, 56});
     cam->GetComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.6f};
     cam->GetComponent<RectTransform>()->SetAnchors({1, 0}, {1, 0});
