@@ -1,5 +1,7 @@
 #include "BikeCommands.h"
 
+#include "PlayerCommands.h"
+#include "ScriptArgs.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/Rideable/MotorBike.h"
 #include "Scripts/Controller/Rideable/MotorWay.h"
@@ -40,19 +42,6 @@ std::string offered(ui::Button*& button) {
     auto* text = button->transform()->GetChild(1)->gameObject()->GetComponent<ui::Text>();
     return text ? text->text : std::string();
 }
-
-class HeldRide : public System {
-public:
-    double left = 0;
-    void Update(float dt) override {
-        if (left <= 0) return;
-        left -= dt;
-        if (left <= 1e-9) {
-            Input::SetAxis("horizontal", 0);
-            Input::SetAxis("vertical", 0);
-        }
-    }
-};
 
 } // namespace
 
@@ -96,21 +85,17 @@ void RegisterBikeCommands(SimScript& script, World& world) {
         error = "no Turun offered";
         return false;
     });
-    script.Register(
-        "ride", "THROTTLE STEER SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
-            float y, x, seconds;
-            if (!ParseArg(a[0], y) || !ParseArg(a[1], x) || !ParseArg(a[2], seconds) || seconds < 0) {
-                error = "ride needs THROTTLE STEER SECONDS";
-                return false;
-            }
-            Transcript::Write("ride " + a[0] + " " + a[1] + " " + a[2]);
-            auto* held = world.GetSystem<HeldRide>();
-            if (!held) held = world.AddSystem<HeldRide>();
-            held->left = seconds;
-            Input::SetAxis("horizontal", std::clamp(x, -1.f, 1.f));
-            Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
-            return true;
-        });
+    script.Register("ride", "THROTTLE STEER SECONDS",
+                    [&world](const std::vector<std::string>& a, std::string& error) {
+                        float y, x, seconds;
+                        if (!ScriptNumber(a[0], -1, 1, y, error, "ride THROTTLE") ||
+                            !ScriptNumber(a[1], -1, 1, x, error, "ride STEER") ||
+                            !ScriptNumber(a[2], 0, MaxHoldSeconds, seconds, error, "ride SECONDS"))
+                            return false;
+                        Transcript::Write("ride " + a[0] + " " + a[1] + " " + a[2]);
+                        HoldMoveInput(world, x, y, seconds);
+                        return true;
+                    });
     script.Register("ghost-chance", "P", [&world](const std::vector<std::string>& a, std::string& error) {
         float p;
         MotorBike* bike = findBike(world);

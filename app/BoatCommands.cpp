@@ -1,5 +1,7 @@
 #include "BoatCommands.h"
 
+#include "PlayerCommands.h"
+#include "ScriptArgs.h"
 #include "Scripts/Controller/FishingController.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/PlayerSkinController.h"
@@ -31,26 +33,6 @@ Boat* findBoat(World& world) {
     GameObject* g = world.Find("Boat");
     return g ? g->GetComponent<Boat>() : nullptr;
 }
-
-bool number(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty();
-}
-
-// Lets go of the held steering once its time is up.
-class HeldSteer : public System {
-public:
-    double left = 0;
-    void Update(float dt) override {
-        if (left <= 0) return;
-        left -= dt;
-        if (left <= 1e-9) {
-            Input::SetAxis("horizontal", 0);
-            Input::SetAxis("vertical", 0);
-        }
-    }
-};
 
 // Plays one pull game to a number of good taps: a tap when the arrow will be on the good centre,
 // then, once enough, a tap when it will be outside the zone.
@@ -103,16 +85,12 @@ void RegisterBoatCommands(SimScript& script, World& world) {
     });
     script.Register("steer", "X Y SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
         float x, y, seconds;
-        if (!number(a[0], x) || !number(a[1], y) || !number(a[2], seconds) || seconds < 0) {
-            error = "steer needs X Y SECONDS";
+        if (!ScriptNumber(a[0], -1, 1, x, error, "steer X") ||
+            !ScriptNumber(a[1], -1, 1, y, error, "steer Y") ||
+            !ScriptNumber(a[2], 0, MaxHoldSeconds, seconds, error, "steer SECONDS"))
             return false;
-        }
         Transcript::Write("steer " + a[0] + " " + a[1] + " " + a[2]);
-        auto* held = world.GetSystem<HeldSteer>();
-        if (!held) held = world.AddSystem<HeldSteer>();
-        held->left = seconds;
-        Input::SetAxis("horizontal", std::clamp(x, -1.f, 1.f));
-        Input::SetAxis("vertical", std::clamp(y, -1.f, 1.f));
+        HoldMoveInput(world, x, y, seconds);
         return true;
     });
     script.Register("cast", "", [](const std::vector<std::string>&, std::string& error) {

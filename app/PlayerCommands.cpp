@@ -40,7 +40,7 @@ public:
 
 // Sane spans: a move axis is clamped to -1 .. 1 anyway, a hold of an hour is plenty, and a turn
 // of ten full circles is more than any replay needs.
-constexpr double MaxAxis = 100, MaxHoldSeconds = 3600, MaxTurnDegrees = 3600;
+constexpr double MaxAxis = 100, MaxTurnDegrees = 3600;
 
 PlayerController* player(std::string& error) {
     auto* p = Instance::Find<PlayerController>();
@@ -67,6 +67,14 @@ GameObject* findByName(World& world, const std::string& name) {
 
 } // namespace
 
+void HoldMoveInput(World& world, float x, float y, double seconds) {
+    auto* held = world.GetSystem<HeldMove>();
+    if (!held) held = world.AddSystem<HeldMove>();
+    held->left = seconds;
+    Input::SetAxis("horizontal", Mathf::Clamp(x, -1.f, 1.f));
+    Input::SetAxis("vertical", Mathf::Clamp(y, -1.f, 1.f));
+}
+
 void RegisterPlayerCommands(SimScript& script, World& world) {
     script.Register("walk", "DX DZ SECONDS", [&world](const std::vector<std::string>& a, std::string& error) {
         float dx, dz, seconds;
@@ -75,11 +83,7 @@ void RegisterPlayerCommands(SimScript& script, World& world) {
             !ScriptNumber(a[2], 0, MaxHoldSeconds, seconds, error, "walk SECONDS"))
             return false;
         Transcript::Write("walk " + a[0] + " " + a[1] + " " + a[2]);
-        auto* held = world.GetSystem<HeldMove>();
-        if (!held) held = world.AddSystem<HeldMove>();
-        held->left = seconds;
-        Input::SetAxis("horizontal", Mathf::Clamp(dx, -1.f, 1.f));
-        Input::SetAxis("vertical", Mathf::Clamp(dz, -1.f, 1.f));
+        HoldMoveInput(world, dx, dz, seconds);
         return true;
     });
     script.Register("look", "DYAW DPITCH", [](const std::vector<std::string>& a, std::string& error) {

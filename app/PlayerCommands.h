@@ -17,4 +17,11 @@ namespace app {
 
 void RegisterPlayerCommands(SimScript& script, engine::World& world);
 
+// The longest hold of an input a script may ask for.
+inline constexpr double MaxHoldSeconds = 3600;
+
+// Holds the move axes (x to the right, y forward, each clamped to -1 .. 1) for that long, then
+// lets go: walking, steering the boat and riding the bike share it.
+void HoldMoveInput(engine::World& world, float x, float y, double seconds);
+
 } // namespace app

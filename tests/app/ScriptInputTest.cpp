@@ -5,6 +5,8 @@
 #include "Scripts/Controller/FirstPersonMotor.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/ThirdPersonMotor.h"
+#include "app/BikeCommands.h"
+#include "app/BoatCommands.h"
 #include "app/PlayerCommands.h"
 #include "app/ScriptArgs.h"
 #include "app/SimScript.h"
@@ -26,6 +28,8 @@ struct ScriptInput : testing_support::PondMap {
         BootToPondMap();
         ASSERT_FALSE(HasFatalFailure());
         app::RegisterPlayerCommands(script, d->world());
+        app::RegisterBoatCommands(script, d->world());
+        app::RegisterBikeCommands(script, d->world());
         player = Instance::Find<PlayerController>();
         ASSERT_NE(player, nullptr);
     }
@@ -76,8 +80,9 @@ TEST_F(ScriptInput, LookAndWalkTurnAndMoveThePlayerAndRefuseNonFiniteOrHugeValue
     const float yaw = tp->yaw();
     EXPECT_TRUE(Run("look 30 0"));
     EXPECT_NEAR(std::fmod(tp->yaw() - yaw + 720.f, 360.f), 30.f, 1e-3f);
-    for (const char* bad : {"look 1e10 0", "look inf 0", "look nan 0", "look 0 nan", "walk 0 1 inf",
-                            "walk nan 0 1", "walk 0 1 -1", "walk 0 1e9 1"}) {
+    for (const char* bad :
+         {"look 1e10 0", "look inf 0", "look nan 0", "look 0 nan", "walk 0 1 inf", "walk nan 0 1",
+          "walk 0 1 -1", "walk 0 1e9 1", "steer 0 1 inf", "steer nan 0 1", "ride 1 0 inf", "ride 1 nan 1"}) {
         SCOPED_TRACE(bad);
         const float before = tp->yaw();
         EXPECT_FALSE(Run(bad));
