@@ -1,5 +1,6 @@
 #include "content/audio/MapSounds.h"
 
+#include "Scripts/Gameplay/DayOnlySound.h"
 #include "Scripts/Gameplay/GameSound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -324,7 +325,9 @@ void BuildMapSounds(MapTune tune) {
         player->Musics.emplace_back(tuneSource);
     }
     auto* birds = engine::GameObject::Create("Birds", sounds->transform());
-    follow(birds, loopingSource(birds, AmbienceClip("Ambience_Birds")), GameSound::SoundType::Sound, 0.4f);
+    engine::AudioSource* song = loopingSource(birds, AmbienceClip("Ambience_Birds"));
+    follow(birds, song, GameSound::SoundType::Sound, 0.4f);
+    birds->AddComponent<Rivadan::Gameplay::DayOnlySound>()->Audio = song; // by day only
     world.EndBuild();
 }
 

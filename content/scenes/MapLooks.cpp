@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/DailyFireworks.h"
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "Scripts/Gameplay/Fireworks.h"
+#include "Scripts/Gameplay/GameSound.h"
 #include "Scripts/Gameplay/Rain.h"
 #include "Scripts/UI/SettingsMenu.h"
 #include "content/characters/HumanoidTemplate.h"
@@ -115,6 +116,15 @@ AudioSource* soundSource(GameObject* g, const std::shared_ptr<const AudioClip>& 
     a->SetPlayOnAwake(false);
     a->SetSpatialBlend(spatial);
     a->SetMaxDistance(120.f);
+    return a;
+}
+
+// A sound effect of the map that follows the sound volume setting.
+AudioSource* effectSource(GameObject* g, const std::shared_ptr<const AudioClip>& c, float spatial) {
+    AudioSource* a = soundSource(g, c, false, spatial);
+    auto* follow = g->AddComponent<Rivadan::Gameplay::GameSound>();
+    follow->Type = Rivadan::Gameplay::GameSound::SoundType::Sound;
+    follow->Audio = a;
     return a;
 }
 
@@ -290,7 +300,7 @@ DailyFireworks* BuildFireworks(Transform* parent, DayNightSystem* timer,
         fx->maxParticles = 16;
         fx->simulationSpace = ParticleSimulationSpace::World;
         launcher->FireworkFX = fx;
-        launcher->FireworkSound = soundSource(rocket, launchClip(), false, 0.6f);
+        launcher->FireworkSound = effectSource(rocket, launchClip(), 0.6f);
         GameObject* sparksObject = Group("BurstFX", g->transform(), {0, 30, 0});
         auto* sparks = sparksObject->AddComponent<ParticleSystem>();
         sparks->playOnAwake = false;
@@ -305,7 +315,7 @@ DailyFireworks* BuildFireworks(Transform* parent, DayNightSystem* timer,
         sparks->maxParticles = 600;
         sparks->simulationSpace = ParticleSimulationSpace::World;
         launcher->BurstFX = sparks;
-        launcher->BurstSound = soundSource(sparksObject, bangClip(), false, 0.4f);
+        launcher->BurstSound = effectSource(sparksObject, bangClip(), 0.4f);
         show->Fireworks.emplace_back(launcher);
     }
     return show;

@@ -3,6 +3,8 @@
 #include "PondMapFixture.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Data/OtherData.h"
+#include "Scripts/Gameplay/DayNightSystem.h"
+#include "Scripts/Gameplay/Fireworks.h"
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/LumboManager.h"
 #include "content/audio/MapSounds.h"
@@ -113,9 +115,28 @@ TEST(MapSounds, EveryClipIsMadeAlikeOnTheWorkerAndLoopsWithoutAClick) {
     AudioClip::ClearRegistry();
 }
 
+TEST_F(HearingTheMap, TheBirdsSingByDayAndAreStillAtNight) {
+    BootToPondMap();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* clock = Instance::Find<DayNightSystem>();
+    ASSERT_NE(clock, nullptr);
+    clock->SetHour(21);
+    d->Frames(3);
+    EXPECT_EQ(Listen(5)["Ambience_Birds"], 0.f);
+    EXPECT_GT(Listen(1)["Music_Lumbo"], 0.9f) << "only the birds go quiet";
+    clock->SetHour(10);
+    d->Frames(3);
+    EXPECT_GT(Listen(5)["Ambience_Birds"], 0.f);
+}
+
 TEST_F(HearingTheMap, AFirstStartHearsTheMusicTheBirdsAndAPondExpansion) {
     BootToPondMap();
     ASSERT_FALSE(HasFatalFailure());
+    // The first start's hour is drawn; the birds sing by day.
+    auto* clock = Instance::Find<DayNightSystem>();
+    ASSERT_NE(clock, nullptr);
+    clock->SetHour(10);
+    d->Frames(3);
     auto heard = Listen(50);
     EXPECT_GT(heard["Music_Lumbo"], 0.9f); // the music volume of a fresh game is 1
     EXPECT_GT(heard["Ambience_Birds"], 0.f);
@@ -186,8 +207,18 @@ TEST_F(HearingTheMap, WithBothVolumesAtZeroInTheSavedSettingsNothingIsHeard) {
     ExpandFirstPond();
     for (const auto& [clip, gain] : Listen(2))
         heard[clip] = std::max(heard[clip], gain);
+    // A rocket lit by hand whistles and bangs, silently too.
+    Fireworks* launcher = nullptr;
+    for (GameObject* root : d->world().AllRoots())
+        for (Fireworks* f : root->GetComponentsInChildren<Fireworks>(true))
+            launcher = launcher ? launcher : f;
+    ASSERT_NE(launcher, nullptr);
+    launcher->Interact();
+    for (const auto& [clip, gain] : Listen(6))
+        heard[clip] = std::max(heard[clip], gain);
     EXPECT_TRUE(heard.count("Music_Lumbo")); // playing, silently
     EXPECT_TRUE(heard.count("Lumbo_Upgrade"));
+    EXPECT_TRUE(heard.count("FireworkLaunch"));
     for (const auto& [clip, gain] : heard)
         EXPECT_EQ(gain, 0.f) << clip;
 }
