@@ -72,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)mission.EventPresented({"Cashier_Recruited", text});
     long long amount = 0;
     (void)NPCSimpleMission::MoneyTerm(text, amount);
+    // The scene lives for the whole run: its transcript would grow without end.
+    scene->driver.world().transcript().Clear();
     return 0;
 }
