@@ -46,7 +46,7 @@ WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
               "misi dan pengaturan."
             : "WASD berjalan, mouse melihat, Spasi melompat, Shift berlari, V mengganti kamera. E memakai "
               "benda di dekatmu. O melepas kursor untuk menekan tombol menu di kiri atas (atau tekan 1 "
-              "sampai 8), O lagi menguncinya. Esc menutup layar.";
+              "sampai 9), O lagi menguncinya. Esc menutup layar.";
     Text* body = Label("Body", window, intro + keys, 20, {620, 280}, {0, 20});
     body->alignment = TextAnchor::UpperLeft;
     Button* start = PlainButton("Start", window, "Ayo Mulai", {220, 56}, {0, -175}, Go);
