@@ -1,8 +1,10 @@
 #include "content/ui/ToastBar.h"
 
 #include "Scripts/Gameplay/InGameNotif.h"
+#include "content/ui/HudRegions.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "engine/ui/UiFactory.h"
 
 namespace content {
@@ -11,16 +13,25 @@ using namespace engine::ui;
 
 engine::Template ToastBarTemplate() {
     return {"ToastBar", [](engine::Transform* parent) {
+                // The toasts' strip along the top edge, between the scene buttons and the
+                // counters; a toast longer than it is drawn smaller, whole.
                 RectTransform* root = CreateNode("ToastBar", parent);
-                root->Stretch();
+                root->SetAnchors({0, 1}, {1, 1});
+                root->SetPivot({0.5f, 1});
+                root->SetOffsetMin({hud::Edge + hud::SceneButtonsSize.x + hud::Gap, -hud::TopStrip});
+                root->SetOffsetMax({-(hud::Edge + hud::CountersWidth + hud::Gap), -hud::Edge});
                 auto* toast = root->gameObject()->AddComponent<InGameNotif>();
 
-                Image* bar = CreateImage("Bar", root, {200, 56}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+                Image* bar =
+                    CreateImage("Bar", root, {200, hud::ToastHeight}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
                 bar->raycastTarget = false;
                 RectTransform* barRect = bar->rectTransform();
                 barRect->SetAnchors({0.5f, 1}, {0.5f, 1});
                 barRect->SetPivot({0.5f, 1});
-                barRect->SetAnchoredPosition({0, -24});
+                barRect->SetAnchoredPosition({0, 0});
+                auto* fit = root->gameObject()->AddComponent<ShrinkToFit>();
+                fit->content = barRect;
+                fit->margin = 0;
                 auto* row = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
                 row->padding = {16, 16, 8, 8};
                 row->spacing = 12;
