@@ -80,7 +80,7 @@ void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
     engine::ui::Button* button = engine::ui::CreateButton(name, column, label, hud::SceneButtonCell);
     button->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
     if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
-        text->fontSize = 18;
+        text->fontSize = 16;
     button->onClick.AddPersistentListener(std::move(onClick));
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
     engine::ui::Text* key =

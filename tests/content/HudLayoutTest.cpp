@@ -223,6 +223,10 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             EXPECT_EQ(all.size(), touch ? 17u : 12u) << names;
             expectLaidOut(all, size.w, size.h);
             expectRegions();
+            // A phone has no pointer to free: the desktop's reminder stays away.
+            if (touch) {
+                EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "");
+            }
         }
         Screen::Reset();
     }
