@@ -169,8 +169,16 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
         for (const char* region :
              {"UI/Menus/SceneButtons", "UI/ToastBar", "UI/MoneyCounter", "UI/DiamondCounter"})
             EXPECT_FALSE(overlap(r, rectOf(region))) << window << " overlaps " << region;
-        for (const Control& c : controls("UI/Hud"))
-            EXPECT_FALSE(overlap(r, c.rect)) << window << " lies under " << c.path;
+        // The controls are listed in drawing order: those after the screen draw over it.
+        const std::string screen = window.substr(0, window.find('/', std::string("UI/Menus/").size()));
+        bool after = false;
+        for (const Control& c : controls()) {
+            const bool own = c.path.rfind(screen + "/", 0) == 0;
+            after = after || own;
+            if (after && !own) {
+                EXPECT_FALSE(overlap(r, c.rect)) << window << " lies under " << c.path;
+            }
+        }
     }
     // The window of a screen: the first node named "Window" under its root.
     std::string windowOf(const std::string& root) {
@@ -429,6 +437,56 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
         expectRegions();
     }
 }
+
+// A screen opened from the boat or the bike opens over their controls, not under them.
+struct VehicleScreens : HudOnPondMap {
+    void checkAtEverySize(const std::string& window) {
+        SCOPED_TRACE(window);
+        for (auto [sw, sh] :
+             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
+            Screen::SetSize(sw, sh);
+            d->Frame();
+            expectWindowInItsPlace(window);
+        }
+        Screen::Reset();
+    }
+    void closeAll() {
+        for (const auto& entry : Instance::Find<Velkor::UI::MenuManager>()->Menus)
+            if (auto* screen = entry.Get(); screen && screen->Active()) screen->Close();
+        d->Frames(2);
+    }
+};
+
+TEST_P(VehicleScreens, AScreenOpenedAboardTheBoatLiesOverItsControls) {
+    d->world().Find("Boat")->GetComponent<Boat>()->Interact();
+    d->Frames(4);
+    ASSERT_TRUE(ui->IsVisible("UI/Hud/ChangeCam"));
+    Instance::Find<MarketMenu>()->Show(0);
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/Market/MarketMenu/Window");
+    closeAll();
+    d->world().FindObjectOfType<BoatSkinChangeMenu>(true)->Show();
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/BoatWardrobe/BoatSkinChangeMenu/Window");
+}
+
+TEST_P(VehicleScreens, AScreenOpenedOnTheBikeLiesOverItsControls) {
+    Instance::Find<Velkor::Data::OtherData>()->UnlockedFeatures.push_back("Bike");
+    MotorBike* bike = d->world().Find("MotorBike", true)->GetComponent<MotorBike>();
+    bike->ApplyShowRules();
+    d->Frames(2);
+    bike->Interact();
+    d->Frames(3);
+    ASSERT_TRUE(bike->Rided);
+    ASSERT_TRUE(ui->IsVisible("UI/Hud/BikeSkinButton"));
+    d->world().FindObjectOfType<BikeSkinChangeMenu>(true)->Show();
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/BikeWardrobe/BikeSkinChangeMenu/Window");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, VehicleScreens, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 // The welcome leaves the map in reach (no dark background): its window keeps clear of every
 // control of the HUD, the touch controls too.
