@@ -3,7 +3,8 @@
 // every region scales with the screen). Each has its own place, anchored to a screen edge:
 //   scene buttons  top left, a column two buttons wide and five high
 //   counters       top right, side by side
-//   toasts         the strip between them along the top edge; a long toast is drawn smaller
+//   toasts         the strip between them along the top edge; a long toast wraps to a second
+//                  line, a still longer one is drawn smaller
 //   windows        the rest below that strip, right of the scene buttons (a screen's dark
 //                  background covers the touch controls and the interaction button)
 //   a window that leaves the map in reach (the welcome) also keeps above the interaction
@@ -31,7 +32,8 @@ constexpr engine::Vector2 SceneButtonsSize{
 constexpr engine::Vector2 CounterSize{170, 44};
 constexpr float CountersWidth = 2 * CounterSize.x + Gap;
 
-constexpr float ToastHeight = 56;
+// Two lines of a toast (a one-line toast is 56 high).
+constexpr float ToastHeight = 64;
 // The top strip's height, toasts and counters.
 constexpr float TopStrip = Edge + ToastHeight;
 

@@ -14,7 +14,7 @@ using namespace engine::ui;
 engine::Template ToastBarTemplate() {
     return {"ToastBar", [](engine::Transform* parent) {
                 // The toasts' strip along the top edge, between the scene buttons and the
-                // counters; a toast longer than it is drawn smaller, whole.
+                // counters, two lines high; a toast longer than that is drawn smaller, whole.
                 RectTransform* root = CreateNode("ToastBar", parent);
                 root->SetAnchors({0, 1}, {1, 1});
                 root->SetPivot({0.5f, 1});
@@ -22,8 +22,7 @@ engine::Template ToastBarTemplate() {
                 root->SetOffsetMax({-(hud::Edge + hud::CountersWidth + hud::Gap), -hud::Edge});
                 auto* toast = root->gameObject()->AddComponent<InGameNotif>();
 
-                Image* bar =
-                    CreateImage("Bar", root, {200, hud::ToastHeight}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+                Image* bar = CreateImage("Bar", root, {200, 56}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
                 bar->raycastTarget = false;
                 RectTransform* barRect = bar->rectTransform();
                 barRect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -38,19 +37,23 @@ engine::Template ToastBarTemplate() {
                 row->childAlignment = TextAnchor::MiddleCenter;
                 row->childControlWidth = true;
                 row->childControlHeight = true;
+                // As wide as its text up to the strip's width, then the text wraps and the bar
+                // grows a line.
                 auto* fitter = bar->gameObject()->AddComponent<ContentSizeFitter>();
                 fitter->horizontalFit = FitMode::PreferredSize;
+                fitter->verticalFit = FitMode::PreferredSize;
+                fitter->widthWithinParent = true;
 
                 Image* icon = CreateImage("Icon", bar, {40, 40});
                 icon->raycastTarget = false;
                 icon->preserveAspect = true;
                 auto* iconSize = icon->gameObject()->AddComponent<LayoutElement>();
-                iconSize->preferredWidth = 40;
-                iconSize->preferredHeight = 40;
+                iconSize->minWidth = iconSize->preferredWidth = 40;
+                iconSize->minHeight = iconSize->preferredHeight = 40;
 
                 Text* text = CreateText("Text", bar, "", 20);
                 text->raycastTarget = false;
-                text->horizontalOverflow = HorizontalWrapMode::Overflow;
+                text->horizontalOverflow = HorizontalWrapMode::Wrap;
                 text->alignment = TextAnchor::MiddleLeft;
 
                 toast->NotificationBar = bar->gameObject();

@@ -358,9 +358,12 @@ TEST_P(HudOnPondMap, ALongToastAndALongDialogueLineKeepToTheirPlacesAtEverySize)
          {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + " toast");
         Screen::SetSize(sw, sh);
-        d->Frame();
+        d->Frames(2); // the bar's width, then its lines
         expectLaidOut(controls(), sw, sh);
         expectRegions();
+        // It wraps rather than shrinking out of reading: whole, and drawn at 70 % or more.
+        expectTextFits(ui->Find("UI/ToastBar/Bar/Text")->GetComponent<ui::Text>(), "the toast");
+        EXPECT_GE(ui->Find("UI/ToastBar")->transform()->localScale().x, 0.7f);
     }
     Screen::Reset();
 
