@@ -65,12 +65,14 @@ def chain_one():
     t = pick(t, *[f"Pickables/Sampah/Sampah{i}" for i in (0, 3, 1, 4, 2)])
     t = talk(t + 1, "TukangDaurUlang")
     at(t + 1, "claim Side_PungutSampah")
-    at(t + 2, "teleport TrashCan")
-    at(t + 3, "interact")
-    at(t + 4, "trash 0")
-    at(t + 4.5, "press Buang")
-    at(t + 5, "villagers")
-    return lines + extra, t + 10
+    # A loose can by the entrance, thrown into the green bin (the catfish keep slot 0).
+    t = pick(t + 2, "Pickables/Litter/Litter0")
+    at(t, "teleport TrashCan")
+    at(t + 1, "interact")
+    at(t + 2, "trash 1")
+    at(t + 2.5, "press Buang")
+    at(t + 3, "villagers")
+    return lines + extra, t + 8
 
 
 def chain_two():

@@ -170,7 +170,7 @@ std::string HostingFault(const Velkor::Gameplay::Missions::MissionInfo* mission,
     if (!talk) return "no conversation";
     if (talk->Dialogues.size() < 2) return "its conversation has fewer than two nodes";
     // A talk reports one event: a mission that needs more would keep its villager waiting.
-    if (mission->TargetEventCount != 1)
+    if (mission->TargetEventCount > 1)
         return "it needs " + std::to_string(mission->TargetEventCount) + " events and a talk reports one";
     return {};
 }

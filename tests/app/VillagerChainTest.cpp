@@ -124,7 +124,7 @@ TEST(VillagerChain, TheWholeMainChainIsPlayedThroughTheVillagersAndTheRecordsSay
                              "villager-action Abah Enable_Adik",
                              "mission-new Main_DompetPakDayat",
                              "villager-action TukangDaurUlang COMPLETE",
-                             "trash IkanLele"})
+                             "trash SampahKaleng 1"})
         EXPECT_TRUE(first.has(line)) << line;
     EXPECT_FALSE(first.has("] script line")) << first.out;
     EXPECT_FALSE(first.has("villager-moved")); // every walk reached its spot on the mesh
