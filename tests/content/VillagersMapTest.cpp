@@ -2,6 +2,7 @@
 // the poses the conversations name exist, turns and poses behave, and a villager with no way to
 // its spot still gets there.
 #include "PondMapFixture.h"
+#include "Scripts/Data/OtherData.h"
 #include "Scripts/NPC/MissionVillager.h"
 #include "Scripts/NPC/PickableSpawner.h"
 #include "Scripts/ScriptableObjects/GameMissionInfo.h"
@@ -113,6 +114,14 @@ TEST_F(Villagers, EveryHostedMissionIsSoundDataAndEachVillagerStandsOnItsMap) {
     checkMap({"Adik"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(ByName("Adik")->gameObject()->activeSelf());
+    // Once named, the next load of the village shows him at home.
+    Instance::Find<Velkor::Data::OtherData>()->UnlockedFeatures.push_back("Adik");
+    d->world().LoadSceneNow(content::KampungSceneIndex);
+    d->Seconds(3);
+    ASSERT_NE(ByName("Adik"), nullptr);
+    EXPECT_TRUE(ByName("Adik")->gameObject()->activeSelf());
+    EXPECT_TRUE(ByName("Adik")->Interactable());
+    EXPECT_EQ(ByName("Adik")->currentMission, nullptr);
     EXPECT_FALSE(quiet.HasError({"cannot host"})); // no hosting refused on either map
     // The main chain's villager missions all have their host.
     for (const char* key : {"Main_RekrutKasir", "Main_KolamKedua", "Main_KolamKetiga", "Main_KunciAbah",
