@@ -197,7 +197,7 @@ void BuildLumboVillagers(SceneUi&) {
                         {"Main_JemputAdik", "Misi_JemputAdik", {-6, 0, -16}, 180, ""},
                         {"Main_MotorAbah", "Misi_MotorAbah", {-8, 0, -29}, 0, "PlayerHas_Kelapa_3"}});
     // The old bike Abah shows off while he asks for coconuts, and the one he lends, parked by his
-    // house (ridden once the road exits exist).
+    // house.
     abah->BikeDoll = bikeProp("AbahBikeDoll", {-9.5f, 0, -27.5f}, 60);
     villager<TukangDaurUlang>(root, points, "TukangDaurUlang", {true, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.f},
                               {6, 0, -29}, 0, "DaurUlang_Default",
