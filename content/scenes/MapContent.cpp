@@ -83,6 +83,9 @@ void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
         text->fontSize = 16;
     button->onClick.AddPersistentListener(std::move(onClick));
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
+    // The label gives the key its corner.
+    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
+        text->rectTransform()->SetOffsetMin({14, 0});
     engine::ui::Text* key =
         engine::ui::CreateText("Key", button, SceneButtonKeys::KeyOf(index), 14, {22, 18});
     key->alignment = engine::ui::TextAnchor::UpperLeft;
