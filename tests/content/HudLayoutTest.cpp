@@ -158,6 +158,13 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
             EXPECT_FALSE(overlap(rectOf(counter), buttons))
                 << counter << " lies in the scene buttons' column";
         }
+        // On touch the column keeps off the joystick and the look area.
+        for (const char* touch : {"UI/MobileControls/ControlMenu/Movement/Joystick",
+                                  "UI/MobileControls/ControlMenu/Movement/LookArea"})
+            // The look area draws nothing: it counts while it is there.
+            if (ui->Find(touch)->activeInHierarchy()) {
+                EXPECT_FALSE(overlap(buttons, rectOf(touch))) << "the scene buttons cover " << touch;
+            }
         if (ui->IsVisible("UI/ToastBar/Bar")) {
             EXPECT_TRUE(inside(rectOf("UI/ToastBar/Bar"), toasts)) << "the toast runs out of its strip";
         }
