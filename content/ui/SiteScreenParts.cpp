@@ -31,8 +31,7 @@ Image* TabbedWindow(const Palette& look, engine::Component* menuRoot, const std:
                     float tabWidth) {
     Image* window = widgets::Window(menuRoot, title, {900, 640}, screen, {look.paper, look.ink, 35});
     widgets::Tabs(window, screen, tabs, 230,
-                  {look.chosen, engine::Color(0.6f, 0.6f, 0.6f, 1),
-                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
+                  {look.chosen, widgets::TabAside, Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
                   {{860, 56}, {tabWidth, 50}, 10, look.tab, true});
     return window;
 }
