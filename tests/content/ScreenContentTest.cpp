@@ -1,8 +1,8 @@
 // Every screen of the pond map on each of its tabs, in the states a player meets (a fresh start,
 // nothing at all, and a full storage with the largest counts, the highest balances and a
-// 20-character nickname), as the window would draw it: every drawn node lies inside its window
-// and every window inside the screen, every text fits its box in the font the window draws
-// with, and every text stands out from what is drawn behind it.
+// 20-character nickname, every slider at its end), as the window would draw it: every drawn node lies inside
+// its window and every window inside the screen, every text fits its box in the font the window draws with,
+// and every text stands out from what is drawn behind it.
 //
 // Contrast: the WCAG ratio of a text's colour (blended by its alpha) against the colour of the
 // filled nodes behind its middle (translucent ones blended over the nearest opaque one) must be
@@ -185,14 +185,14 @@ struct ScreensOnPondMap : testing_support::PondMap {
             }
             if (item.kind != ui::UiDrawItem::Kind::Text) continue;
             ++texts;
-            checkText(list, k, *node, path, fault);
+            checkText(list, k, *node, path, windowPath, fault);
         }
         return texts;
     }
 
     template <class Fault>
     void checkText(const std::vector<ui::UiDrawItem>& list, std::size_t k, GameObject& node,
-                   const std::string& path, Fault&& fault) {
+                   const std::string& path, const std::string& windowPath, Fault&& fault) {
         const ui::UiDrawItem& item = list[k];
         const auto* text = node.GetComponent<ui::Text>();
         if (!text || !item.lines || item.lines->empty()) return;
@@ -230,6 +230,33 @@ struct ScreensOnPondMap : testing_support::PondMap {
         const float inkW = widest * scale;
         const Vector2 mid{r.x + (r.width - inkW) * alignX + inkW / 2,
                           r.yMax() - (r.height - inkH) * alignY - inkH / 2};
+        // Nothing drawn later covers its lines (a slider's handle over its value), and it lies
+        // wholly on each filled node behind it, not across an edge (half on the handle, half on
+        // the track). Pictures are left out: a count sits on a picture's clear corner.
+        const Rect ink{mid.x - inkW / 2 + 1, mid.y - inkH / 2 + 1, std::max(inkW - 2, 0.f),
+                       std::max(inkH - 2, 0.f)};
+        auto overlaps = [&](const ui::UiDrawItem& other) {
+            Rect o = other.screenRect;
+            if (other.clipped) o = o.Intersect(other.clip);
+            return o.width > 0 && o.height > 0 && ink.xMin() < o.xMax() && o.xMin() < ink.xMax() &&
+                   ink.yMin() < o.yMax() && o.yMin() < ink.yMax();
+        };
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            const ui::UiDrawItem& other = list[j];
+            if (j == k || other.kind != ui::UiDrawItem::Kind::Image || other.color.a < 0.5f || !other.node ||
+                !other.sprite.empty() || !overlaps(other))
+                continue;
+            if (j > k) {
+                fault(path, quoted + " is covered by " + other.node->name());
+                return;
+            }
+            // What lies behind the window is hidden by it.
+            if (!inside(ink, other.screenRect) &&
+                UiDriver::PathOf(other.node.Get()).rfind(windowPath, 0) == 0) {
+                fault(path, quoted + " lies across the edge of " + other.node->name());
+                return;
+            }
+        }
         std::vector<Color> behind; // topmost first
         bool opaque = false;
         for (std::size_t j = k; j-- > 0 && !opaque;) {
@@ -335,7 +362,9 @@ TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndRead
              }
              wallet()->Money = 999'999'999'999'999;
              wallet()->Diamond = 999'999'999'999'999;
-             Instance::Find<SettingsMenu>()->SetPlayerNickname("WWWWWWWWWWWWWWWWWWWW");
+             auto* settings = Instance::Find<SettingsMenu>();
+             settings->SetPlayerNickname("WWWWWWWWWWWWWWWWWWWW");
+             settings->AutoSaveRateSlider->SetValue(settings->AutoSaveRateSlider->maxValue());
          }},
     };
     for (const auto& [state, enter] : states) {
