@@ -1,8 +1,8 @@
 // Every screen of the pond map on each of its tabs, in the states a player meets (a fresh start,
 // nothing at all, and a full storage with the largest counts, the highest balances and a
-// 20-character nickname, every slider at its end), as the window would draw it: every drawn node lies inside
-// its window and every window inside the screen, every text fits its box in the font the window draws with,
-// and every text stands out from what is drawn behind it.
+// 20-character nickname, every slider at its end, fry in the tank and a dish cooking), as the window would
+// draw it: every drawn node lies inside its window and every window inside the screen, every text fits its
+// box in the font the window draws with, and every text stands out from what is drawn behind it.
 //
 // Contrast: the WCAG ratio of a text's colour (blended by its alpha) against the colour of the
 // filled nodes behind its middle (translucent ones blended over the nearest opaque one) must be
@@ -18,6 +18,7 @@
 #include "Scripts/Lumbo/Lumbo.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/ScriptableObjects/InventoryItem.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/BikeSkinChangeMenu.h"
 #include "Scripts/UI/BoatSkinChangeMenu.h"
@@ -322,7 +323,18 @@ TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndRead
         {"Other", [] { Instance::Find<OtherMenu>()->Show(); }},
         {"EndYearPass", [] { Instance::Find<EndYearPassMenu>()->Show(); }},
         {"PondScreen", [&w] { w.FindObjectOfType<Lumbo>()->Interact(); }},
-        {"FishTankScreen", [&w] { w.FindObjectOfType<FishTank>()->Interact(); }},
+        {"FishTankScreen",
+         [&] {
+             w.FindObjectOfType<FishTank>()->Interact();
+             // A fry in the tank: its panel opens over the tab.
+             const std::string fry =
+                 "UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/SmallFishSlots/Fry0";
+             d->Frame();
+             if (!ui->IsVisible(fry + "/Icon")) return;
+             ASSERT_TRUE(ui->Click(fry));
+             d->Frame();
+             EXPECT_TRUE(ui->IsVisible("UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/FryInfo"));
+         }},
         {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
         {"AquariumScreen", [&w] { w.FindObjectOfType<Aquarium>()->Interact(); }},
         {"LoketScreen", [&w] { w.FindObjectOfType<Loket>()->Interact(); }},
@@ -362,6 +374,12 @@ TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndRead
              }
              wallet()->Money = 999'999'999'999'999;
              wallet()->Diamond = 999'999'999'999'999;
+             // A fry growing in the first tank, a dish cooking at the first stall.
+             for (int i = 0; i < 3; ++i)
+                 EXPECT_EQ(w.FindObjectOfType<FishTank>()->FryFromStorage(
+                               -1, Inventory::Ref<SmallFishItem>("BibitLele")),
+                           StorageMove::Result::Done);
+             EXPECT_TRUE(w.FindObjectOfType<Warung>()->TryCook(0));
              auto* settings = Instance::Find<SettingsMenu>();
              settings->SetPlayerNickname("WWWWWWWWWWWWWWWWWWWW");
              settings->AutoSaveRateSlider->SetValue(settings->AutoSaveRateSlider->maxValue());
