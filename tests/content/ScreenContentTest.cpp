@@ -247,7 +247,8 @@ struct ScreensOnPondMap : testing_support::PondMap {
             if (j == k || other.kind != ui::UiDrawItem::Kind::Image || other.color.a < 0.5f || !other.node ||
                 !other.sprite.empty() || !overlaps(other))
                 continue;
-            if (j > k) {
+            // A panel of its own over the window (a purchase panel over the list) may cover it.
+            if (j > k && UiDriver::PathOf(other.node.Get()).rfind(windowPath, 0) == 0) {
                 fault(path, quoted + " is covered by " + other.node->name());
                 return;
             }
@@ -423,5 +424,73 @@ TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndRead
     for (const auto& [fault, seen] : faults)
         all += fault + " (" + seen.front() +
                (seen.size() > 1 ? " and " + std::to_string(seen.size() - 1) + " more" : "") + ")\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The popups and panels a purchase opens, as a player meets them: the pond shop's currency
+// chooser, its confirmation and its answer, the refusal with no money, and the fish shop's
+// purchase panel.
+TEST_F(ScreensOnPondMap, ThePurchasePopupsFitTheirWindowsAndTheirTextsFitAndRead) {
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string popups = "UI/Popups";
+    auto checkPopup = [&](const std::string& step) {
+        d->Seconds(1);
+        const std::vector<std::string> open = ui->ChildNames(popups);
+        ASSERT_FALSE(open.empty()) << step << ": no popup";
+        for (auto [sw, sh] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+            Screen::SetSize(sw, sh);
+            d->Frame();
+            EXPECT_GT(check(popups, step), 1) << step;
+        }
+        Screen::Reset();
+        d->Frame();
+    };
+    auto pressInPopup = [&](const std::string& button) {
+        const std::vector<std::string> open = ui->ChildNames(popups);
+        ASSERT_FALSE(open.empty());
+        ASSERT_TRUE(ui->Click(popups + "/" + open.back() + "/Window/Buttons/" + button)) << button;
+        d->Frame();
+    };
+    const std::string buy = "UI/Menus/LumboShop/LumboShopMenu/Window/LumboPanel/List/SingleSlot/Buy";
+    Instance::Find<LumboShopMenu>()->Show();
+    d->Seconds(1);
+    ASSERT_TRUE(ui->Click(buy));
+    checkPopup("the currency chooser");
+    pressInPopup("Button2"); // the money road
+    checkPopup("the confirmation");
+    pressInPopup("Button1");
+    checkPopup("the answer");
+    for (const std::string& name : ui->ChildNames(popups))
+        if (ui->Exists(popups + "/" + name + "/Window/Close"))
+            ui->Click(popups + "/" + name + "/Window/Close");
+    d->Seconds(1);
+
+    wallet()->Money = 0;
+    wallet()->Diamond = 0;
+    ASSERT_TRUE(ui->Click(buy));
+    d->Frame();
+    pressInPopup("Button2");
+    pressInPopup("Button1");
+    checkPopup("the refusal");
+    for (const std::string& name : ui->ChildNames(popups))
+        if (ui->Exists(popups + "/" + name + "/Window/Close"))
+            ui->Click(popups + "/" + name + "/Window/Close");
+    for (const auto& entry : Instance::Find<Velkor::UI::MenuManager>()->Menus)
+        if (auto* screen = entry.Get(); screen && screen->Active()) screen->Close();
+    d->Seconds(1);
+
+    Instance::Find<FishShopMenu>()->Show();
+    d->Seconds(1);
+    ASSERT_TRUE(ui->Click("UI/Menus/FishShop/FishShopMenu/Window/FishPanel/BundleList/BundleSlot/Buy"));
+    d->Seconds(1);
+    for (auto [sw, sh] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Screen::SetSize(sw, sh);
+        d->Frame();
+        check("UI/Menus/FishShop", "the purchase panel");
+    }
+
+    std::string all;
+    for (const auto& [fault, seen] : faults)
+        all += fault + " (" + seen.front() + ")\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
 }
