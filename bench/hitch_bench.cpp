@@ -7,7 +7,8 @@
 // main thread's processor time; it reports the longest of each, the median and 99th
 // percentile, the frames over 2 ms, and of those how many slept (waited for a lock or the
 // disk) and how many were preempted (waited for a processor). HITCH_LIST=1 lists every frame
-// over 2 ms with the transcript lines written in it. HITCH_FIXED_ANSWERS=1 plays the cloud's
+// over 2 ms with the transcript lines written in it and its start on the monotonic clock (for
+// `perf record -k CLOCK_MONOTONIC`). HITCH_FIXED_ANSWERS=1 plays the cloud's
 // commits as `lumbo sim` does (answered on fixed frames, waiting there for the disk), to compare.
 //
 // BM_PondMapTenMinutes: 10 game minutes of the plain pond map as `lumbo sim` plays them, timed
@@ -183,7 +184,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     engine::Log::SetPrintToStderr(false);
     const bool list = std::getenv("HITCH_LIST") != nullptr;
     const int64_t frames = 30 * 60 * 60;
-    std::vector<double> frameMs, cpuMs;
+    std::vector<double> frameMs, cpuMs, startS;
     std::vector<Switches> switches;
     std::vector<std::vector<std::string>> slowLines;
     int64_t casts = 0, served = 0, mapFrames = 0;
@@ -244,6 +245,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
             frameMs.assign(static_cast<std::size_t>(frames), 0);
             cpuMs.assign(static_cast<std::size_t>(frames), 0);
             switches.assign(static_cast<std::size_t>(frames), {});
+            startS.assign(static_cast<std::size_t>(frames), 0);
             slowLines.clear();
             for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
                 lines.clear();
@@ -254,6 +256,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
                 const auto k = static_cast<std::size_t>(i);
                 frameMs[k] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 cpuMs[k] = threadCpuMs() - cpuStart;
+                startS[k] = std::chrono::duration<double>(start.time_since_epoch()).count();
                 const Switches s1 = Switches::now();
                 switches[k] = {s1.slept - s0.slept, s1.preempted - s0.preempted};
                 if (list && frameMs[k] > 2.0) {
@@ -299,9 +302,9 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
         for (const auto& frame : slowLines) {
             const auto i = static_cast<std::size_t>(std::stoll(frame[0]));
             std::fprintf(stderr,
-                         "frame %zu (%.2f game s after the first second): %.2f ms (%.2f ms processor, %ld "
-                         "sleeps, %ld preemptions)\n",
-                         i, static_cast<double>(i) / 60.0, frameMs[i], cpuMs[i], switches[i].slept,
+                         "frame %zu (%.2f game s after the first second, started at %.6f s of the "
+                         "monotonic clock): %.2f ms (%.2f ms processor, %ld sleeps, %ld preemptions)\n",
+                         i, static_cast<double>(i) / 60.0, startS[i], frameMs[i], cpuMs[i], switches[i].slept,
                          switches[i].preempted);
             for (std::size_t l = 1; l < frame.size(); ++l)
                 std::fprintf(stderr, "    %s\n", frame[l].c_str());
