@@ -22,6 +22,7 @@
 #include "Scripts/UI/EmoteUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -210,10 +211,13 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     label->alignment = TextAnchor::MiddleCenter;
     label->color = {0.1f, 0.1f, 0.1f, 1};
     label->GetComponent<RectTransform>()->SetAnchoredPosition({30, 0});
-    Text* key = CreateText("Key", buttonImage, "E", 18, {30, 24});
-    key->color = {0.25f, 0.25f, 0.25f, 1};
-    key->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
-    key->GetComponent<RectTransform>()->SetAnchoredPosition({-14, -12});
+    // The desktop's key in the corner; a phone has only the tap.
+    if (Application::platform() != RuntimePlatform::Android) {
+        Text* key = CreateText("Key", buttonImage, "E", 18, {30, 24});
+        key->color = {0.25f, 0.25f, 0.25f, 1};
+        key->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+        key->GetComponent<RectTransform>()->SetAnchoredPosition({-14, -12});
+    }
     buttonImage->gameObject()->SetActive(false);
     manager->InteractButton = button;
     manager->MobileInput = true;
