@@ -19,7 +19,7 @@ struct KeyHintsOnPondMap : testing_support::PondMap, ::testing::WithParamInterfa
     }
 };
 
-TEST_P(KeyHintsOnPondMap, TheInteractionButtonAndTheRodNameTheirKeysOnlyOnTheDesktop) {
+TEST_P(KeyHintsOnPondMap, TheInteractionButtonTheRodAndTheBoatNameTheirKeysOnlyOnTheDesktop) {
     const bool desktop = !Android;
     ASSERT_TRUE(ui->Exists("UI/Hud/InteractButton"));
     EXPECT_EQ(ui->Exists("UI/Hud/InteractButton/Key"), desktop);
@@ -30,6 +30,8 @@ TEST_P(KeyHintsOnPondMap, TheInteractionButtonAndTheRodNameTheirKeysOnlyOnTheDes
     EXPECT_EQ(ui->Exists("UI/Menus/Fishing/IdleMenu/Key"), desktop);
     EXPECT_EQ(ui->Exists("UI/Menus/Fishing/FishMenu/Waiting/Key"), desktop);
     EXPECT_EQ(ui->Exists("UI/Menus/SceneButtons/StorageButton/Key"), desktop);
+    // The boat's view button, shown aboard.
+    EXPECT_EQ(ui->TextOf("UI/Hud/ChangeCam"), desktop ? "Kamera (C)" : "Kamera");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, KeyHintsOnPondMap, ::testing::Values(false, true),
