@@ -116,6 +116,22 @@ bool NavMeshAgent::Warp(Vector3 position) {
     return true;
 }
 
+void NavMeshAgent::SetParked(bool parked) {
+    if (parked == parked_) return;
+    if (!system_ || !system_->crowd()) {
+        parked_ = false;
+        return;
+    }
+    if (parked) {
+        system_->park(this);
+        return;
+    }
+    const bool keep = hasDestination_;
+    const Vector3 target = destination_;
+    parked_ = false;
+    if (system_->place(this, transform()->position()) && keep) SetDestination(target);
+}
+
 void NavMeshAgent::ResetPath() {
     if (system_ && crowdIndex_ >= 0 && system_->crowd()) system_->crowd()->resetMoveTarget(crowdIndex_);
     hasDestination_ = false;
