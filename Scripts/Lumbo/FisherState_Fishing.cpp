@@ -86,8 +86,9 @@ void FisherState_Fishing::ExitState() {
 }
 
 bool FisherState_Fishing::seen() const {
+    const int64_t last = Time::frameCount() - 1;
     for (const auto& h : looks_)
-        if (const Renderer* r = h.Get(); r && r->isVisible()) return true;
+        if (const Renderer* r = h.Get(); r && r->SeenSince(last)) return true;
     return false;
 }
 

@@ -36,9 +36,12 @@ void FisherState_Leaving::Update() {
     }
     if (ExitTime < 3.f) return;
     const float stop = agent ? agent->stoppingDistance : 1.f;
+    // Far from the leave point on the mesh: walking on, whatever the path's length.
+    const bool far = Vector3::Distance(f->transform()->position(), LeavePoint) > 2.f * stop;
+    if (far && agent && agent->isOnNavMesh()) return;
     const bool arrived =
         !agent || !agent->isOnNavMesh() || (!agent->pathPending() && agent->remainingDistance() <= stop);
-    if (!arrived || Vector3::Distance(f->transform()->position(), LeavePoint) > 2.f * stop) {
+    if (!arrived || far) {
         // Off the mesh the fisher can never walk there; it goes where it stands.
         if (agent && agent->isOnNavMesh()) return;
     }

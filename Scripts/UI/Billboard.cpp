@@ -1,6 +1,7 @@
 #include "Scripts/UI/Billboard.h"
 
 #include "Scripts/Lumbo/FisherManager.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/instance/Instance.h"
@@ -26,8 +27,9 @@ bool Billboard::seen() {
             pictures_.emplace_back(r);
     }
     if (pictures_.empty()) return true;
+    const int64_t last = engine::Time::frameCount() - 1;
     for (const auto& h : pictures_)
-        if (const engine::Renderer* r = h.Get(); r && r->isVisible()) return true;
+        if (const engine::Renderer* r = h.Get(); r && r->SeenSince(last)) return true;
     return false;
 }
 

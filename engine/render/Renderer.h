@@ -53,6 +53,8 @@ public:
     // frame or the one before: code that only changes its looks can skip it otherwise.
     // Never true headless.
     bool isVisible() const;
+    // The same for many renderers, given the frame count once.
+    bool SeenSince(int64_t frame) const { return seenFrame_ >= frame; }
     // Called by the view gathering for each renderer it takes in.
     void MarkSeen(int64_t frame) { seenFrame_ = frame; }
 
