@@ -5,10 +5,10 @@
 // stalls.
 //
 // BM_BusyGroundFrame: the game-logic cost of one frame (everything but drawing: the headless
-// step) on the live ground: after five game minutes of play as below (BUSY_WARM_MINUTES=N),
-// fishers coming, fishing, eating and leaving, the median over 50 game seconds more, the
-// player's serving and letting in done between the timed frames (target 60 us of processor
-// time).
+// step) on the live ground, the player serving the wishes and letting fishers in between the
+// timed frames as below: the median over the 50 game seconds after the fill, the ground at
+// its fullest (target 60 us of processor time). BUSY_WARM_MINUTES=N plays N game minutes
+// first, when the ground has thinned to what the spawner keeps up.
 // BM_BusyGroundHalfHour: 30 game minutes of that ground at 60 frames a second, the front
 // fisher let in at every booth with a free seat as a player (or a cashier) would do, and each
 // food wish served once a game second from the storage (the dish put there first, as if cooked
@@ -210,7 +210,7 @@ void BM_BusyGroundFrame(benchmark::State& state) {
     }
     engine::World& w = g.host->world();
     const char* warmEnv = std::getenv("BUSY_WARM_MINUTES");
-    const int warmFrames = (warmEnv ? std::max(0, std::atoi(warmEnv)) : 5) * 3600;
+    const int warmFrames = (warmEnv ? std::max(0, std::atoi(warmEnv)) : 0) * 3600;
     int letIn = 0, served = 0;
     for (int i = 1; i <= warmFrames; ++i) {
         w.Step(DT);

@@ -1,5 +1,6 @@
 // The busy pond ground in the process: the fishers standing in the booths' lines are out of the
-// crowd until their line moves, then walk up and stand out of it again.
+// crowd until their line moves, then walk up and stand out of it again; the fishers seated there
+// at once leave through the crowd at the leave point.
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
 #include "Scripts/Lumbo/Loket.h"
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,4 +123,36 @@ TEST(QueueParking, FishersStandingInLineAreOutOfTheCrowdUntilTheLineMoves) {
     for (Fisher* f : after)
         EXPECT_TRUE(standsParked(f)) << f->Tag();
     EXPECT_LT(Vector3::Distance(after[0]->QueueState.WaitPos, front), 1e-3f);
+}
+
+TEST(QueueParking, FishersSeatedWithoutQueueingLeaveTheGroundWithinAMinuteOfLeaving) {
+    BusyMap map;
+    std::string error;
+    ASSERT_TRUE(map.Start(error)) << error;
+    auto* manager = Instance::Find<FisherManager>();
+    ASSERT_NE(manager, nullptr);
+    // Each fisher's first second in the leaving state; all of them crowd at one leave point.
+    std::map<uint32_t, std::pair<Handle<Fisher>, double>> leaving;
+    int gone = 0;
+    for (int second = 0; second < 240; ++second) {
+        map.Seconds(1.f);
+        const double now = map.world().time().time;
+        for (Transform* t : manager->FisherParent->children())
+            if (Fisher* f = t->gameObject()->GetComponent<Fisher>(); f && f->StateName() == "leaving")
+                leaving.emplace(f->Id().index, std::make_pair(Handle<Fisher>(f), now));
+        for (auto it = leaving.begin(); it != leaving.end();) {
+            if (!it->second.first) {
+                ++gone;
+                it = leaving.erase(it);
+                continue;
+            }
+            ASSERT_LT(now - it->second.second, 60.0)
+                << it->second.first->Tag() << " still leaving, "
+                << Vector3::Distance(it->second.first->transform()->position(),
+                                     it->second.first->LeavingState.LeavePoint)
+                << " m from the leave point";
+            ++it;
+        }
+    }
+    EXPECT_GE(gone, 5);
 }
