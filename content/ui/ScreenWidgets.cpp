@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/CustomToggle.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/HudRegions.h"
 #include "content/ui/OpeningAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,9 +56,10 @@ Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 siz
     Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
     if (close) *close = x;
     AddOpeningAnimation(window);
-    // A window larger than a small or narrow screen is shown whole, smaller.
+    // The window keeps to the windows' region, clear of the HUD; one larger than a small or
+    // narrow screen is shown whole, smaller.
     if (!menuRoot->gameObject()->GetComponent<ShrinkToFit>())
-        menuRoot->gameObject()->AddComponent<ShrinkToFit>()->content = window->rectTransform();
+        hud::PlaceInWindowRegion(RectTransform::Of(menuRoot->gameObject()), window->rectTransform());
     return window;
 }
 
