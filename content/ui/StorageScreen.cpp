@@ -113,7 +113,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = FitMode::PreferredSize;
     scrollRect->content = list;
-    // Over the empty grid when nothing of the kind asked for is in storage.
+    // In place of the grid when nothing of the kind asked for is in storage.
     Text* empty = CreateText("Empty", window, "", 24, {700, 80});
     empty->rectTransform()->SetAnchoredPosition({0, -30});
     empty->alignment = TextAnchor::MiddleCenter;
