@@ -26,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/skin/NPCSkinController.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ template <class T>
 T* villager(Transform* root, Transform* points, const char* name, const Look& look, Vector3 home,
             float homeYaw, const char* defaultTalk, const std::vector<Hosting>& hosted) {
     GameObject* g = Group(name, root, home, {0, homeYaw, 0});
-    World::Current().BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, World::Current()};
     GameObject* figure = Instantiate(VillagerTemplate(look.female), g->transform());
     figure->SetName("Look");
     auto* skin = figure->GetComponent<NPCSkinController>();
@@ -98,7 +99,7 @@ T* villager(Transform* root, Transform* points, const char* name, const Look& lo
         m.ProgressEvent = h.progress;
         v->Missions.push_back(std::move(m));
     }
-    World::Current().EndBuild();
+    scope.reset();
     if (skin)
         skin->Activate(look.expression, look.hair, look.shirt, look.pants, look.shoe, look.skinUV,
                        look.hairUV, look.shirtUV, look.pantsUV, look.shoeUV);
@@ -199,7 +200,7 @@ void BuildLumboVillagers(SceneUi&) {
                                 200,
                                 "PlayerHas_SampahBotol_2&PlayerHas_SampahKaleng_2&PlayerHas_SandalJepit_1"}});
 
-    World::Current().BeginBuild();
+    World::BuildScope scope(World::Current());
     Transform* picks = Group("Pickables", nullptr)->transform();
     auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
     Transform* key = spawnGroup(spawner, picks, "KunciAbah")->transform();
@@ -235,7 +236,6 @@ void BuildLumboVillagers(SceneUi&) {
     reach->radius = 0.8f;
     reach->center = {0, 0.5f, 0};
     can->AddComponent<TrashCan>();
-    World::Current().EndBuild();
 }
 
 } // namespace content
