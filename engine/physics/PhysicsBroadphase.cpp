@@ -1,8 +1,8 @@
 // Bullet's tree broadphase, taking new objects into its tree in batches.
 #include "engine/physics/PhysicsInternal.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 namespace engine {
 

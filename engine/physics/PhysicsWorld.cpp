@@ -47,6 +47,14 @@ PhysicsWorld& PhysicsWorld::Ensure(World& world) {
     return *s;
 }
 
+std::size_t PhysicsWorld::bulletObjectCount() const {
+    return std::size_t(bt_->world.getNumCollisionObjects());
+}
+
+std::size_t PhysicsWorld::bulletPairCount() const {
+    return std::size_t(bt_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+}
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::Register(Collider* c) {
