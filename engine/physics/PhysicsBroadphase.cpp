@@ -1,4 +1,5 @@
-// Bullet's tree broadphase, taking new objects into its tree in batches.
+// Bullet's tree broadphase, taking new objects into its tree in batches, and its pair cache,
+// letting a proxy's pairs go without a pass over all pairs.
 #include "engine/physics/PhysicsInternal.h"
 
 #include <algorithm>
@@ -149,6 +150,73 @@ void BatchingBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMa
 void BatchingBroadphase::resetPool(btDispatcher* dispatcher) {
     Flush();
     btDbvtBroadphase::resetPool(dispatcher);
+}
+
+// ---------------------------------------------------------------- pair cache
+
+btBroadphasePair* IndexedPairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+    const int before = getNumOverlappingPairs();
+    btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+    if (getNumOverlappingPairs() > before) {
+        partners_[proxy0->getUid()].insert(proxy1);
+        partners_[proxy1->getUid()].insert(proxy0);
+    }
+    return pair;
+}
+
+void* IndexedPairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                              btDispatcher* dispatcher) {
+    const int before = getNumOverlappingPairs();
+    void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+    if (getNumOverlappingPairs() < before) {
+        auto forget = [this](btBroadphaseProxy* of, btBroadphaseProxy* partner) {
+            auto it = partners_.find(of->getUid());
+            if (it == partners_.end()) return;
+            it->second.erase(partner);
+            if (it->second.empty()) partners_.erase(it);
+        };
+        forget(proxy0, proxy1);
+        forget(proxy1, proxy0);
+    }
+    return info;
+}
+
+std::vector<int> IndexedPairCache::placesOf(btBroadphaseProxy* proxy) {
+    std::vector<int> places;
+    auto it = partners_.find(proxy->getUid());
+    if (it == partners_.end()) return places;
+    places.reserve(it->second.size());
+    btBroadphasePair* first = getOverlappingPairArrayPtr();
+    for (btBroadphaseProxy* partner : it->second)
+        if (btBroadphasePair* pair = findPair(proxy, partner)) places.push_back(int(pair - first));
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+void IndexedPairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    btBroadphasePairArray& all = getOverlappingPairArray();
+    for (int place : placesOf(proxy))
+        cleanOverlappingPair(all[place], dispatcher);
+}
+
+void IndexedPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy,
+                                                             btDispatcher* dispatcher) {
+    // Bullet's pass: front to back, each removal moving the last pair into the hole, which the
+    // pass then looks at again. So the pair removed is always the proxy's first; when the last
+    // pair of the list is one of the proxy's, it takes that first one's place.
+    std::vector<int> places = placesOf(proxy);
+    btBroadphasePairArray& all = getOverlappingPairArray();
+    std::size_t first = 0, last = places.size();
+    while (first < last) {
+        const int place = places[first];
+        const int end = all.size() - 1;
+        btBroadphasePair& pair = all[place];
+        removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
+        if (place != end && places[last - 1] == end)
+            --last;
+        else
+            ++first;
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// What the physics world's parts share (only its own .cpp files include this): the Bullet
+// What the physics world's parts share (only its own .cpp files, and its tests, include this): the Bullet
 // world, the records it keeps per collider, body and touching pair, and small conversions.
 //   PhysicsWorld.cpp  the system and the registration of colliders and bodies
 //   PhysicsSync.cpp   transforms and shapes into Bullet, poses back out
@@ -27,6 +27,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -111,6 +112,24 @@ struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
 
 } // namespace
 
+// Bullet's hashed pair cache, which also knows each proxy's partners: Bullet finds the pairs of
+// a proxy that leaves by a pass over every pair, so with many touching pairs each removal cost
+// their number. The pairs still go in the order that pass would take them (by their place in
+// the pair list), so the contact manifolds, and the simulation, are Bullet's own.
+class IndexedPairCache : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                btDispatcher* dispatcher) override;
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+private:
+    // The places in the pair list of the proxy's pairs, first to last.
+    std::vector<int> placesOf(btBroadphaseProxy* proxy);
+    std::unordered_map<int, std::unordered_set<btBroadphaseProxy*>> partners_; // by proxy id
+};
+
 // Bullet's tree broadphase, keeping new proxies out of the tree until the tree is next read (a
 // sync's end, a query, a move, a removal, the step). Added one by one in the order they are
 // made, rows of objects grow the tree into a list, so each insert costs the tree's depth; a big
@@ -121,6 +140,8 @@ class BatchingBroadphase : public btDbvtBroadphase {
 public:
     // Below this many waiting proxies, the order they were made is kept.
     static constexpr std::size_t SpreadFrom = 64;
+
+    using btDbvtBroadphase::btDbvtBroadphase;
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                    void* userPtr, int group, int mask, btDispatcher* dispatcher) override;
@@ -235,7 +256,8 @@ struct PhysicsWorld::Bullet {
     };
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    BatchingBroadphase broadphase;
+    IndexedPairCache pairs;
+    BatchingBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     // Bullet finds a body it removes by a linear search of its moving bodies; this one keeps
     // each body's place in its second user index, so removal is O(1). It removes the same way

@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -445,4 +446,42 @@ TEST(Physics, BodyThatJoinsAndLeavesInOneFrameLeavesNoPair) {
         d.Frames(2);
         EXPECT_EQ(joined(log), "") << synced;
     }
+}
+
+// The pair cache that finds a proxy's pairs without a pass over all of them leaves the pair list
+// in the very order Bullet's own would: the contact manifolds, and so the runs, follow it.
+TEST(Physics, PairCacheDropsAProxysPairsInBulletsOrder) {
+    std::vector<btBroadphaseProxy> proxies;
+    for (int i = 0; i < 12; ++i) {
+        proxies.emplace_back(btVector3(0, 0, 0), btVector3(1, 1, 1), nullptr, 1, 1);
+        proxies.back().m_uniqueId = i + 1;
+    }
+    IndexedPairCache ours;
+    btHashedOverlappingPairCache bullets;
+    auto listOf = [](btOverlappingPairCache& cache) {
+        std::vector<std::pair<int, int>> list;
+        btBroadphasePairArray& all = cache.getOverlappingPairArray();
+        for (int i = 0; i < all.size(); ++i)
+            list.emplace_back(all[i].m_pProxy0->getUid(), all[i].m_pProxy1->getUid());
+        return list;
+    };
+    auto add = [&](int a, int b) {
+        ours.addOverlappingPair(&proxies[a], &proxies[b]);
+        bullets.addOverlappingPair(&proxies[a], &proxies[b]);
+    };
+    // A hub touching all, and a scatter of others, added in a jumbled order.
+    for (int i = 1; i < 12; ++i)
+        add((i * 7) % 11 + 1, 0);
+    for (int i = 0; i < 30; ++i)
+        add((i * 5) % 12, (i * 7 + 3) % 12);
+    ASSERT_EQ(listOf(ours), listOf(bullets));
+    for (int gone : {3, 0, 7, 11, 5, 1}) {
+        ours.cleanProxyFromPairs(&proxies[gone], nullptr);
+        bullets.cleanProxyFromPairs(&proxies[gone], nullptr);
+        ours.removeOverlappingPairsContainingProxy(&proxies[gone], nullptr);
+        bullets.removeOverlappingPairsContainingProxy(&proxies[gone], nullptr);
+        EXPECT_EQ(listOf(ours), listOf(bullets)) << gone;
+        add((gone + 4) % 12, (gone + 9) % 12);
+    }
+    EXPECT_GT(ours.getNumOverlappingPairs(), 0);
 }
