@@ -253,13 +253,12 @@ void BuildKampungVillagers(SceneUi&) {
         root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {31, 0, 6}, 180, "Adik_Default",
         {{"Main_DompetPakDayat", "Misi_DompetPakDayat", {40, 0, 3.5f}, 90, "PlayerHas_DompetHilang"}});
 
-    World::Current().BeginBuild();
+    World::BuildScope scope(World::Current());
     Transform* picks = Group("Pickables", nullptr)->transform();
     auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
     Transform* wallet = spawnGroup(spawner, picks, "DompetPakDayat")->transform();
     pickable(wallet, "Dompet0", "DompetHilang", {19, 0, 5.5f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
     wallet->gameObject()->SetActive(false);
-    World::Current().EndBuild();
 }
 
 } // namespace content
