@@ -35,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include <optional>
 
 namespace content {
 
@@ -182,7 +183,7 @@ const Template& RockHitTemplate() {
 
 PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     World& world = World::Current();
-    world.BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, world};
     PlayerRig rig;
     if (world.layers().NameToLayer("Player") < 0) NameLayers(world);
     const int playerLayer = world.layers().NameToLayer("Player");
@@ -344,7 +345,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
         for (EmoteUI* emotes : ui.menus->GetComponentsInChildren<EmoteUI>(true))
             emotes->ThirdPersonAnim = figureAnimator;
 
-    world.EndBuild();
+    scope.reset();
     rig.player = player;
     rig.interaction = manager;
     rig.spawn = spawn;

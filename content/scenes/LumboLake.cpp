@@ -245,7 +245,7 @@ void boatControls(Boat* boat, const PlayerRig& rig, BodyInput* input) {
 
 Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     World& world = World::Current();
-    world.BeginBuild();
+    World::BuildScope scope(world);
     Transform* root = Group("Sungai", nullptr)->transform();
     Transform* playerSpawn = nullptr;
     Transform* trail = nullptr;
@@ -342,7 +342,6 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
         screen.menu->IgnoredTapAreas.emplace_back(
             rig.interaction->InteractButton->GetComponent<RectTransform>());
     fishing->Menu = screen.menu;
-    world.EndBuild();
     return boat;
 }
 

@@ -216,10 +216,6 @@ void World::DeactivateComponent(Component* c) {
     if (!c->gameObject_->activeInHierarchy_) StopRoutinesOf(c);
 }
 
-void World::EndBuild() {
-    if (buildDepth_ > 0) closeBuildsTo(buildDepth_ - 1);
-}
-
 void World::closeBuildsTo(int depth) {
     if (depth < 0) depth = 0;
     if (buildDepth_ <= depth) return;

@@ -179,8 +179,6 @@ public:
         World& world_;
         int depth_;
     };
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
     bool building() const { return buildDepth_ > 0; }
 
     // Scenes.
