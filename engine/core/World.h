@@ -75,6 +75,7 @@
 #include "engine/core/TimeState.h"
 #include "engine/core/Transcript.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdint>
@@ -170,8 +171,10 @@ public:
     // and any scope opened inside it and left open with it.
     class BuildScope {
     public:
-        explicit BuildScope(World& world) : world_(world), depth_(world.buildDepth_) { ++world.buildDepth_; }
-        ~BuildScope() { world_.closeBuildsTo(depth_); }
+        explicit BuildScope(World& world) : world_(world), depth_(world.lifecycle_.buildDepth()) {
+            world.lifecycle_.BeginBuild();
+        }
+        ~BuildScope() { world_.lifecycle_.CloseBuildsTo(depth_); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
@@ -179,9 +182,9 @@ public:
         World& world_;
         int depth_;
     };
-    void BeginBuild() { ++buildDepth_; }
+    void BeginBuild() { lifecycle_.BeginBuild(); }
     void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
+    bool building() const { return lifecycle_.buildDepth() > 0; }
 
     // Scenes.
     void RegisterScene(int index, std::string name, SceneBuilder build);
@@ -230,22 +233,21 @@ public:
     // How many components the per-frame list of FixedStep, Update or LateUpdate holds (only
     // started ones that override the call), and how many enabled ones wait for their Start.
     std::size_t perFrameCount(FramePhase phase) const;
-    std::size_t waitingToStart() const { return startQueue_.size(); }
+    std::size_t waitingToStart() const { return lifecycle_.waitingToStart(); }
+
+    // The one road into this world's components (engine/scene/ComponentLifecycle.h).
+    ComponentLifecycle& lifecycle() { return lifecycle_; }
 
     // Used by the object model.
     Coroutine StartRoutine(Component* owner, Routine routine);
     void StopRoutine(Component* owner, Coroutine id);
     void StopRoutinesOf(const Component* owner);
-    void OnComponentAttached(Component* component);
-    void ActivateComponent(Component* component);
-    void DeactivateComponent(Component* component);
     void AddRoot(GameObject* object, Scene* scene);
     void RemoveRoot(GameObject* object);
     Scene* SceneForNewObject() const;
     void TakeOwnership(GameObject* object);
 
 private:
-    void closeBuildsTo(int depth);
     // Calls `hook` on every system in system order, each one guarded.
     void eachSystem(const char* hook, const std::function<void(System&)>& call);
     void insertSystem(std::unique_ptr<System> system);
@@ -258,64 +260,26 @@ private:
     void performPendingLoads();
     void switchToScene(const SceneEntry& entry);
     void teardownScene(Scene& scene);
-    // Runs the disable and destroy calls of the trees under `roots` (asked again each pass) and
-    // returns every object that got them.
+    // Runs the disable and destroy calls of the trees under `roots` (asked again each pass), and
+    // of whatever hangs under the objects of `dead` (already through their calls), and returns
+    // every object of those trees.
     std::vector<ObjectId> runDestroyCalls(const std::function<std::vector<GameObject*>()>& roots,
-                                          bool markObjects);
+                                          bool markObjects, const std::vector<ObjectId>& dead = {});
     void freeAll(const std::vector<ObjectId>& ids);
-    void forgetComponent(Component* component);
     static std::vector<ObjectId> subtreeIds(GameObject* root);
-
-    // The components that override a per-frame call and have started, in creation order.
-    struct FrameList {
-        std::vector<Component*> items; // null once left, until tidied
-        bool unsorted = false;
-        bool holes = false;
-        uint64_t lastOrder = 0; // the newest creation order joined
-        void Join(Component* c, int slot);
-        void Leave(Component* c, int slot);
-        void Tidy(int slot);
-    };
-    // The list of FixedUpdate (FramePhase::FixedStep), Update or LateUpdate; -1 for another phase.
-    // The slot is also the call's bit in Component::frameCalls_.
-    static constexpr int slotOf(FramePhase phase) {
-        return phase == FramePhase::FixedStep    ? 0
-               : phase == FramePhase::Update     ? 1
-               : phase == FramePhase::LateUpdate ? 2
-                                                 : -1;
-    }
-    void joinFrameLists(Component* c);
-    void leaveFrameLists(Component* c);
-    template <class F> void runFrameList(FramePhase phase, const char* what, F&& call);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool capNextFrame_ = false;
     FramePhase phase_ = FramePhase::Idle;
-    int buildDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::size_t liveComponents_ = 0;
-    FrameList frameLists_[3];
-    struct StartEntry {
-        uint64_t order;
-        Component* component;
-        ObjectId id;
-    };
-    // Enabled components that have not started (they queue at OnEnable).
-    std::vector<StartEntry> startQueue_;
-    struct PendingAwake {
-        Component* component;
-        ObjectId id;
-    };
-    std::vector<PendingAwake> pendingAwake_;
     bool loading_ = false;
     std::vector<ObjectId> destroyQueue_;
-    std::vector<ObjectId> componentDestroyQueue_;
-    uint64_t nextCreation_ = 1;
 
     RoutineScheduler routines_{time_, phase_};
+    ComponentLifecycle lifecycle_{routines_};
 
     std::vector<SceneEntry> sceneEntries_;
     std::unique_ptr<Scene> activeScene_;

@@ -59,7 +59,7 @@ bool World::LoadSceneNow(int index) {
     }
     // Inside the frame, a build, a load or a routine step, the caller may still walk what the load
     // would free: the load waits for the end of the frame instead.
-    if (phase_ != FramePhase::Idle || buildDepth_ > 0 || loading_ || routines_.running()) {
+    if (phase_ != FramePhase::Idle || lifecycle_.buildDepth() > 0 || loading_ || routines_.running()) {
         Log::Warning("LoadSceneNow('" + e->name +
                      "') was asked for inside the frame; it loads at the end of the frame");
         pendingLoad_ = index;
