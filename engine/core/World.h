@@ -77,6 +77,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 
 #include <cstdint>
 #include <functional>
@@ -190,7 +191,7 @@ public:
     void RegisterScene(int index, std::string name, SceneBuilder build);
     const SceneEntry* SceneByIndex(int index) const;
     const SceneEntry* SceneByName(std::string_view name) const;
-    int sceneCountInBuildSettings() const { return static_cast<int>(sceneEntries_.size()); }
+    int sceneCountInBuildSettings() const { return scenes_.count(); }
     // Loads at the end of this frame, replacing the active scene. False for an unknown scene.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
@@ -275,17 +276,14 @@ private:
     FramePhase phase_ = FramePhase::Idle;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    bool loading_ = false;
     std::vector<ObjectId> destroyQueue_;
 
     RoutineScheduler routines_{time_, phase_};
     ComponentLifecycle lifecycle_{routines_};
 
-    std::vector<SceneEntry> sceneEntries_;
+    SceneLoader scenes_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    int pendingLoad_ = -1;
-    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::unordered_map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
     LayerSettings layers_;
