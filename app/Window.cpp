@@ -70,7 +70,7 @@ int RunWindow(const Options& options) {
         else
             Log::Warning(soundError + "; playing without sound");
     }
-    AudioSystem::Of(world);
+    world.GetSystem<AudioSystem>();
 
     // The UI lays out for the size it is drawn at, from the first frame on.
     auto targetSize = [&] {

@@ -36,7 +36,7 @@ void BM_LoadKinematicBodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld& physics = PhysicsWorld::Ensure(*world);
+        PhysicsWorld& physics = world->GetSystem<PhysicsWorld>();
         state.ResumeTiming();
         makeBodies(*world, count);
         physics.SyncTransforms();
@@ -58,7 +58,7 @@ void BM_TearDownKinematicBodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld& physics = PhysicsWorld::Ensure(*world);
+        PhysicsWorld& physics = world->GetSystem<PhysicsWorld>();
         auto made = makeBodies(*world, count);
         physics.SyncTransforms();
         state.ResumeTiming();

@@ -84,6 +84,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -213,7 +214,20 @@ public:
         insertSystem(std::move(s));
         return raw;
     }
-    template <class T> T* GetSystem() const {
+    // The one way to reach a system: the world's T, added on first use (through T::AddTo(world)
+    // when T has set-up of its own, else built from the world or from nothing).
+    template <class T> T& GetSystem() {
+        if (T* s = FindSystem<T>()) return *s;
+        if constexpr (requires(World & w) { T::AddTo(w); })
+            return T::AddTo(*this);
+        else if constexpr (std::is_constructible_v<T, World&>)
+            return *AddSystem<T>(*this);
+        else
+            return *AddSystem<T>();
+    }
+    // The world's T if it has one, else null: for services the host may not have added, and for
+    // teardown, which must not add a system.
+    template <class T> T* FindSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
