@@ -1,13 +1,18 @@
 #pragma once
 // The world: every loaded scene, the frame loop, time, routines, engine systems and the
-// per-world registries.
+// per-world registries. It is a composition: its ComponentLifecycle (engine/scene) makes every
+// call into its components and keeps each one's state, its RoutineScheduler runs routines, its
+// SceneLoader holds the scenes it can load and the loads asked for, and its systems take part
+// in each frame; the world owns the objects and runs the frame below.
 //
 // What it guarantees, in short (the rest of this comment is the detail):
 // - No call into game code can end the frame: each one (creation, enable, disable, per-frame,
 //   destroy, trigger, contact, animation event, routine, listener, builder, template, platform
 //   answer, system hook) goes through GuardedCall (engine/core/Guarded.h), which logs a failure
 //   of any thrown value once, naming the component and the call, and goes on.
-// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below).
+// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below);
+//   each component moves only along the legal steps of its ComponentState, and an illegal step
+//   is a logged fault, never a call.
 // - A build scope (BuildScope) defers the creation calls of what it makes and always closes.
 // - Objects, their registrations and their routines belong to one world: children and
 //   templates join their parent's world, so two worlds may live side by side.
