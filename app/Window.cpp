@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/CloudSave.h"
 #include "engine/render/Png.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/ParticleDrawer.h"
@@ -47,6 +48,9 @@ int RunWindow(const Options& options) {
     // Declared after the window so the world (and the renderer's GL objects) go first.
     GameHost host(options);
     World& world = host.world();
+    // Play never waits for the disk: a cloud commit answers once its file is written. A
+    // screenshot keeps the simulator's fixed answer frames, so it shows the same moment every time.
+    if (auto* cloud = world.GetSystem<CloudSave>()) cloud->SetAnswerWhenWritten(!screenshot);
     // The transcript goes out as it is written, as the simulator's does, so hours of play keep
     // memory flat.
     world.transcript().SetSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });

@@ -1,18 +1,44 @@
-// Frame hitches: 10 game minutes of the pond map as `lumbo sim` plays them (cloud signed in,
-// auto-save every ten seconds), timing every frame from the map's first. Reports the median,
-// the 99th percentile and the longest frame (wall time, and the longest in processor time);
-// HITCH_LIST=1 lists every frame over 2 ms. The data folder goes under $LUMBO_BENCH_DIR
-// (default /var/tmp), so point that at the disk you care about: saves there are real writes.
+// Frame hitches. BM_BusyGroundHalfHour: the busiest ground (the busy-ground shortcut of
+// app/BusyGround.h: every pond full of fishers, four more queueing at each booth, ten tanks of
+// fry, six cooks) played for 30 game minutes as the window plays it (cloud signed in, its
+// commits answered once written, auto-save every ten seconds), without drawing: the front
+// fisher let in where a seat is free and each food wish served once a game second, so the
+// ground keeps moving. Every frame after the map's first second is timed, in wall and in the
+// main thread's processor time; it reports the longest of each, the median and 99th
+// percentile, the frames over 2 ms, and of those how many slept (waited for a lock or the
+// disk) and how many were preempted (waited for a processor). HITCH_LIST=1 lists every frame
+// over 2 ms with the transcript lines written in it and its start on the monotonic clock (for
+// `perf record -k CLOCK_MONOTONIC`). HITCH_FIXED_ANSWERS=1 plays the cloud's
+// commits as `lumbo sim` does (answered on fixed frames, waiting there for the disk), to compare.
 //
-// A second run plays a whole game day on the pond map in four minutes (the clock six times
+// BM_PondMapTenMinutes: 10 game minutes of the plain pond map as `lumbo sim` plays them, timed
+// the same way from the map's first frame.
+//
+// The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp), so point that at the disk you
+// care about (not a tmpfs): saves there are real writes.
+//
+// A third run plays a whole game day on the pond map in four minutes (the clock six times
 // faster, from 05:00): the four period changes, the fireworks night with its show, and rain
 // switched on in the settings with three showers started. It reports the longest frame and
 // the longest frame in which a period changed, a shower started or the show started.
+#include "Scripts/Lumbo/FishTank.h"
+#include "Scripts/Lumbo/Fisher.h"
+#include "Scripts/Lumbo/FisherManager.h"
+#include "Scripts/ScriptableObjects/FoodItem.h"
+#include "Scripts/ScriptableObjects/SmallFishItem.h"
+#include "Scripts/Storage/Inventory.h"
+#include "app/BusyGround.h"
 #include "app/CommandLine.h"
+#include "app/FisherCommands.h"
 #include "app/GameHost.h"
 #include "app/SimScript.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "framework/instance/Instance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +51,7 @@
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -109,6 +136,181 @@ void BM_PondMapTenMinutes(benchmark::State& state) {
                              static_cast<double>(i + 2) / 60.0, frameMs[i], cpuMs[i]);
 }
 BENCHMARK(BM_PondMapTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The calling thread's sleeps (voluntary switches) and preemptions (involuntary ones).
+struct Switches {
+    long slept = 0, preempted = 0;
+    static Switches now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return {u.ru_nvcsw, u.ru_nivcsw};
+    }
+};
+
+int fishersOnTheGround() {
+    auto* m = Instance::Find<FisherManager>();
+    return m && m->FisherParent ? static_cast<int>(m->FisherParent->childCount()) : 0;
+}
+
+// The dish each open food wish asks for, put in the storage if it holds none (as if cooked).
+void stockWishedFoods() {
+    auto* inv = Instance::Find<Inventory>();
+    auto* m = Instance::Find<FisherManager>();
+    if (!inv || !m || !m->FisherParent) return;
+    for (engine::Transform* t : m->FisherParent->children()) {
+        const Fisher* f = t->gameObject()->GetComponent<Fisher>();
+        if (!f || !f->FishingState.RequestingFood || !f->FishingState.RequestItem) continue;
+        if (inv->GetItemCountID(f->FishingState.RequestItem->Key) <= 0)
+            inv->AddItem(f->FishingState.RequestItem, 1);
+    }
+}
+
+// Tanks beyond the map's four: growing fry, not part of any record.
+void addTanks(int n) {
+    const auto* fry = Inventory::Ref<SmallFishItem>("BibitLele");
+    for (int i = 0; i < n; ++i) {
+        auto* t = engine::GameObject::Create("ExtraTank" + std::to_string(i))->AddComponent<FishTank>();
+        t->Capacity = FishTank::MAX_CAPACITY;
+        t->FoodCount = 1000000;
+        for (int f = 0; f < 5 && fry; ++f)
+            t->AddFish(fry);
+        t->Init();
+    }
+}
+
+void BM_BusyGroundHalfHour(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float dt = 1.f / 60.f;
+    engine::Log::SetPrintToStderr(false);
+    const bool list = std::getenv("HITCH_LIST") != nullptr;
+    const int64_t frames = 30 * 60 * 60;
+    std::vector<double> frameMs, cpuMs, startS;
+    std::vector<Switches> switches;
+    std::vector<std::vector<std::string>> slowLines;
+    int64_t casts = 0, served = 0, mapFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = freshFolder();
+        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
+        if (!parsed.error.empty()) {
+            state.SkipWithError(parsed.error.c_str());
+            return;
+        }
+        {
+            auto host = std::make_unique<app::GameHost>(parsed.options);
+            engine::World& w = host->world();
+            // As the window plays.
+            w.GetSystem<engine::CloudSave>()->SetAnswerWhenWritten(std::getenv("HITCH_FIXED_ANSWERS") ==
+                                                                   nullptr);
+            std::vector<std::string> lines;
+            w.transcript().SetKeepLines(false);
+            w.transcript().SetSink([&](const std::string& line) {
+                casts += line.find("] fisher-cast ") != std::string::npos;
+                if (list) lines.push_back(line);
+            });
+            std::string error;
+            if (!host->Boot(error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            auto onMap = [&] { return w.activeScene() && w.activeScene()->name() == "Lumbo"; };
+            while (w.activeScene() && !onMap() && w.time().frameCount < 100000)
+                w.Step(dt);
+            const int64_t mapStart = w.time().frameCount;
+            for (int i = 0; i < 30; ++i)
+                w.Step(dt);
+            // A first start greets with the welcome and then the update notes; the player closes both.
+            for (const char* close :
+                 {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
+                engine::GameObject* g = w.Find(close);
+                auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
+                if (button) button->Press();
+                w.Step(dt);
+            }
+            if (!app::FillBusyGround(4, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            for (int i = 0; i < 3; ++i)
+                w.Step(dt);
+            addTanks(6);
+            // The rest of the map's first second, untimed.
+            while (w.time().frameCount - mapStart < 60)
+                w.Step(dt);
+            if (fishersOnTheGround() < 50) {
+                state.SkipWithError("the busy ground has too few fishers");
+                return;
+            }
+            state.ResumeTiming();
+            frameMs.assign(static_cast<std::size_t>(frames), 0);
+            cpuMs.assign(static_cast<std::size_t>(frames), 0);
+            switches.assign(static_cast<std::size_t>(frames), {});
+            startS.assign(static_cast<std::size_t>(frames), 0);
+            slowLines.clear();
+            for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+                lines.clear();
+                const Switches s0 = Switches::now();
+                const auto start = Clock::now();
+                const double cpuStart = threadCpuMs();
+                w.Step(dt);
+                const auto k = static_cast<std::size_t>(i);
+                frameMs[k] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                cpuMs[k] = threadCpuMs() - cpuStart;
+                startS[k] = std::chrono::duration<double>(start.time_since_epoch()).count();
+                const Switches s1 = Switches::now();
+                switches[k] = {s1.slept - s0.slept, s1.preempted - s0.preempted};
+                if (list && frameMs[k] > 2.0) {
+                    lines.insert(lines.begin(), std::to_string(i));
+                    slowLines.push_back(lines);
+                }
+                // Outside the timed step: what a player does between frames.
+                if ((i + 1) % 60 == 0) {
+                    stockWishedFoods();
+                    served += app::ServeFoodWishes();
+                    app::CheckInWhereSeatsAreFree(1);
+                }
+            }
+            mapFrames = w.time().frameCount - mapStart;
+            state.PauseTiming();
+            w.transcript().SetSink(nullptr);
+        }
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    if (frameMs.empty()) return;
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    long slowSlept = 0, slowPreempted = 0, slow = 0;
+    for (std::size_t i = 0; i < frameMs.size(); ++i)
+        if (frameMs[i] > 2.0) {
+            ++slow;
+            slowSlept += switches[i].slept > 0;
+            slowPreempted += switches[i].preempted > 0;
+        }
+    state.counters["frames"] = static_cast<double>(sorted.size());
+    state.counters["map_frames"] = static_cast<double>(mapFrames);
+    state.counters["median_us"] = sorted[sorted.size() / 2] * 1000.0;
+    state.counters["p99_us"] = sorted[sorted.size() * 99 / 100] * 1000.0;
+    state.counters["longest_ms"] = sorted.back();
+    state.counters["longest_cpu_ms"] = *std::max_element(cpuMs.begin(), cpuMs.end());
+    state.counters["over_2ms"] = static_cast<double>(slow);
+    state.counters["over_2ms_slept"] = static_cast<double>(slowSlept);
+    state.counters["over_2ms_preempted"] = static_cast<double>(slowPreempted);
+    state.counters["casts_per_min"] = static_cast<double>(casts) / 30.0;
+    state.counters["served"] = static_cast<double>(served);
+    if (list)
+        for (const auto& frame : slowLines) {
+            const auto i = static_cast<std::size_t>(std::stoll(frame[0]));
+            std::fprintf(stderr,
+                         "frame %zu (%.2f game s after the first second, started at %.6f s of the "
+                         "monotonic clock): %.2f ms (%.2f ms processor, %ld sleeps, %ld preemptions)\n",
+                         i, static_cast<double>(i) / 60.0, startS[i], frameMs[i], cpuMs[i], switches[i].slept,
+                         switches[i].preempted);
+            for (std::size_t l = 1; l < frame.size(); ++l)
+                std::fprintf(stderr, "    %s\n", frame[l].c_str());
+        }
+}
+BENCHMARK(BM_BusyGroundHalfHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 constexpr const char* GameDayScript = R"(10.8 click UI/Menus/Welcome/WelcomeMenu/Window/Start
 10.9 click UI/Menus/Other/OtherMenu/Window/Close

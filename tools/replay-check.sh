@@ -16,7 +16,7 @@ replays=(
     "first-start 300 $root/tools/replays/first-start.txt"
     "busy-ground 620 $root/tools/replays/busy-ground.txt"
     "boat 170 $root/tests/app/scripts/boat_fishing.txt"
-    "villagers 360 $root/tests/app/scripts/villagers_chain_1.txt"
+    "villagers 1670 $root/tests/app/scripts/villagers_chain_1.txt"
     "day-and-weather 72 $root/tests/app/scripts/day_and_weather.txt"
     "traders-and-thief 52 $root/tests/app/scripts/traders.txt"
     "apartment-and-pass 41 $root/tests/app/scripts/apartment_pass.txt"

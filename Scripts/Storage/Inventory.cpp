@@ -476,6 +476,8 @@ void Inventory::ShowMenu(ShowCondition condition, ClickCallback OnItemClicked) {
             });
     }
     if (engine::ui::Text* empty = EmptyText.Get()) {
+        // The text stands in for the grid: empty cells under it would only hide it.
+        list->gameObject()->SetActive(shownCount > 0);
         empty->gameObject()->SetActive(shownCount == 0);
         empty->text = condition ? EmptyKind : EmptyAll;
     }

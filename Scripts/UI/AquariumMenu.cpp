@@ -24,6 +24,8 @@ namespace parts = Rivadan::UI::Slots;
 
 namespace Rivadan::UI {
 
+using Slots::show;
+
 namespace {
 bool isFish(const InventoryItem* item) {
     return dynamic_cast<const BigFishItem*>(item) || dynamic_cast<const SmallFishItem*>(item);
@@ -31,9 +33,6 @@ bool isFish(const InventoryItem* item) {
 const InventoryItem* fishAt(const Aquarium* a, int idx) {
     return a && idx >= 0 && idx < static_cast<int>(a->Fishs.size()) ? a->Fishs[static_cast<size_t>(idx)]
                                                                     : nullptr;
-}
-void show(const engine::Handle<engine::GameObject>& g, bool shown) {
-    if (engine::GameObject* o = g.Get()) o->SetActive(shown);
 }
 std::string capacityText(int capacity) {
     return capacity >= Aquarium::MAX_CAPACITY ? "MAX" : std::to_string(capacity);

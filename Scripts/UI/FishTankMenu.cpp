@@ -1,4 +1,5 @@
 #include "Scripts/UI/FishTankMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "Scripts/InGameCurrency/Economy.h"
 #include "Scripts/Lumbo/FishTankManager.h"
@@ -28,19 +29,12 @@ using Velkor::UI::PopupMenuType;
 
 namespace Rivadan::UI {
 
+using Slots::child;
+using Slots::setSprite;
+using Slots::setText;
+using Slots::show;
+
 namespace {
-Transform* child(Transform* t, int i) {
-    return t && i >= 0 && i < t->childCount() ? t->GetChild(i) : nullptr;
-}
-void show(Transform* t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
-void setText(Transform* t, const std::string& s) {
-    if (auto* text = t ? t->GetComponent<ui::Text>() : nullptr) text->text = s;
-}
-void setSprite(Transform* t, const std::string& s) {
-    if (auto* image = t ? t->GetComponent<ui::Image>() : nullptr) image->sprite = s;
-}
 void removePopup(Handle<GameObject>& popup) {
     GameObject* p = popup.Get();
     popup.Reset();

@@ -1,4 +1,5 @@
 #include "Scripts/UI/FishingMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -22,10 +23,9 @@
 using namespace engine;
 using Velkor::UI::MenuManager;
 
+using Rivadan::UI::Slots::show;
+
 namespace {
-void show(const Handle<GameObject>& h, bool on) {
-    if (GameObject* g = h.Get()) g->SetActive(on);
-}
 void restartTweens(Transform* t) {
     if (t) TweenAnimation::RestartAll(t);
 }

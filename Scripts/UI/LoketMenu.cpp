@@ -19,10 +19,9 @@ using Velkor::Data::LumboData;
 
 namespace Rivadan::UI {
 
+using Slots::show;
+
 namespace {
-void show(Transform* t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
 GameObject* object(Transform* t) {
     return t ? t->gameObject() : nullptr;
 }

@@ -1,4 +1,5 @@
 #include "Scripts/UI/LumboMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "Scripts/InGameCurrency/Economy.h"
 #include "Scripts/InGameCurrency/Money.h"
@@ -26,17 +27,9 @@ using Velkor::UI::PopupMenuType;
 
 namespace Rivadan::UI {
 
-namespace {
-Transform* child(Transform* t, int i) {
-    return t && i >= 0 && i < t->childCount() ? t->GetChild(i) : nullptr;
-}
-ui::Button* buttonOf(Transform* t) {
-    return t ? t->GetComponent<ui::Button>() : nullptr;
-}
-void show(Transform* t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
-} // namespace
+using Slots::buttonAt;
+using Slots::child;
+using Slots::show;
 
 LumboMenu::~LumboMenu() = default;
 
@@ -128,7 +121,7 @@ void LumboMenu::UpdateFishs() {
         const bool has = i < entries;
         show(icon, has);
         show(count, has);
-        ui::Button* button = buttonOf(slot);
+        ui::Button* button = buttonAt(slot);
         if (button) button->onClick.RemoveAllListeners();
         if (has) {
             const auto& entry = lumbo->Fishs[static_cast<size_t>(i)];
@@ -208,7 +201,7 @@ void LumboMenu::GenerateUnlockSlot() {
         show(slot, i < cellCount);
         const bool next = i == n && lumbo->CanExpand();
         show(child(slot, 0), next);
-        if (ui::Button* button = buttonOf(slot)) {
+        if (ui::Button* button = buttonAt(slot)) {
             button->interactable = next;
             if (next) {
                 button->onClick.RemoveAllListeners();
@@ -287,7 +280,7 @@ void LumboMenu::SetChairRoofSlot(Transform* slotParent, bool isChair, int colIdx
     Transform* slot = child(child(slotParent, colIdx), rowIdx);
     Lumbo* lumbo = currentLumbo.Get();
     if (!slot || !lumbo) return;
-    ui::Button* button = buttonOf(slot);
+    ui::Button* button = buttonAt(slot);
     if (button) button->onClick.RemoveAllListeners();
     auto* image = child(slot, 0) ? child(slot, 0)->GetComponent<ui::Image>() : nullptr;
     const Vector2Int spot{colIdx, rowIdx};

@@ -221,7 +221,7 @@ void LumboShopMenu::buySingle(const InventoryItem* item, const std::string& menu
     if (auto* popup = chooser ? chooser->GetComponent<PopupMenu>() : nullptr)
         if (engine::ui::Button* road = popup->Button2.Get())
             if (auto* image = road->GetComponent<engine::ui::Image>())
-                image->color = engine::Color(0.35f, 0.65f, 0.35f, 1);
+                image->color = engine::Color(0.3f, 0.58f, 0.3f, 1); // the screens' go green
 }
 
 void LumboShopMenu::confirmSingle(const InventoryItem* item, const std::string& menuName, bool withDiamond,

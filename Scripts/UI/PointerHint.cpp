@@ -24,7 +24,8 @@ void PointerHint::Update() {
         Application::platform() == RuntimePlatform::Android || (menus && menus->HasMenuShowed());
     const std::string want =
         hidden ? "" : (Cursor::lockState() == CursorLockMode::Locked ? LockedText : FreeText);
-    if (want == shown_) return;
+    if (applied_ && want == shown_) return;
+    applied_ = true;
     shown_ = want;
     text->text = want;
     text->SetEnabled(!want.empty());

@@ -22,4 +22,5 @@ public:
 
 private:
     std::string shown_;
+    bool applied_ = false; // the built text is not known: the first update always applies
 };

@@ -1,4 +1,5 @@
 #include "Scripts/UI/WarungMenu.h"
+#include "Scripts/UI/SlotAccess.h"
 
 #include "Scripts/InGameCurrency/Money.h"
 #include "Scripts/Lumbo/Warung.h"
@@ -22,16 +23,11 @@ using Velkor::UI::PopupMenuType;
 
 namespace Rivadan::UI {
 
+using Slots::child;
+using Slots::setText;
+using Slots::show;
+
 namespace {
-Transform* child(Transform* t, int i) {
-    return t && i >= 0 && i < t->childCount() ? t->GetChild(i) : nullptr;
-}
-void show(Transform* t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
-void setText(Transform* t, const std::string& s) {
-    if (auto* text = t ? t->GetComponent<ui::Text>() : nullptr) text->text = s;
-}
 std::string cookingText(const FoodItem* food) {
     return food && food->IsDrink ? "Menyiapkan . ." : "Memasak . . .";
 }

@@ -191,6 +191,9 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
 
     // Interaction button, visible on every platform; its press is bound as an editor would.
     RectTransform* hud = stretchedNode("Hud", ui.canvas->transform());
+    // Under the screens, as the touch controls are: an open screen and its dark background
+    // cover the vehicles' buttons too, never the other way round.
+    if (ui.menus) hud->transform()->SetSiblingIndex(ui.menus->GetSiblingIndex());
     auto* managerObject = GameObject::Create("InteractionManager");
     auto* manager = managerObject->AddComponent<Rivadan::Interaction::InteractionManager>();
     Image* buttonImage = CreateImage("InteractButton", hud, {220, 72}, {0.98f, 0.85f, 0.3f, 0.92f});

@@ -4,9 +4,10 @@
 #include "Scripts/Gameplay/DayNightSystem.h"
 #include "content/audio/MapSounds.h"
 #include "content/player/PlayerRig.h"
-#include "content/scenes/MapBike.h"
 #include "content/scenes/Apartments.h"
 #include "content/scenes/GiftBoxes.h"
+#include "content/scenes/LumboVillagers.h"
+#include "content/scenes/MapBike.h"
 #include "content/scenes/MapLife.h"
 #include "content/scenes/MapLooks.h"
 #include "content/scenes/MapPieces.h"
@@ -126,6 +127,7 @@ void BuildKampungScene() {
                   {-28, 0, -4.5f},
                   0});
     BuildRain(ui, rig);
+    BuildKampungVillagers(ui);
 }
 
 } // namespace content

@@ -316,6 +316,9 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     // The fishing view reports to the menu manager (the pointer, the controls) but is not one of
     // its screens: the boat's "TURUN" must stay on the button while the float is out.
     FishingScreen screen = BuildFishingScreen(ui.menus);
+    // Under every other screen: one opened from the boat covers the cast button.
+    if (Transform* buttons = ui.menus->Find("SceneButtons"))
+        screen.menu->transform()->SetSiblingIndex(buttons->GetSiblingIndex() + 1);
     screen.cast->onClick.AddPersistentListener(fishing, [fishing] { fishing->ThrowFishing(); });
     screen.reel->onClick.AddPersistentListener(fishing, [fishing] { fishing->PullFishing(); });
     Handle<FishingController> fh(fishing);

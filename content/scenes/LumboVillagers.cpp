@@ -90,8 +90,9 @@ T* villager(Transform* root, Transform* points, const char* name, const Look& lo
         NPCSimpleMission m;
         m.Mission = db.Find<GameMissionInfo>(h.mission);
         m.Dialogue = Conversations::Find(h.conversation);
-        if (!m.Mission || !m.Dialogue) {
-            Log::Error(std::string("Villagers: ") + name + " cannot host '" + h.mission + "'");
+        const std::string fault = HostingFault(m.Mission, m.Dialogue);
+        if (!fault.empty()) {
+            Log::Error(std::string("Villagers: ") + name + " cannot host '" + h.mission + "': " + fault);
             continue;
         }
         m.Position = Group(h.mission, points, h.spot, {0, h.yaw, 0})->transform();
@@ -163,6 +164,17 @@ GameObject* spawnGroup(PickableSpawner* spawner, Transform* parent, const char* 
 
 } // namespace
 
+std::string HostingFault(const Velkor::Gameplay::Missions::MissionInfo* mission,
+                         const Velkor::Gameplay::Dialogue::Conversation* talk) {
+    if (!mission) return "no such mission";
+    if (!talk) return "no conversation";
+    if (talk->Dialogues.size() < 2) return "its conversation has fewer than two nodes";
+    // A talk reports one event: a mission that needs more would keep its villager waiting.
+    if (mission->TargetEventCount > 1)
+        return "it needs " + std::to_string(mission->TargetEventCount) + " events and a talk reports one";
+    return {};
+}
+
 void BuildLumboVillagers(SceneUi&) {
     GameObject::Create("MissionEventListener")->AddComponent<MissionEventListener>();
     Transform* points = Group("VillagerPoints", nullptr)->transform();
@@ -185,12 +197,8 @@ void BuildLumboVillagers(SceneUi&) {
                         {"Main_JemputAdik", "Misi_JemputAdik", {-6, 0, -16}, 180, ""},
                         {"Main_MotorAbah", "Misi_MotorAbah", {-8, 0, -29}, 0, "PlayerHas_Kelapa_3"}});
     // The old bike Abah shows off while he asks for coconuts, and the one he lends, parked by his
-    // house (ridden once the road exits exist).
+    // house.
     abah->BikeDoll = bikeProp("AbahBikeDoll", {-9.5f, 0, -27.5f}, 60);
-    villager<Adik>(
-        root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {12, 0, 17.5f}, 180,
-        "Adik_Default",
-        {{"Main_DompetPakDayat", "Misi_DompetPakDayat", {-2, 0, 17.5f}, 180, "PlayerHas_DompetHilang"}});
     villager<TukangDaurUlang>(root, points, "TukangDaurUlang", {true, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.f},
                               {6, 0, -29}, 0, "DaurUlang_Default",
                               {{"Side_PungutSampah",
@@ -204,8 +212,6 @@ void BuildLumboVillagers(SceneUi&) {
     auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
     Transform* key = spawnGroup(spawner, picks, "KunciAbah")->transform();
     pickable(key, "Kunci0", "KunciGudang", {-31, 0, 21.5f}, P::Cube, {0.08f, 0.02f, 0.2f}, KeyGold);
-    Transform* wallet = spawnGroup(spawner, picks, "DompetPakDayat")->transform();
-    pickable(wallet, "Dompet0", "DompetHilang", {-12, 0, 19.f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
     Transform* coconuts = spawnGroup(spawner, picks, "KelapaJalan")->transform();
     const Vector3 nuts[] = {{-16, 0, -22}, {-19, 0, -22}, {-22, 0, -22}, {-25, 0, -22}};
     for (int i = 0; i < 4; ++i)
@@ -216,8 +222,7 @@ void BuildLumboVillagers(SceneUi&) {
                              {12, 0, -14}, {-30, 0, -13.5f}, {20, 0, -16.5f}};
     for (int i = 0; i < 6; ++i)
         litter(trash, "Sampah" + std::to_string(i), i, spots[i]);
-    for (GameObject* g :
-         {key->gameObject(), wallet->gameObject(), coconuts->gameObject(), trash->gameObject()})
+    for (GameObject* g : {key->gameObject(), coconuts->gameObject(), trash->gameObject()})
         g->SetActive(false);
     // Loose litter, there from the start.
     Transform* loose = Group("Litter", picks)->transform();
@@ -235,6 +240,25 @@ void BuildLumboVillagers(SceneUi&) {
     reach->radius = 0.8f;
     reach->center = {0, 0.5f, 0};
     can->AddComponent<TrashCan>();
+    World::Current().EndBuild();
+}
+
+// Adik waits in the village, where the player rides on Abah's bike; the wallet he saw lies by
+// the mosque.
+void BuildKampungVillagers(SceneUi&) {
+    GameObject::Create("MissionEventListener")->AddComponent<MissionEventListener>();
+    Transform* points = Group("VillagerPoints", nullptr)->transform();
+    Transform* root = Group("Villagers", nullptr)->transform();
+    villager<Adik>(
+        root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {31, 0, 6}, 180, "Adik_Default",
+        {{"Main_DompetPakDayat", "Misi_DompetPakDayat", {40, 0, 3.5f}, 90, "PlayerHas_DompetHilang"}});
+
+    World::Current().BeginBuild();
+    Transform* picks = Group("Pickables", nullptr)->transform();
+    auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
+    Transform* wallet = spawnGroup(spawner, picks, "DompetPakDayat")->transform();
+    pickable(wallet, "Dompet0", "DompetHilang", {19, 0, 5.5f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
+    wallet->gameObject()->SetActive(false);
     World::Current().EndBuild();
 }
 

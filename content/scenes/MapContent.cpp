@@ -21,6 +21,7 @@
 #include "content/data/Catalogue.h"
 #include "content/ui/EndYearPassScreen.h"
 #include "content/ui/FishShopScreen.h"
+#include "content/ui/HudRegions.h"
 #include "content/ui/LumboShopScreen.h"
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
@@ -46,28 +47,25 @@ const std::vector<std::string>& DefaultMissionKeys() {
 namespace {
 
 // The buttons of the map that open the screens: the first child of the screens' layer, so every
-// open screen and its dark background cover them. They stand in a side column two buttons wide at
-// the top left, the one corner of the HUD nothing else holds (the counters are top right, the
-// toasts top centre, the touch controls in both bottom corners and up the right edge, the
-// interaction button bottom centre). One row of all of them is wider than a 4:3 screen and
-// would cross both bottom corners; a single column is taller than a 20:9 phone leaves above
-// the joystick. Two columns of four fit both, every label whole.
+// open screen and its dark background cover them. They stand in a side column at the top left,
+// the one corner of the HUD nothing else holds (see HudRegions.h). One row of all of them is
+// wider than a 4:3 screen and would cross both bottom corners; a single column is taller than a
+// 20:9 phone leaves above the joystick; three wide, the column would take the room the windows
+// and the toasts need across a 4:3 screen. Two wide with lower cells, all nine fit above the
+// joystick on the 20:9 phone, every label whole, and leave the windows most of the width.
 engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     if (auto* existing = menus->Find("SceneButtons"))
         return engine::ui::RectTransform::Of(existing->gameObject());
-    constexpr engine::Vector2 cell{160, 56};
-    constexpr float spacing = 8;
-    engine::ui::RectTransform* column =
-        engine::ui::CreateNode("SceneButtons", menus, {2 * cell.x + spacing, 4 * cell.y + 3 * spacing});
+    engine::ui::RectTransform* column = engine::ui::CreateNode("SceneButtons", menus, hud::SceneButtonsSize);
     column->transform()->SetAsFirstSibling();
     column->SetAnchors({0, 1}, {0, 1});
     column->SetPivot({0, 1});
-    column->SetAnchoredPosition({16, -16});
+    column->SetAnchoredPosition({hud::Edge, -hud::Edge});
     auto* layout = column->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-    layout->cellSize = cell;
-    layout->spacing = {spacing, spacing};
+    layout->cellSize = hud::SceneButtonCell;
+    layout->spacing = {hud::SceneButtonSpacing, hud::SceneButtonSpacing};
     layout->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 2;
+    layout->constraintCount = hud::SceneButtonColumns;
     layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
     column->gameObject()->AddComponent<SceneButtonKeys>();
     return column;
@@ -79,10 +77,15 @@ void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
                  std::function<void()> onClick) {
     engine::ui::RectTransform* column = sceneButtons(ui.menus);
     const int index = column->transform()->childCount();
-    engine::ui::Button* button = engine::ui::CreateButton(name, column, label, {160, 56});
+    engine::ui::Button* button = engine::ui::CreateButton(name, column, label, hud::SceneButtonCell);
     button->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.6f, 0.2f, 1);
+    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
+        text->fontSize = 16;
     button->onClick.AddPersistentListener(std::move(onClick));
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
+    // The label gives the key its corner.
+    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
+        text->rectTransform()->SetOffsetMin({14, 0});
     engine::ui::Text* key =
         engine::ui::CreateText("Key", button, SceneButtonKeys::KeyOf(index), 14, {22, 18});
     key->alignment = engine::ui::TextAnchor::UpperLeft;

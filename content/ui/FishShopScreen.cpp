@@ -175,11 +175,15 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
         });
     RectTransform* countRow = CreateNode("CountRow", area, {300, 60});
     countRow->SetAnchoredPosition({0, 20});
-    PlainButton("Minus", countRow, "-", {56, 56}, {-100, 0}, Cell)
-        ->onClick.AddPersistentListener(shop, [self] {
-            if (self) self->MinFishBuyCount();
-        });
-    PlainButton("Plus", countRow, "+", {56, 56}, {100, 0}, Cell)->onClick.AddPersistentListener(shop, [self] {
+    // Ink on the pale buttons: the factory's white label would not read on them.
+    Button* minus = PlainButton("Minus", countRow, "-", {56, 56}, {-100, 0}, Cell);
+    minus->transform()->GetChild(0)->GetComponent<Text>()->color = Ink;
+    minus->onClick.AddPersistentListener(shop, [self] {
+        if (self) self->MinFishBuyCount();
+    });
+    Button* plus = PlainButton("Plus", countRow, "+", {56, 56}, {100, 0}, Cell);
+    plus->transform()->GetChild(0)->GetComponent<Text>()->color = Ink;
+    plus->onClick.AddPersistentListener(shop, [self] {
         if (self) self->AddFishBuyCount();
     });
     Label("Count", countRow, "1", 28, {100, 50}, {0, 0})->alignment = TextAnchor::MiddleCenter;
@@ -191,7 +195,7 @@ FishShopMenu* BuildFishShopScreen(engine::Transform* menus, const engine::AssetD
         if (self) self->BuyFish(false);
     });
     Button* byDiamond =
-        PlainButton("DiamondButton", buttons, "", {220, 56}, {120, 0}, Color(0.4f, 0.7f, 0.95f, 1));
+        PlainButton("DiamondButton", buttons, "", {220, 56}, {120, 0}, Color(0.25f, 0.5f, 0.8f, 1));
     row(byDiamond, 4);
     byDiamond->onClick.AddPersistentListener(shop, [self] {
         if (self) self->BuyFish(true);

@@ -1,6 +1,7 @@
 #include "content/ui/FishTankScreen.h"
 #include "content/ui/OpeningAnimation.h"
 #include "content/ui/ScreenWidgets.h"
+#include "content/ui/SiteScreenParts.h"
 
 #include "Scripts/UI/FishTankMenu.h"
 #include "engine/scene/GameObject.h"
@@ -21,35 +22,13 @@ using engine::Color;
 using Rivadan::UI::FishTankMenu;
 
 namespace {
-const Color Paper(0.93f, 0.95f, 0.9f, 1);
-const Color Ink(0.15f, 0.18f, 0.12f, 1);
-const Color Cell(0.7f, 0.82f, 0.78f, 1);
-const Color Tab(0.45f, 0.7f, 0.75f, 1);
+const site::Palette& Site = site::Tank;
 // The tabs, named by their labels.
 const std::vector<std::string> TankTabs{"Ikan", "Terpal", "Kapasitas"};
 
-Text* label(const std::string& name, engine::Component* parent, const std::string& text, int size,
-            engine::Vector2 box, engine::Vector2 at) {
-    Text* t = CreateText(name, parent, text, size, box);
-    t->rectTransform()->SetAnchoredPosition(at);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Ink;
-    t->raycastTarget = false;
-    return t;
-}
-
-RectTransform* grid(const char* name, engine::Component* parent, engine::Vector2 size, engine::Vector2 at,
-                    engine::Vector2 cell, int columns) {
-    return widgets::Grid(name, parent, size, at, cell, columns, 6);
-}
-
-Image* iconCell(const std::string& name, engine::Component* parent, engine::Vector2 size) {
-    return widgets::IconCell(name, parent, size, Cell);
-}
-
 // The screen's buttons write their labels in its ink.
 void inked(Button* b) {
-    if (auto* t = b->transform()->Find("Text")) t->GetComponent<Text>()->color = Ink;
+    if (auto* t = b->transform()->Find("Text")) t->GetComponent<Text>()->color = Site.ink;
 }
 
 Button* button(const std::string& name, engine::Component* parent, const std::string& text,
@@ -57,7 +36,7 @@ Button* button(const std::string& name, engine::Component* parent, const std::st
                std::function<void(FishTankMenu*)> action) {
     Button* b = CreateButton(name, parent, text, size);
     b->rectTransform()->SetAnchoredPosition(at);
-    b->GetComponent<Image>()->color = Tab;
+    b->GetComponent<Image>()->color = Site.tab;
     inked(b);
     engine::Handle<FishTankMenu> self(screen);
     b->onClick.AddPersistentListener(screen, [self, action] {
@@ -69,7 +48,7 @@ Button* button(const std::string& name, engine::Component* parent, const std::st
 
 engine::Template TankSkinSlotTemplate() {
     return {"TankSkinSlot", [](engine::Transform* parent) {
-                return iconCell("SkinSlot", parent, {96, 96})->gameObject();
+                return site::IconCell(Site, "SkinSlot", parent, {96, 96})->gameObject();
             }};
 }
 
@@ -125,17 +104,13 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     auto* screen = widgets::AddScreen<FishTankMenu>(menus, "FishTankScreen");
 
     RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
-    Image* window = widgets::Window(menuRoot, "Kolam Bibit", {900, 640}, screen, {Paper, Ink, 35});
+    Image* window = site::TabbedWindow(Site, menuRoot, "Kolam Bibit", screen, TankTabs, 200);
     inked(window->transform()->Find("Close")->GetComponent<Button>());
-    widgets::Tabs(window, screen, TankTabs, 230,
-                  {Color(0.25f, 0.55f, 0.62f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
-                  {{860, 56}, {200, 50}, 10, Tab, true});
-    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
+    const widgets::PanelMaker panel = site::Panels(window, screen);
 
     // Tab 0: the fish.
     RectTransform* fish = panel("FishPanel");
-    screen->CapacityText = label("CapacityText", fish, "0/0", 26, {200, 36}, {-320, 225});
+    screen->CapacityText = site::Label(Site, "CapacityText", fish, "0/0", 26, {200, 36}, {-320, 225});
     RectTransform* peletBox = CreateNode("PeletBox", fish, {200, 36});
     peletBox->SetAnchoredPosition({320, 225});
     // The warning pulse while fry starve; the screen starts and stops it.
@@ -147,10 +122,10 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     pulse->loops = -1;
     pulse->loopType = engine::LoopType::Yoyo;
     pulse->autoplay = false;
-    screen->FoodCountText = label("FoodCountText", peletBox, "0/0", 26, {200, 36}, {0, 0});
-    RectTransform* fry = grid("SmallFishSlots", fish, {520, 130}, {-150, 130}, {46, 58}, 10);
+    screen->FoodCountText = site::Label(Site, "FoodCountText", peletBox, "0/0", 26, {200, 36}, {0, 0});
+    RectTransform* fry = site::Grid(Site, "SmallFishSlots", fish, {520, 130}, {-150, 130}, {46, 58}, 10);
     for (int i = 0; i < TankFrySlotCount; ++i) {
-        Image* cell = iconCell("Fry" + std::to_string(i), fry, {46, 58});
+        Image* cell = site::IconCell(Site, "Fry" + std::to_string(i), fry, {46, 58});
         Image* bar = CreateImage("Bar", cell, {40, 6}, Color(0.3f, 0.3f, 0.3f, 1));
         bar->rectTransform()->SetAnchoredPosition({0, -24});
         bar->raycastTarget = false;
@@ -161,22 +136,22 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
         fill->raycastTarget = false;
     }
     screen->SmallFishSlots = fry->transform();
-    RectTransform* grown = grid("BigFishSlots", fish, {520, 110}, {-150, -60}, {46, 46}, 10);
+    RectTransform* grown = site::Grid(Site, "BigFishSlots", fish, {520, 110}, {-150, -60}, {46, 46}, 10);
     for (int i = 0; i < TankGrownSlotCount; ++i)
-        iconCell("Grown" + std::to_string(i), grown, {46, 46});
+        site::IconCell(Site, "Grown" + std::to_string(i), grown, {46, 46});
     screen->BigFishSlots = grown->transform();
     button("TakeAll", fish, "Ambil Semua", {220, 50}, {-300, -225}, screen,
            [](FishTankMenu* s) { s->TakeAllBigFish(); });
     button("AddPelet", fish, "Tambah Pelet", {220, 50}, {0, -225}, screen,
            [](FishTankMenu* s) { s->AddPelet(); });
-    Image* info = CreateImage("FryInfo", fish, {280, 400}, Cell);
+    Image* info = CreateImage("FryInfo", fish, {280, 400}, Site.cell);
     AddPanelFade(info);
     info->rectTransform()->SetAnchoredPosition({280, 0});
     Image* infoIcon = CreateImage("Icon", info, {120, 120});
     infoIcon->rectTransform()->SetAnchoredPosition({0, 110});
     infoIcon->preserveAspect = true;
-    label("Name", info, "", 24, {260, 36}, {0, 25});
-    label("Time", info, "", 26, {260, 36}, {0, -15});
+    site::Label(Site, "Name", info, "", 24, {260, 36}, {0, 25});
+    site::Label(Site, "Time", info, "", 26, {260, 36}, {0, -15});
     button("Boost", info, "Boost", {120, 46}, {-65, -75}, screen,
            [](FishTankMenu* s) { s->AskBoostSelectedSmallFish(); });
     button("Take", info, "Ambil", {120, 46}, {65, -75}, screen,
@@ -193,14 +168,14 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     RectTransform* skin = panel("SkinPanel");
     widgets::SkinPickerLook look;
     look.spacing = 6;
-    look.paper = Cell;
-    look.ink = Ink;
+    look.paper = Site.cell;
+    look.ink = Site.ink;
     engine::Handle<FishTankMenu> self(screen);
     widgets::SkinPickerParts picker =
         widgets::SkinPickerPanel(skin, "SkinSlots", "SkinPreview", look, screen, [self] {
             if (self) self->UseCurrentSkin();
         });
-    picker.use->GetComponent<Image>()->color = Tab;
+    picker.use->GetComponent<Image>()->color = Site.tab;
     inked(picker.use);
     Image* skinNow = CreateImage("SkinPreviewIcon", skin, {60, 60});
     skinNow->rectTransform()->SetAnchoredPosition({380, 215});
@@ -214,24 +189,24 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     upIcon->rectTransform()->SetAnchoredPosition({-250, 80});
     upIcon->preserveAspect = true;
     screen->UpgradePreviewIcon = upIcon;
-    screen->UpgradeSkinNameText = label("SkinName", up, "", 24, {300, 36}, {-250, -40});
-    screen->UpgradeCurrentLumboCapacityText = label("Current", up, "", 28, {200, 40}, {150, 150});
+    screen->UpgradeSkinNameText = site::Label(Site, "SkinName", up, "", 24, {300, 36}, {-250, -40});
+    screen->UpgradeCurrentLumboCapacityText = site::Label(Site, "Current", up, "", 28, {200, 40}, {150, 150});
     screen->MinCapacityButton = button("Min", up, "-", {60, 60}, {50, 60}, screen, [](FishTankMenu* s) {
                                     s->MinUpgradeCapacity();
                                 })->gameObject();
-    screen->UpgradeCapacityText = label("Target", up, "", 32, {120, 60}, {150, 60});
+    screen->UpgradeCapacityText = site::Label(Site, "Target", up, "", 32, {120, 60}, {150, 60});
     screen->AddCapacityButton = button("Add", up, "+", {60, 60}, {250, 60}, screen, [](FishTankMenu* s) {
                                     s->AddUpgradeCapacity();
                                 })->gameObject();
-    screen->UpgradePriceText = label("Price", up, "", 26, {300, 40}, {150, -20});
+    screen->UpgradePriceText = site::Label(Site, "Price", up, "", 26, {300, 40}, {150, -20});
     screen->UpgradeBtn = button("Upgrade", up, "Tambah", {200, 54}, {150, -100}, screen, [](FishTankMenu* s) {
                              s->TryUpgrade();
                          })->gameObject();
-    Image* confirm = CreateImage("Confirm", up, {420, 260}, Paper);
+    Image* confirm = CreateImage("Confirm", up, {420, 260}, Site.paper);
     AddPanelFade(confirm);
     confirm->rectTransform()->SetAnchoredPosition({0, 0});
-    label("Plus", confirm, "", 30, {300, 40}, {0, 70});
-    label("Price", confirm, "", 26, {300, 40}, {0, 20});
+    site::Label(Site, "Plus", confirm, "", 30, {300, 40}, {0, 70});
+    site::Label(Site, "Price", confirm, "", 26, {300, 40}, {0, 20});
     button("Yes", confirm, "Beli", {150, 50}, {-90, -70}, screen,
            [](FishTankMenu* s) { s->ConfirmUpdate(); });
     button("No", confirm, "Batal", {150, 50}, {90, -70}, screen, [](FishTankMenu* s) {

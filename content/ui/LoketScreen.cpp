@@ -107,7 +107,7 @@ LoketMenu* BuildLoketScreen(engine::Transform* menus, std::vector<engine::GameOb
     Image* window = widgets::Window(menuRoot, "Loket", {640, 640}, screen);
     window->rectTransform()->SetAnchoredPosition({-300, 0});
     widgets::Tabs(window, screen, {"Antrean", "Loket", "Gerbang"}, 230,
-                  {Color(0.2f, 0.45f, 0.75f, 1), Color(0.6f, 0.6f, 0.6f, 1),
+                  {Color(0.2f, 0.45f, 0.75f, 1), widgets::TabAside,
                    Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
                   {{600, 52}, {180, 48}, 10, Tab, false});
     const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {600, 500}, {0, -50});

@@ -10,9 +10,9 @@
 //   0/0/3/0/0   QueueInfo       the offer: rows 0 Name, 1 Job, 2 Hours, 3 Price, 4 Line, 5 Total,
 //                               each row 0 Label, 1 Value (Text); 6 CheckIn (Button "Check In")
 //   0/0/3/0/1   QueueNone       0 StatusBox / 0 Status (Text)
-//   0/0/3/1/0   SkinSlots       booth skin slots (LoketSkinSlot template: Button; 0 Icon)
-//   0/0/3/1/1   SkinPreview     0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai")
-//   0/0/3/2/0   GateSlots       gate skin slots (GateSkinSlot template, like the booth's)
+//   0/0/3/1/0/0 SkinSlots     booth skin slots (scrolling in SkinSlotsView) (LoketSkinSlot template: Button;
+//   0 Icon) 0/0/3/1/1   SkinPreview     0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai") 0/0/3/2/0/0
+//   GateSlots     gate skin slots (scrolling in GateSlotsView) (GateSkinSlot template, like the booth's)
 //   0/0/3/2/1   GatePreview     0 Name, 1 Icon, 2 Use
 #include "content/ui/IndexMap.h"
 #include "engine/scene/Template.h"

@@ -1,5 +1,6 @@
 #include "content/ui/PondScreen.h"
 #include "content/ui/ScreenWidgets.h"
+#include "content/ui/SiteScreenParts.h"
 
 #include "Scripts/UI/LumboMenu.h"
 #include "engine/scene/GameObject.h"
@@ -17,31 +18,9 @@ using namespace engine::ui;
 using engine::Color;
 
 namespace {
-const Color Paper(0.96f, 0.93f, 0.85f, 1);
-const Color Ink(0.2f, 0.15f, 0.1f, 1);
-const Color Cell(0.82f, 0.74f, 0.6f, 1);
-const Color Tab(0.55f, 0.75f, 0.55f, 1);
+const site::Palette& Site = site::Pond;
 // The tabs, named by their labels.
 const std::vector<std::string> PondTabs{"Ikan", "Perluas", "Kolam", "Kursi", "Atap"};
-
-Text* label(const char* name, engine::Component* parent, const std::string& text, int size,
-            engine::Vector2 box, engine::Vector2 at) {
-    Text* t = CreateText(name, parent, text, size, box);
-    t->rectTransform()->SetAnchoredPosition(at);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Ink;
-    t->raycastTarget = false;
-    return t;
-}
-
-RectTransform* grid(const char* name, engine::Component* parent, engine::Vector2 size, engine::Vector2 at,
-                    engine::Vector2 cell, int columns) {
-    return widgets::Grid(name, parent, size, at, cell, columns, 10);
-}
-
-Image* iconCell(const std::string& name, engine::Component* parent, engine::Vector2 size) {
-    return widgets::IconCell(name, parent, size, Cell);
-}
 
 // Four columns, one per pond side, with six seat slots each: the widest pond has six spots a side.
 RectTransform* seatGrid(const char* name, engine::Component* panel) {
@@ -56,7 +35,7 @@ RectTransform* seatGrid(const char* name, engine::Component* panel) {
         v->spacing = 6;
         v->childAlignment = TextAnchor::UpperCenter;
         for (int r = 0; r < Rivadan::UI::LumboMenu::RowsOf(c); ++r)
-            iconCell("Seat" + std::to_string(r), column, {64, 64});
+            site::IconCell(Site, "Seat" + std::to_string(r), column, {64, 64});
     }
     return g;
 }
@@ -64,7 +43,7 @@ RectTransform* seatGrid(const char* name, engine::Component* panel) {
 
 engine::Template PondSkinSlotTemplate() {
     return {"PondSkinSlot", [](engine::Transform* parent) {
-                return iconCell("SkinSlot", parent, {96, 96})->gameObject();
+                return site::IconCell(Site, "SkinSlot", parent, {96, 96})->gameObject();
             }};
 }
 
@@ -98,42 +77,38 @@ Rivadan::UI::LumboMenu* BuildPondScreen(engine::Transform* menus) {
     engine::Handle<Rivadan::UI::LumboMenu> self(screen);
 
     RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
-    Image* window = widgets::Window(menuRoot, "Lumbo", {900, 640}, screen, {Paper, Ink, 35});
-    widgets::Tabs(window, screen, PondTabs, 230,
-                  {Color(0.3f, 0.62f, 0.36f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
-                  {{860, 56}, {150, 50}, 10, Tab, true});
-    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
+    Image* window = site::TabbedWindow(Site, menuRoot, "Lumbo", screen, PondTabs, 150);
+    const widgets::PanelMaker panel = site::Panels(window, screen);
 
     // Tab 0: the stock.
     RectTransform* fish = panel("FishPanel");
-    RectTransform* fishSlots = grid("FishSlots", fish, {820, 260}, {0, 60}, {140, 140}, 5);
+    RectTransform* fishSlots = site::Grid(Site, "FishSlots", fish, {820, 260}, {0, 60}, {140, 140}, 5);
     for (int i = 0; i < PondFishSlotCount; ++i) {
-        Image* cell = iconCell("Fish" + std::to_string(i), fishSlots, {140, 140});
+        Image* cell = site::IconCell(Site, "Fish" + std::to_string(i), fishSlots, {140, 140});
         Text* count = CreateText("Count", cell, "", 22, {120, 30});
         count->rectTransform()->SetAnchoredPosition({0, -50});
         count->alignment = TextAnchor::MiddleRight;
-        count->color = Ink;
+        count->color = Site.ink;
         count->raycastTarget = false;
     }
-    label("Hint", fish, "Tekan kotak kosong untuk menambah ikan", 20, {700, 30}, {0, -210});
+    site::Label(Site, "Hint", fish, "Tekan kotak kosong untuk menambah ikan", 20, {700, 30}, {0, -210});
     screen->FishSlots = fishSlots->transform();
 
     // Tab 1: digging.
     RectTransform* expand = panel("ExpandPanel");
-    RectTransform* cells = grid("ExpandCells", expand, {620, 330}, {-90, 40}, {90, 90}, 6);
+    RectTransform* cells = site::Grid(Site, "ExpandCells", expand, {620, 330}, {-90, 40}, {90, 90}, 6);
     for (int i = 0; i < PondCellSlotCount; ++i) {
-        Image* cell = CreateImage("Cell" + std::to_string(i), cells, {90, 90}, Cell);
+        Image* cell = CreateImage("Cell" + std::to_string(i), cells, {90, 90}, Site.cell);
         cell->gameObject()->AddComponent<Button>()->targetGraphic = cell;
         Text* marker = CreateText("Marker", cell, "+", 40, {80, 80});
         marker->alignment = TextAnchor::MiddleCenter;
-        marker->color = Ink;
+        marker->color = Site.ink;
         marker->raycastTarget = false;
     }
     Image* skinIcon = CreateImage("ExpandSkinIcon", expand, {140, 140});
     skinIcon->rectTransform()->SetAnchoredPosition({330, 60});
     skinIcon->preserveAspect = true;
-    label("Hint", expand, "Tekan kotak kuning untuk memperluas lumbo", 20, {700, 30}, {0, -210});
+    site::Label(Site, "Hint", expand, "Tekan kotak kuning untuk memperluas lumbo", 20, {700, 30}, {0, -210});
     screen->ExpandButtonContainer = cells->transform();
     screen->ExpandSkinIcon = skinIcon;
 

@@ -11,7 +11,7 @@
 //   0/0/3/0/0 FishSlots       stock slots: Button; 0 Icon (Image), 1 Count (Text)
 //   0/0/3/1/0 ExpandCells     cell slots in dig order: Image + Button; 0 Marker
 //   0/0/3/1/1 ExpandSkinIcon  Image
-//   0/0/3/2/0 SkinSlots       skin slots (SkinSlot template: Button; 0 Icon)
+//   0/0/3/2/0/0 SkinSlots     skin slots (scrolling in SkinSlotsView) (SkinSlot template: Button; 0 Icon)
 //   0/0/3/2/1 SkinPreview     0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai")
 //   0/0/3/3/0 ChairGrid       4 columns of 4, 4, 6, 6 slots: Image + Button; 0 Icon (Image)
 //   0/0/3/4/0 RoofGrid        laid out like the chair grid

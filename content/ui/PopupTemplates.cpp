@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/GamePopup.h"
 #include "Scripts/Gameplay/TweenRestart.h"
 #include "content/ui/OpeningAnimation.h"
+#include "content/ui/ScreenWidgets.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
@@ -83,13 +84,14 @@ engine::GameObject* buildPopup(const Shape& shape, engine::Transform* parent) {
         auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
         layout->spacing = 24;
         layout->childAlignment = TextAnchor::MiddleCenter;
-        popup->Button1 = labelledButton("Button1", row, "OK", {180, 54}, engine::Color(0.3f, 0.7f, 0.35f, 1));
+        popup->Button1 = labelledButton("Button1", row, "OK", {180, 54}, widgets::Go);
         popup->Button2 =
             labelledButton("Button2", row, "Cancel", {180, 54}, engine::Color(0.85f, 0.35f, 0.3f, 1));
     }
 
     Button* close = labelledButton("Close", window, "X", {48, 48}, engine::Color(0.85f, 0.35f, 0.3f, 1));
-    close->rectTransform()->SetAnchoredPosition({300, 170});
+    // In the window's corner, wholly inside it.
+    close->rectTransform()->SetAnchoredPosition({292, 166});
     popup->CloseButton = close;
     // A popup has no Menu: its own TweenRestart opens the window each time one is made.
     AddOpeningAnimation(window);

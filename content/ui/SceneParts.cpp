@@ -4,6 +4,7 @@
 #include "Scripts/InGameCurrency/MoneyText.h"
 #include "Scripts/UI/SplashScreenUI.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "content/ui/HudRegions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -42,29 +43,30 @@ SplashScreenUI* BuildSplash(Text** status) {
     return splash;
 }
 
-// Each balance behind its own icon, narrow enough to stay right of an 880 px screen window at
-// 1280 px (the windows keep the counters in sight).
+// Each balance behind its own icon, side by side in the top right corner: one row keeps the
+// strip along the top edge low, so the windows below it keep their height.
 void BuildCounters(Canvas* canvas) {
-    auto corner = [&](const char* name, float y, Color c, const char* icon, Color tint) {
-        Image* panel = CreateImage(name, canvas, {180, 44}, c);
+    const Vector2 size = content::hud::CounterSize;
+    auto corner = [&](const char* name, float x, Color c, const char* icon, Color tint) {
+        Image* panel = CreateImage(name, canvas, size, c);
         auto* r = panel->GetComponent<RectTransform>();
         r->SetAnchors({1, 1}, {1, 1});
         r->SetPivot({1, 1});
-        r->SetAnchoredPosition({-16, y});
-        Text* t = CreateText("Value", panel, "", 20, {134, 40});
+        r->SetAnchoredPosition({x, -content::hud::Edge});
+        Text* t = CreateText("Value", panel, "", 20, {size.x - 46, 40});
         t->alignment = TextAnchor::MiddleRight;
         t->GetComponent<RectTransform>()->SetAnchoredPosition({18, 0});
         Image* mark = CreateImage("Icon", panel, {30, 30}, tint, icon);
         mark->preserveAspect = true;
         mark->raycastTarget = false;
-        mark->GetComponent<RectTransform>()->SetAnchoredPosition({-69, 0});
+        mark->GetComponent<RectTransform>()->SetAnchoredPosition({-size.x / 2 + 21, 0});
         return t;
     };
-    Text* money =
-        corner("MoneyCounter", -16, {0.10f, 0.30f, 0.12f, 0.85f}, "Icon_Money", Color(0.95f, 0.8f, 0.2f, 1));
+    Text* money = corner("MoneyCounter", -content::hud::Edge, {0.10f, 0.30f, 0.12f, 0.85f}, "Icon_Money",
+                         Color(0.95f, 0.8f, 0.2f, 1));
     money->gameObject()->AddComponent<MoneyText>();
-    Text* diamond =
-        corner("DiamondCounter", -68, {0.10f, 0.16f, 0.36f, 0.85f}, "Icon_Diamond", Color(0.4f, 0.8f, 1, 1));
+    Text* diamond = corner("DiamondCounter", -content::hud::Edge - size.x - content::hud::Gap,
+                           {0.10f, 0.16f, 0.36f, 0.85f}, "Icon_Diamond", Color(0.4f, 0.8f, 1, 1));
     diamond->gameObject()->AddComponent<DiamondText>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/CustomToggle.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/HudRegions.h"
 #include "content/ui/OpeningAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,9 +56,10 @@ Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 siz
     Button* x = PlainButton("Close", window, "X", {52, 52}, {-size.x / 2 + 28, size.y / 2 - 28}, CloseRed);
     if (close) *close = x;
     AddOpeningAnimation(window);
-    // A window larger than a small or narrow screen is shown whole, smaller.
+    // The window keeps to the windows' region, clear of the HUD; one larger than a small or
+    // narrow screen is shown whole, smaller.
     if (!menuRoot->gameObject()->GetComponent<ShrinkToFit>())
-        menuRoot->gameObject()->AddComponent<ShrinkToFit>()->content = window->rectTransform();
+        hud::PlaceInWindowRegion(RectTransform::Of(menuRoot->gameObject()), window->rectTransform());
     return window;
 }
 
@@ -124,8 +126,18 @@ PanelMaker PanelsNode(engine::Component* window, Velkor::UI::MultiPanelMenu* scr
 SkinPickerParts SkinPickerPanel(engine::Component* panel, const char* slotsName, const char* previewName,
                                 const SkinPickerLook& look, const engine::Object* owner,
                                 std::function<void()> onUse) {
-    RectTransform* slots =
-        Grid(slotsName, panel, look.grid, look.gridAt, look.cell, look.columns, look.spacing);
+    // The slots scroll: one a stored unit, a player may hold more than the grid shows at once.
+    RectTransform* view = CreateNode(std::string(slotsName) + "View", panel, look.grid);
+    view->SetAnchoredPosition(look.gridAt);
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* slots = Grid(slotsName, view, look.grid, {0, 0}, look.cell, look.columns, look.spacing);
+    slots->SetAnchors({0.5f, 1}, {0.5f, 1});
+    slots->SetPivot({0.5f, 1});
+    slots->SetAnchoredPosition({0, 0});
+    slots->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    scroll->content = slots;
     Image* preview = CreateImage(previewName, panel, look.preview, look.paper);
     preview->rectTransform()->SetAnchoredPosition(look.previewAt);
     Text* name = Label("Name", preview, "", 24, {look.nameWidth, 40}, {0, 150});
@@ -277,7 +289,8 @@ IndexMap& AddTabbedWindow(IndexMap& map, const std::string& menu, const std::vec
 }
 
 IndexMap& AddSkinPicker(IndexMap& map, const std::string& panel, const std::string& slots) {
-    return map.Add<GridLayoutGroup>(panel + "/0", slots)
+    return map.Add<ScrollRect>(panel + "/0", slots + "View")
+        .Add<GridLayoutGroup>(panel + "/0/0", slots)
         .Add<Text>(panel + "/1/0", "Name")
         .Add<Image>(panel + "/1/1", "Icon")
         .Add<Button>(panel + "/1/2", "Use");

@@ -38,7 +38,10 @@ inline const engine::Color Paper(0.96f, 0.93f, 0.85f, 1);
 inline const engine::Color Ink(0.2f, 0.15f, 0.1f, 1);
 inline const engine::Color Cell(0.82f, 0.74f, 0.6f, 1);
 inline const engine::Color CloseRed(0.85f, 0.35f, 0.3f, 1);
-inline const engine::Color Go(0.35f, 0.65f, 0.35f, 1);
+// Dark enough for a white label to read on it (3.7:1).
+inline const engine::Color Go(0.3f, 0.58f, 0.3f, 1);
+// The tabs not chosen on the tinted toolbars; a white label reads on it (4:1).
+inline const engine::Color TabAside(0.5f, 0.5f, 0.5f, 1);
 inline const engine::Color TabIdle(0.6f, 0.55f, 0.5f, 1);
 
 // The root of a screen: a node stretched over the menus with the screen's component on it.
@@ -133,7 +136,8 @@ struct SkinPickerLook {
     engine::Color paper = Cell;
     engine::Color ink = Ink;
 };
-// The parts of a skin tab: the slots, the preview (child 0 Name, 1 Icon, 2 Use) and its "Pakai" button,
+// The parts of a skin tab: the slots (a grid scrolling in its "<slots>View", child 0 of the
+// panel), the preview (child 0 Name, 1 Icon, 2 Use) and its "Pakai" button,
 // hidden until a skin is picked.
 struct SkinPickerParts {
     engine::ui::RectTransform* slots;

@@ -90,7 +90,7 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
     });
     engine::Component* autoSaveRow = settings->AutoSaveRateSlider->transform()->parent();
     // Right of the track's end, so the handle at 300 leaves all of "300s" in sight.
-    Text* value = Label("Value", autoSaveRow, "10s", 22, {80, 40}, {415, 0});
+    Text* value = Label("Value", autoSaveRow, "10s", 22, {70, 40}, {402, 0});
     value->alignment = TextAnchor::MiddleLeft;
     settings->AutoSaveRateText = value;
     Button* save = PlainButton("SaveNow", other, "Simpan Sekarang", {240, 52}, {-140, -120}, Go);
@@ -98,6 +98,8 @@ SettingsMenu* BuildSettingsScreen(engine::Transform* menus) {
         if (self) self->SaveAllData();
     });
     Button* login = PlainButton("Login", other, "Login Google Play", {240, 52}, {140, -120}, Cell);
+    // Ink on the pale button: the factory's white label would not read on it.
+    login->transform()->GetChild(0)->GetComponent<Text>()->color = Ink;
     login->onClick.AddPersistentListener(settings, [self] {
         if (self) self->LoginGooglePlay();
     });

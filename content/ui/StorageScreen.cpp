@@ -2,6 +2,7 @@
 
 #include "Scripts/Storage/Inventory.h"
 #include "content/ui/DarkBackground.h"
+#include "content/ui/HudRegions.h"
 #include "content/ui/OpeningAnimation.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
@@ -81,6 +82,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     auto* menu = menuRoot->gameObject()->AddComponent<Velkor::UI::Menu>();
     menu->DarkBG = DarkBackgroundTemplate();
     Image* window = CreateImage("Window", menuRoot, {880, 600}, Paper);
+    hud::PlaceInWindowRegion(menuRoot, window->rectTransform());
     AddOpeningAnimation(window);
     Text* title = CreateText("Title", window, "Penyimpanan", 30, {600, 50});
     title->rectTransform()->SetAnchoredPosition({0, 262});
@@ -111,7 +113,7 @@ Inventory* BuildStorageScreen(engine::Transform* menus, std::vector<const Invent
     auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = FitMode::PreferredSize;
     scrollRect->content = list;
-    // Over the empty grid when nothing of the kind asked for is in storage.
+    // In place of the grid when nothing of the kind asked for is in storage.
     Text* empty = CreateText("Empty", window, "", 24, {700, 80});
     empty->rectTransform()->SetAnchoredPosition({0, -30});
     empty->alignment = TextAnchor::MiddleCenter;

@@ -1,6 +1,7 @@
 #pragma once
 // The three wardrobes, one window each (after the menu class it builds for):
-//   <Name>/<Menu>/Window       Image: 0 Title, 1 Close, 2 Slots (grid of WardrobeSkinSlot: a
+//   <Name>/<Menu>/Window       Image: 0 Title, 1 Close, 2 SlotsView/0 Slots (scrolling grid of
+//   WardrobeSkinSlot: a
 //                              button, child 0 Icon), 3 Preview (0 Name, 1 Icon, 2 Use "Pakai")
 // The outfit wardrobe opens from the scene button "Lemari"; the bike's from the HUD button
 // "Ganti Motor" or B while riding; the boat's from "Ganti Perahu" while aboard.

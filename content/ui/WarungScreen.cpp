@@ -1,5 +1,6 @@
 #include "content/ui/WarungScreen.h"
 #include "content/ui/ScreenWidgets.h"
+#include "content/ui/SiteScreenParts.h"
 
 #include "Scripts/UI/WarungMenu.h"
 #include "engine/scene/GameObject.h"
@@ -18,49 +19,27 @@ using engine::Color;
 using Rivadan::UI::WarungMenu;
 
 namespace {
-const Color Paper(0.97f, 0.92f, 0.82f, 1);
-const Color Ink(0.22f, 0.14f, 0.08f, 1);
-const Color Cell(0.86f, 0.72f, 0.52f, 1);
-const Color Tab(0.8f, 0.55f, 0.35f, 1);
-
-Text* label(const std::string& name, engine::Component* parent, const std::string& text, int size,
-            engine::Vector2 box, engine::Vector2 at) {
-    Text* t = CreateText(name, parent, text, size, box);
-    t->rectTransform()->SetAnchoredPosition(at);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Ink;
-    t->raycastTarget = false;
-    return t;
-}
-
-RectTransform* grid(const char* name, engine::Component* parent, engine::Vector2 size, engine::Vector2 at,
-                    engine::Vector2 cell, int columns) {
-    return widgets::Grid(name, parent, size, at, cell, columns, 10);
-}
-
-Image* iconCell(const std::string& name, engine::Component* parent, engine::Vector2 size) {
-    return widgets::IconCell(name, parent, size, Cell);
-}
+const site::Palette& Site = site::Stall;
 
 RectTransform* boxed(const char* box, const char* name, engine::Component* parent, int size,
                      engine::Vector2 at) {
     RectTransform* b = CreateNode(box, parent, {180, 28});
     b->SetAnchoredPosition(at);
-    label(name, b, "", size, {180, 28}, {0, 0});
+    site::Label(Site, name, b, "", size, {180, 28}, {0, 0});
     return b;
 }
 } // namespace
 
 engine::Template FoodSlotTemplate() {
     return {"FoodSlot", [](engine::Transform* parent) {
-                Image* slot = CreateImage("FoodSlot", parent, {190, 210}, Cell);
+                Image* slot = CreateImage("FoodSlot", parent, {190, 210}, Site.cell);
                 Image* icon = CreateImage("Icon", slot, {80, 80});
                 icon->rectTransform()->SetAnchoredPosition({0, 55});
                 icon->preserveAspect = true;
                 icon->raycastTarget = false;
                 RectTransform* menu = CreateNode("MenuPanel", slot, {190, 120});
                 menu->SetAnchoredPosition({0, -40});
-                label("Name", menu, "", 20, {180, 26}, {0, 45});
+                site::Label(Site, "Name", menu, "", 20, {180, 26}, {0, 45});
                 boxed("PriceBox", "Price", menu, 18, {0, 20});
                 boxed("TimeBox", "Time", menu, 18, {0, -5});
                 // Green like every go button of the screens: the factory's white would hide the white label.
@@ -69,8 +48,8 @@ engine::Template FoodSlotTemplate() {
                 cook->GetComponent<Image>()->color = widgets::Go;
                 RectTransform* cooking = CreateNode("CookPanel", slot, {190, 120});
                 cooking->SetAnchoredPosition({0, -40});
-                label("State", cooking, "", 20, {180, 26}, {0, 40});
-                label("Countdown", cooking, "", 24, {180, 30}, {0, 8});
+                site::Label(Site, "State", cooking, "", 20, {180, 26}, {0, 40});
+                site::Label(Site, "Countdown", cooking, "", 24, {180, 30}, {0, 8});
                 Button* collect = CreateButton("Collect", cooking, "Ambil", {140, 36});
                 collect->rectTransform()->SetAnchoredPosition({0, -40});
                 collect->GetComponent<Image>()->color = widgets::Go;
@@ -108,28 +87,26 @@ WarungMenu* BuildWarungScreen(engine::Transform* menus) {
     engine::Handle<WarungMenu> self(screen);
 
     RectTransform* menuRoot = widgets::MenuRoot("Menu", screen);
-    Image* window = widgets::Window(menuRoot, "Warung", {900, 640}, screen, {Paper, Ink, 35});
-    widgets::Tabs(window, screen, {"Menu", "Warung"}, 230,
-                  {Color(0.7f, 0.4f, 0.2f, 1), Color(0.6f, 0.6f, 0.6f, 1),
-                   Velkor::UI::MultiPanelMenu::ToolbarColorType::Button},
-                  {{860, 56}, {200, 50}, 10, Tab, true});
-    const widgets::PanelMaker panel = widgets::PanelsNode(window, screen, {860, 500}, {0, -50});
+    Image* window = site::TabbedWindow(Site, menuRoot, "Warung", screen, {"Menu", "Warung"}, 200);
+    const widgets::PanelMaker panel = site::Panels(window, screen);
 
     RectTransform* foods = panel("FoodPanel");
-    screen->FoodSlotContainer = grid("FoodSlots", foods, {820, 440}, {0, 0}, {190, 210}, 4)->transform();
+    screen->FoodSlotContainer =
+        site::Grid(Site, "FoodSlots", foods, {820, 440}, {0, 0}, {190, 210}, 4)->transform();
     screen->FoodSlotPrefab = FoodSlotTemplate();
 
     widgets::SkinPickerLook look;
-    look.paper = Cell;
-    look.ink = Ink;
+    look.paper = Site.cell;
+    look.ink = Site.ink;
     widgets::SkinPickerParts skin =
         widgets::SkinPickerPanel(panel("SkinPanel"), "SkinSlots", "SkinPreview", look, screen, [self] {
             if (self) self->UseCurrentSkin();
         });
-    widgets::Bind(screen->SkinPicker, skin,
-                  engine::Template{"WarungSkinSlot", [](engine::Transform* parent) {
-                                       return iconCell("SkinSlot", parent, {96, 96})->gameObject();
-                                   }});
+    widgets::Bind(
+        screen->SkinPicker, skin,
+        engine::Template{"WarungSkinSlot", [](engine::Transform* parent) {
+                             return site::IconCell(Site, "SkinSlot", parent, {96, 96})->gameObject();
+                         }});
 
     widgets::HandOver(screen, menuRoot);
     widgets::BelowStorage(screen, menus);

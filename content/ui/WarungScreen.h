@@ -8,8 +8,8 @@
 //   0/0/1     Close          Button "X": closes the screen and leaves the stall's view
 //   0/0/2     Toolbar        two tab Buttons: Menu, Warung
 //   0/0/3/0/0 FoodSlots      food slots (FoodSlot template), one per food in menu order
-//   0/0/3/1/0 SkinSlots      skin slots (WarungSkinSlot template: Button; 0 Icon)
-//   0/0/3/1/1 SkinPreview    0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai")
+//   0/0/3/1/0/0 SkinSlots    skin slots (scrolling in SkinSlotsView) (WarungSkinSlot template: Button; 0
+//   Icon) 0/0/3/1/1 SkinPreview    0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai")
 // FoodSlot<i> (named by place): 0 Icon; 1 MenuPanel (0 Name, 1 PriceBox/0 Price, 2 TimeBox/0 Time, 3 Cook
 // "Masak");
 //           2 CookPanel (0 State, 1 Countdown, 2 Collect "Ambil").

@@ -1,6 +1,7 @@
 #include "content/ui/WelcomeScreen.h"
 
 #include "Scripts/UI/WelcomeMenu.h"
+#include "content/ui/HudRegions.h"
 #include "content/ui/ScreenWidgets.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +36,7 @@ WelcomeMenu* BuildWelcomeScreen(engine::Transform* menus) {
     menu->DarkBackground = false; // the map and its scene buttons stay in reach
     // The window's own rect takes the clicks; the rest of the stretched root lets them through.
     Image* window = Window(menuRoot, "Selamat Datang di Lumbo!", {680, 440}, welcome);
-    window->rectTransform()->SetAnchoredPosition({0, 40});
+    hud::PlaceInWindowRegion(menuRoot, window->rectTransform(), true);
     const std::string intro =
         "Kamu sekarang pemilik kolam pemancingan di desa. Isi kolammu dengan ikan, layani "
         "para pemancing di loket, masak di warung dan kembangkan usahamu.\n\n";

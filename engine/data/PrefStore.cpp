@@ -139,7 +139,35 @@ int PrefStore::openOnce(const std::string& path, std::string& why) {
             SQLITE_OK)
         return failed(rc);
     if (!loadValues()) return failed(sqlite3_errcode(db_));
+    if (journal == "wal") {
+        // Replaces SQLite's automatic checkpoint, which would run inside a commit.
+        checkpointer_ = std::make_unique<WalCheckpointer>(path);
+        checkpointer_->SetBeforeCheckpoint(beforeCheckpoint_);
+        sqlite3_wal_hook(db_, &PrefStore::onCommit, this);
+    }
     return SQLITE_OK;
+}
+
+int PrefStore::onCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<PrefStore*>(self);
+    if (pages >= store->checkpointPages_ && store->checkpointer_) store->checkpointer_->Request();
+    return SQLITE_OK;
+}
+
+int PrefStore::checkpoints() const {
+    Locked lock(*this);
+    return checkpointer_ ? checkpointer_->checkpoints() : 0;
+}
+
+void PrefStore::SetCheckpointPages(int pages) {
+    Locked lock(*this);
+    checkpointPages_ = pages < 1 ? 1 : pages;
+}
+
+void PrefStore::SetBeforeCheckpoint(std::function<void()> hook) {
+    Locked lock(*this);
+    beforeCheckpoint_ = hook;
+    if (checkpointer_) checkpointer_->SetBeforeCheckpoint(std::move(hook));
 }
 
 bool PrefStore::openDatabase(const std::string& path) {
@@ -252,6 +280,8 @@ bool PrefStore::fail(const std::string& why) {
 }
 
 void PrefStore::closeDatabase() {
+    // Its connection first: the writer's close, as the last one, checkpoints the whole log.
+    checkpointer_.reset();
     unsynced_.clear();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
@@ -340,6 +370,8 @@ bool PrefStore::SetStrings(const std::vector<std::pair<std::string, std::string>
     ++writes_;
     for (const auto* kv : changed)
         unsynced_.erase(kv->first);
+    if (checkpointer_)
+        if (std::string why = checkpointer_->TakeFailure(); !why.empty()) report(LogType::Warning, why);
     return true;
 }
 

@@ -10,9 +10,14 @@
 // A write of the text a key already holds is skipped.
 // Reads are served from a copy of the table taken at Open, so they never touch the disk.
 // Main thread by convention; the lock only keeps a stray loader thread from corrupting it.
+// Commits only append to the write-ahead log; the log is copied into the file (a checkpoint,
+// with its fsyncs) on a worker thread through a second connection, never in a write.
 #include "engine/core/Log.h"
+#include "engine/data/WalCheckpointer.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -60,6 +65,14 @@ public:
     bool DeleteKey(const std::string& key);
     // Every key, in byte order.
     std::vector<std::string> Keys() const;
+    // Checkpoints the worker made since Open, for tests and benchmarks.
+    int checkpoints() const;
+    // The log's length in pages at which a commit asks the worker for a checkpoint (SQLite's
+    // own 1000 by default); a crash test sets it low, so checkpoints run among its writes.
+    void SetCheckpointPages(int pages);
+    // For tests: runs on the checkpoint worker before each checkpoint (a slow disk). Kept
+    // across Open.
+    void SetBeforeCheckpoint(std::function<void()> hook);
 
 private:
     bool openDatabase(const std::string& path);
@@ -70,6 +83,7 @@ private:
     bool loadValues();
     void closeDatabase();
     bool fail(const std::string& why);
+    static int onCommit(void* self, sqlite3* db, const char* name, int pages);
     void noteMemoryOnly(const char* action, const std::string& key);
     void report(LogType type, std::string message) const { pending_.emplace_back(type, std::move(message)); }
 
@@ -88,6 +102,11 @@ private:
     std::set<std::string, std::less<>> unsynced_;
     int writes_ = 0;
     bool warnedMemoryOnly_ = false;
+    // Of a file in WAL mode only; gone before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+    std::function<void()> beforeCheckpoint_;
+    // SQLite's own threshold for the checkpoints it would otherwise make inside a commit.
+    int checkpointPages_ = 1000;
 };
 
 } // namespace engine

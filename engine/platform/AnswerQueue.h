@@ -12,18 +12,21 @@ namespace engine {
 
 class AnswerQueue {
 public:
-    // Runs `fn` in the service update of the frame `frames` after this one (at least one).
-    void Post(std::function<void()> fn, int frames = 1) {
-        pending_.emplace_back(World::Current().time().frameCount + (frames < 1 ? 1 : frames), std::move(fn));
+    // Runs `fn` in the service update of the frame `frames` after this one (at least one), or,
+    // with `ready`, of the first such frame on which `ready()` holds (asked once a frame, on the
+    // main thread).
+    void Post(std::function<void()> fn, int frames = 1, std::function<bool()> ready = {}) {
+        pending_.push_back({World::Current().time().frameCount + (frames < 1 ? 1 : frames), std::move(fn),
+                            std::move(ready)});
     }
     void RunDue() {
         if (pending_.empty()) return;
         const int64_t now = World::Current().time().frameCount;
         std::vector<std::function<void()>> due;
-        std::vector<std::pair<int64_t, std::function<void()>>> keep;
+        std::vector<Pending> keep;
         for (auto& p : pending_) {
-            if (p.first <= now)
-                due.push_back(std::move(p.second));
+            if (p.frame <= now && (!p.ready || p.ready()))
+                due.push_back(std::move(p.fn));
             else
                 keep.push_back(std::move(p));
         }
@@ -31,18 +34,23 @@ public:
         for (auto& fn : due)
             run(fn);
     }
-    // Runs every pending answer now, due or not (answers they post wait for the next call).
+    // Runs every pending answer now, due or ready or not (answers they post wait for the next call).
     void RunAll() {
         auto all = std::move(pending_);
         pending_.clear();
         for (auto& p : all)
-            run(p.second);
+            run(p.fn);
     }
     bool empty() const { return pending_.empty(); }
 
 private:
+    struct Pending {
+        int64_t frame;
+        std::function<void()> fn;
+        std::function<bool()> ready;
+    };
     static void run(std::function<void()>& fn) { GuardedCall(fn, "A platform callback"); }
-    std::vector<std::pair<int64_t, std::function<void()>>> pending_;
+    std::vector<Pending> pending_;
 };
 
 } // namespace engine

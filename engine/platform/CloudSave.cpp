@@ -233,9 +233,11 @@ void CloudSave::workerLoop() {
         jobsChanged_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty()) return; // stopping, and everything is written
         auto job = jobs_.front();
+        auto before = beforeFileWork_;
         lock.unlock();
         bool ok = false;
         try {
+            if (before) before();
             ok = job->work();
         } catch (...) { // on the worker thread: a failed job is reported as failed, never thrown
             ok = false;
@@ -253,6 +255,17 @@ bool CloudSave::wait(const std::shared_ptr<Job>& job) {
     std::unique_lock lock(jobsMutex_);
     jobsChanged_.wait(lock, [&] { return job->done; });
     return job->ok;
+}
+
+bool CloudSave::finished(const std::shared_ptr<Job>& job) const {
+    if (!job) return true;
+    std::lock_guard lock(jobsMutex_);
+    return job->done;
+}
+
+void CloudSave::SetBeforeFileWork(std::function<void()> hook) {
+    std::lock_guard lock(jobsMutex_);
+    beforeFileWork_ = std::move(hook);
 }
 
 int CloudSave::fileWrites() const {
@@ -403,14 +416,19 @@ void CloudSave::CommitUpdate(const SnapshotMetadata& snapshot, const SnapshotMet
         }
     }
     result.isOpen = false;
-    later([this, done, status, result, job] {
+    auto answer = [this, done, status, result, job] {
         SnapshotStatus answer = status;
+        // Done already when it was polled for; on a fixed frame (or at Flush) it may still run.
         if (!wait(job)) {
             Log::Error("Cloud snapshot '" + result.name + "' could not be written");
             answer = SnapshotStatus::InternalError;
         }
         if (done) done(answer, result);
-    });
+    };
+    if (answerWhenWritten_ && job)
+        answers_.Post(std::move(answer), latency_, [this, job] { return finished(job); });
+    else
+        later(std::move(answer));
 }
 
 void CloudSave::Flush() {

@@ -6,7 +6,11 @@
 //
 // The folder is read once, at the first use; from then on the snapshots are served from memory
 // and the file work (write, fsync, rename) runs on a worker thread in commit order. A commit's
-// answer, on its frame, waits for that work if it is not done yet, so a success is on disk.
+// answer comes only once that work is done, so a success is on disk. How it waits depends on
+// who plays: by default (the simulator, replays, tests) the answer comes on its fixed frame and
+// that frame waits for the worker if it is late, so a headless run answers on the same frame
+// however fast the disk is; with SetAnswerWhenWritten (the window) the answer stays queued,
+// asked once a frame, until the work is done, and no frame waits for the disk.
 // A commit of the bytes a snapshot already holds writes nothing. Leftover temporary files of
 // an interrupted write are removed at that first read.
 #include "engine/core/World.h"
@@ -67,6 +71,12 @@ public:
     void SetMode(CloudMode mode) { mode_ = mode; }
     // Frames between a request and its answer (at least 1).
     void SetLatencyFrames(int frames) { latency_ = frames < 1 ? 1 : frames; }
+    // On: a commit's answer comes on the first frame after its latency on which its file work is
+    // done (never waited for). Off (the default): on its fixed frame, waiting there if need be.
+    void SetAnswerWhenWritten(bool on) { answerWhenWritten_ = on; }
+    bool answerWhenWritten() const { return answerWhenWritten_; }
+    // For tests: runs on the worker before each piece of file work (a slow disk).
+    void SetBeforeFileWork(std::function<void()> hook);
 
     void Activate(bool debugLog) { debugLog_ = debugLog; }
     bool IsAuthenticated() const { return signedIn_; }
@@ -131,6 +141,7 @@ private:
     std::shared_ptr<Job> write(const std::string& name, const Stored& s);
     std::shared_ptr<Job> submit(std::function<bool()> work);
     bool wait(const std::shared_ptr<Job>& job);
+    bool finished(const std::shared_ptr<Job>& job) const;
     void workerLoop();
     void resolveConflicts(const std::string& name);
 
@@ -139,6 +150,7 @@ private:
     bool signedIn_ = false;
     bool debugLog_ = false;
     int latency_ = 1;
+    bool answerWhenWritten_ = false;
     int opens_ = 0, commits_ = 0;
     std::set<std::string> failOpen_, failRead_, failCommit_;
     AnswerQueue answers_;
@@ -154,6 +166,7 @@ private:
     std::condition_variable jobsChanged_;
     std::deque<std::shared_ptr<Job>> jobs_;
     int fileWrites_ = 0;
+    std::function<void()> beforeFileWork_;
     bool stopping_ = false;
     std::thread worker_;
 };

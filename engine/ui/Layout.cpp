@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -144,6 +145,7 @@ bool GridLayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
 bool ContentSizeFitter::AddLayoutInputs(LayoutInputs& out) const {
     out.Add(static_cast<int>(horizontalFit));
     out.Add(static_cast<int>(verticalFit));
+    out.Add(widthWithinParent ? 1 : 0);
     return true;
 }
 
@@ -358,6 +360,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     if (!rt) return;
     float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    if (widthWithinParent && axis == 0)
+        if (RectTransform* parent = rt->parentRectTransform()) size = std::min(size, parent->rect().width);
     rt->SetSizeWithCurrentAnchors(static_cast<Axis>(axis), size);
 }
 

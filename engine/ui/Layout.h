@@ -141,13 +141,16 @@ public:
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-// Sets its own rect's size, per axis, to the min or preferred size of its node.
+// Sets its own rect's size, per axis, to the min or preferred size of its node. With
+// widthWithinParent, the fitted width is at most the parent's: a text that would grow wider
+// than its parent wraps instead (the height is then fitted to the wrapped lines).
 class ContentSizeFitter : public UiBehaviour {
     ENGINE_TYPE(ContentSizeFitter)
 
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    bool widthWithinParent = false;
 
     bool IsLayoutSelfController() const override { return true; }
     void SetLayout(int axis) override;

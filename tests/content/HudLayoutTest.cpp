@@ -5,8 +5,11 @@
 #include "Scripts/Controller/FishingController.h"
 #include "Scripts/Controller/OnScreenControls.h"
 #include "Scripts/Controller/Rideable/Boat.h"
+#include "Scripts/Controller/Rideable/MotorBike.h"
+#include "Scripts/Data/OtherData.h"
 #include "Scripts/EndYearPass/EndYearPassMenu.h"
 #include "Scripts/Gameplay/Aquarium.h"
+#include "Scripts/Gameplay/DialogueMenu.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Loket.h"
 #include "Scripts/Lumbo/Lumbo.h"
@@ -30,7 +33,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogue/Conversation.h"
 #include "framework/instance/Instance.h"
+#include "framework/ui/GameNotif.h"
 #include "framework/ui/MenuController.h"
 #include "framework/ui/MenuManager.h"
 
@@ -45,6 +51,9 @@ using engine::ui::Rect;
 using engine::ui::RectTransform;
 
 namespace {
+
+const char* const LongToast =
+    "Penyimpananmu Penuh! Jual dulu ikanmu di Pasar atau perluas penyimpananmu di Toko Lumbo";
 
 struct Control {
     std::string path;
@@ -82,12 +91,16 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
         for (auto* rt : ui->Find(root)->GetComponentsInChildren<ui::RectTransform>(false)) {
             GameObject* g = rt->gameObject();
             const std::string path = UiDriver::PathOf(g);
-            const bool control = g->GetComponent<ui::Selectable>() || g->GetComponent<VirtualButton>() ||
-                                 g->GetComponent<VirtualJoystick>() ||
-                                 g->GetComponent<UIVirtualSteerButton>() || g->name() == "MoneyCounter" ||
-                                 g->name() == "DiamondCounter";
-            // The dark background behind an open screen is a click anywhere else, not a control.
-            if (!control || g->name() == "DarkBG" || !ui->IsVisible(path)) continue;
+            // What a player reads counts as much as what he presses: a toast, the dialogue's box.
+            const bool read = g->name() == "MoneyCounter" || g->name() == "DiamondCounter" ||
+                              path == "UI/ToastBar/Bar" || path == "UI/Menus/Dialogue/DialoguePanel/Box";
+            const bool control = read || g->GetComponent<ui::Selectable>() ||
+                                 g->GetComponent<VirtualButton>() || g->GetComponent<VirtualJoystick>() ||
+                                 g->GetComponent<UIVirtualSteerButton>();
+            // The dark background behind an open screen, and the dialogue's skip area, are a
+            // click anywhere else, not a control.
+            if (!control || g->name() == "DarkBG" || g->name() == "SkipArea" || !ui->IsVisible(path))
+                continue;
             // Parts of a control (a counter's text, a button's label) are the control itself.
             bool inside = false;
             for (const Control& c : out)
@@ -105,6 +118,80 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
             if (shown) out.push_back({path, r});
         }
         return out;
+    }
+    Rect rectOf(const std::string& path) { return RectTransform::Of(ui->Find(path))->screenRect(); }
+    // The toasts' strip as laid out, before it shrinks a long toast to fit.
+    Rect toastStrip() {
+        RectTransform* strip = RectTransform::Of(ui->Find("UI/ToastBar"));
+        const Rect canvas = rectOf("UI");
+        const float k = canvas.width / RectTransform::Of(ui->Find("UI"))->rect().width;
+        const Rect local = strip->rect();
+        const engine::Vector2 at = strip->screenPosition();
+        return {at.x + local.x * k, at.y + local.y * k, local.width * k, local.height * k};
+    }
+    static bool overlap(const Rect& a, const Rect& b) {
+        return a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f && a.yMin() < b.yMax() - 0.5f &&
+               b.yMin() < a.yMax() - 0.5f;
+    }
+    static bool inside(const Rect& in, const Rect& out) {
+        return in.xMin() >= out.xMin() - 0.5f && in.yMin() >= out.yMin() - 0.5f &&
+               in.xMax() <= out.xMax() + 0.5f && in.yMax() <= out.yMax() + 0.5f;
+    }
+    // A toast as long as the game's longest, shown and left up for the check.
+    void showLongToast() {
+        Velkor::UI::GameNotif::Push(LongToast)->Duration(600).Icon("Icon_Money");
+        ASSERT_TRUE(d->Until([&] { return ui->IsVisible("UI/ToastBar/Bar"); }, 120));
+        d->Frames(3); // the bar takes the text's size
+    }
+    // The HUD's regions: the scene buttons' column, the toasts' strip and the counters, each
+    // clear of the others, every scene button inside its column.
+    void expectRegions() {
+        const std::string column = "UI/Menus/SceneButtons";
+        const Rect buttons = rectOf(column);
+        for (Transform* b : ui->Find(column)->transform()->children())
+            EXPECT_TRUE(inside(RectTransform::Of(b->gameObject())->screenRect(), buttons))
+                << b->gameObject()->name() << " lies outside the scene buttons' column";
+        const Rect toasts = toastStrip();
+        EXPECT_FALSE(overlap(buttons, toasts)) << "the toasts' strip crosses the scene buttons";
+        for (const char* counter : {"UI/MoneyCounter", "UI/DiamondCounter"}) {
+            EXPECT_FALSE(overlap(rectOf(counter), toasts)) << counter << " lies in the toasts' strip";
+            EXPECT_FALSE(overlap(rectOf(counter), buttons))
+                << counter << " lies in the scene buttons' column";
+        }
+        // On touch the column keeps off the joystick and the look area.
+        for (const char* touch : {"UI/MobileControls/ControlMenu/Movement/Joystick",
+                                  "UI/MobileControls/ControlMenu/Movement/LookArea"})
+            // The look area draws nothing: it counts while it is there.
+            if (ui->Find(touch)->activeInHierarchy()) {
+                EXPECT_FALSE(overlap(buttons, rectOf(touch))) << "the scene buttons cover " << touch;
+            }
+        if (ui->IsVisible("UI/ToastBar/Bar")) {
+            EXPECT_TRUE(inside(rectOf("UI/ToastBar/Bar"), toasts)) << "the toast runs out of its strip";
+        }
+    }
+    // An open screen's window keeps clear of the scene buttons' column, the toasts' strip, the
+    // counters and whatever the HUD draws over it.
+    void expectWindowInItsPlace(const std::string& window) {
+        const Rect r = rectOf(window);
+        for (const char* region :
+             {"UI/Menus/SceneButtons", "UI/ToastBar", "UI/MoneyCounter", "UI/DiamondCounter"})
+            EXPECT_FALSE(overlap(r, rectOf(region))) << window << " overlaps " << region;
+        // The controls are listed in drawing order: those after the screen draw over it.
+        const std::string screen = window.substr(0, window.find('/', std::string("UI/Menus/").size()));
+        bool after = false;
+        for (const Control& c : controls()) {
+            const bool own = c.path.rfind(screen + "/", 0) == 0;
+            after = after || own;
+            if (after && !own) {
+                EXPECT_FALSE(overlap(r, c.rect)) << window << " lies under " << c.path;
+            }
+        }
+    }
+    // The window of a screen: the first node named "Window" under its root.
+    std::string windowOf(const std::string& root) {
+        for (auto* rt : ui->Find(root)->GetComponentsInChildren<ui::RectTransform>(false))
+            if (rt->gameObject()->name() == "Window") return UiDriver::PathOf(rt->gameObject());
+        return {};
     }
     void expectLaidOut(const std::vector<Control>& all, int w, int h) {
         for (const Control& c : all)
@@ -150,6 +237,11 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             // the joystick and the jump, sprint, view and throw buttons.
             EXPECT_EQ(all.size(), touch ? 17u : 12u) << names;
             expectLaidOut(all, size.w, size.h);
+            expectRegions();
+            // A phone has no pointer to free: the desktop's reminder stays away.
+            if (touch) {
+                EXPECT_EQ(ui->TextOf("UI/Menus/PointerHint/Text"), "");
+            }
         }
         Screen::Reset();
     }
@@ -162,14 +254,20 @@ TEST_P(HudOnPondMap, AnOpenScreenFollowsAResizeAtOnce) {
     for (auto [w, h] : {std::pair{800, 600}, std::pair{2400, 1080}}) {
         Screen::SetSize(w, h);
         d->Frame();
+        // Centred in the windows' region, which follows the screen's edges.
         const Rect r = RectTransform::Of(ui->Find(window))->screenRect();
-        EXPECT_NEAR(r.center().x, w / 2.f, 1.f);
-        EXPECT_NEAR(r.center().y, h / 2.f, 1.f);
+        const Rect region = RectTransform::Of(ui->Find("UI/Menus/Settings/SettingsMenu"))->screenRect();
+        EXPECT_NEAR(r.center().x, region.center().x, 1.f);
+        EXPECT_NEAR(r.center().y, region.center().y, 1.f);
         EXPECT_TRUE(r.xMin() >= 0 && r.xMax() <= w && r.yMin() >= 0 && r.yMax() <= h) << w << " x " << h;
     }
 }
 
 TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEverySize) {
+    // No offer stands while a screen is open.
+    ui->Find("UI/Hud/InteractButton")->SetActive(false);
+    // A toast already up when a screen opens stays up over it.
+    showLongToast();
     using Opener = std::function<void()>;
     World& w = d->world();
     const std::vector<std::pair<std::string, Opener>> screens = {
@@ -196,6 +294,8 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         d->Frames(6); // opened and its opening played
         const std::string root = "UI/Menus/" + name;
         ASSERT_TRUE(ui->Exists(root));
+        const std::string window = windowOf(root);
+        ASSERT_FALSE(window.empty()) << root << " has no window";
         for (auto [sw, sh] :
              {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
             SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
@@ -204,6 +304,9 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
             const std::vector<Control> all = controls(root);
             EXPECT_GE(all.size(), 1u);
             expectLaidOut(all, sw, sh);
+            expectWindowInItsPlace(window);
+            EXPECT_TRUE(ui->IsVisible("UI/ToastBar/Bar"));
+            EXPECT_FALSE(overlap(rectOf("UI/ToastBar/Bar"), rectOf(window))) << "the toast covers the window";
         }
         Screen::Reset();
         for (const auto& entry : Instance::Find<Velkor::UI::MenuManager>()->Menus)
@@ -231,6 +334,7 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
             // On touch also the four steering buttons, put away while the float is out.
             EXPECT_EQ(all.size(), desktopCount + (GetParam() && steering ? 4u : 0u)) << names;
             expectLaidOut(all, sw, sh);
+            expectRegions();
         }
         Screen::Reset();
     };
@@ -245,6 +349,183 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
     d->Frame();
     check("pulling", 4, false);
 }
+
+// Every line of a text fits its box (a long line wraps inside it, not out of it).
+void expectTextFits(const ui::Text* t, const std::string& what) {
+    const float lineHeight = 1.2f * t->fontSize * t->lineSpacing;
+    EXPECT_LE(t->Lines().size() * lineHeight, t->rectTransform()->rect().height + 0.5f)
+        << what << " runs out of its box";
+}
+
+TEST_P(HudOnPondMap, ALongToastAndALongDialogueLineKeepToTheirPlacesAtEverySize) {
+    using Velkor::Gameplay::Dialogue::Conversation;
+    using Velkor::Gameplay::Dialogue::Dialogue;
+    showLongToast();
+    for (auto [sw, sh] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + " toast");
+        Screen::SetSize(sw, sh);
+        d->Frames(2); // the bar's width, then its lines
+        expectLaidOut(controls(), sw, sh);
+        expectRegions();
+        // It wraps rather than shrinking out of reading: whole, and drawn at 70 % or more.
+        expectTextFits(ui->Find("UI/ToastBar/Bar/Text")->GetComponent<ui::Text>(), "the toast");
+        EXPECT_GE(ui->Find("UI/ToastBar")->transform()->localScale().x, 0.7f);
+    }
+    Screen::Reset();
+
+    // A villager's longest paragraph and four long answers.
+    Conversation talk;
+    talk.Name = "Panjang";
+    talk.Dialogues.emplace_back(
+        "0",
+        "Permisi, Varad. Saya lihat kamu repot sekali melayani pemancing di loket setiap pagi. Kalau "
+        "kolammu makin ramai, jangan lupa beli pelet di Toko Ikan dan perluas penyimpananmu di Toko "
+        "Lumbo supaya ikanmu tidak terbuang percuma, ya.",
+        std::vector<Velkor::Gameplay::Dialogue::DialogueChoice>{
+            {"Baik, Pak, nanti saya mampir ke Toko Ikan", "", false, ""},
+            {"Berapa harga pelet sekarang di desa ini?", "", false, ""},
+            {"Saya mau tanya soal perahu di danau", "", false, ""},
+            {"Pamit dulu, Pak, sampai jumpa lagi", "", false, ""}});
+    auto* dialogue = Instance::Find<Velkor::Gameplay::Dialogue::DialogueManager>();
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->Show(dialogue->gameObject(), &talk);
+    const std::string panel = "UI/Menus/Dialogue/DialoguePanel/";
+    for (int tap = 0; tap < 8 && !ui->IsVisible(panel + "Options"); ++tap) {
+        d->Frames(3);
+        ui->Click(panel + "SkipArea");
+    }
+    d->Seconds(0.6);
+    ASSERT_TRUE(ui->IsVisible(panel + "Options/Option3"));
+    for (auto [sw, sh] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + " dialogue");
+        Screen::SetSize(sw, sh);
+        d->Frame();
+        const std::vector<Control> all = controls();
+        std::string names;
+        for (const Control& c : all)
+            names += c.path + "\n";
+        EXPECT_NE(names.find("DialoguePanel/Box"), std::string::npos) << names;
+        expectLaidOut(all, sw, sh);
+        expectTextFits(ui->Find(panel + "Box/Text")->GetComponent<ui::Text>(), "the dialogue line");
+        for (int i = 0; i < 4; ++i) {
+            const std::string option = panel + "Options/Option" + std::to_string(i);
+            const auto* label =
+                ui->Find(option)->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>();
+            expectTextFits(label, option);
+        }
+    }
+}
+
+TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
+    auto* other = Instance::Find<Velkor::Data::OtherData>();
+    ASSERT_NE(other, nullptr);
+    other->UnlockedFeatures.push_back("Bike");
+    GameObject* g = d->world().Find("MotorBike", true);
+    ASSERT_NE(g, nullptr);
+    MotorBike* bike = g->GetComponent<MotorBike>();
+    bike->ApplyShowRules();
+    d->Frames(2);
+    bike->Interact();
+    d->Frames(3);
+    ASSERT_TRUE(bike->Rided);
+    for (auto [sw, sh] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
+        Screen::SetSize(sw, sh);
+        d->Frame();
+        const std::vector<Control> all = controls();
+        std::string names;
+        for (const Control& c : all)
+            names += c.path + "\n";
+        EXPECT_NE(names.find("BikeSkinButton"), std::string::npos) << names;
+        if (GetParam()) {
+            EXPECT_NE(names.find("Vehicle"), std::string::npos) << names;
+        }
+        expectLaidOut(all, sw, sh);
+        expectRegions();
+    }
+}
+
+// A screen opened from the boat or the bike opens over their controls, not under them.
+struct VehicleScreens : HudOnPondMap {
+    void checkAtEverySize(const std::string& window) {
+        SCOPED_TRACE(window);
+        for (auto [sw, sh] :
+             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
+            Screen::SetSize(sw, sh);
+            d->Frame();
+            expectWindowInItsPlace(window);
+        }
+        Screen::Reset();
+    }
+    void closeAll() {
+        for (const auto& entry : Instance::Find<Velkor::UI::MenuManager>()->Menus)
+            if (auto* screen = entry.Get(); screen && screen->Active()) screen->Close();
+        d->Frames(2);
+    }
+};
+
+TEST_P(VehicleScreens, AScreenOpenedAboardTheBoatLiesOverItsControls) {
+    d->world().Find("Boat")->GetComponent<Boat>()->Interact();
+    d->Frames(4);
+    ASSERT_TRUE(ui->IsVisible("UI/Hud/ChangeCam"));
+    Instance::Find<MarketMenu>()->Show(0);
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/Market/MarketMenu/Window");
+    closeAll();
+    d->world().FindObjectOfType<BoatSkinChangeMenu>(true)->Show();
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/BoatWardrobe/BoatSkinChangeMenu/Window");
+}
+
+TEST_P(VehicleScreens, AScreenOpenedOnTheBikeLiesOverItsControls) {
+    Instance::Find<Velkor::Data::OtherData>()->UnlockedFeatures.push_back("Bike");
+    MotorBike* bike = d->world().Find("MotorBike", true)->GetComponent<MotorBike>();
+    bike->ApplyShowRules();
+    d->Frames(2);
+    bike->Interact();
+    d->Frames(3);
+    ASSERT_TRUE(bike->Rided);
+    ASSERT_TRUE(ui->IsVisible("UI/Hud/BikeSkinButton"));
+    d->world().FindObjectOfType<BikeSkinChangeMenu>(true)->Show();
+    d->Frames(6);
+    checkAtEverySize("UI/Menus/BikeWardrobe/BikeSkinChangeMenu/Window");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, VehicleScreens, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
+
+// The welcome leaves the map in reach (no dark background): its window keeps clear of every
+// control of the HUD, the touch controls too.
+struct WelcomeOnPondMap : HudOnPondMap {
+    void SetUp() override {
+        KeepWelcome = true;
+        HudOnPondMap::SetUp();
+    }
+};
+
+TEST_P(WelcomeOnPondMap, TheWelcomeWindowCoversNoControlAtEverySize) {
+    const std::string window = "UI/Menus/Welcome/WelcomeMenu/Window";
+    ASSERT_TRUE(ui->IsVisible(window));
+    for (auto [sw, sh] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
+        Screen::SetSize(sw, sh);
+        d->Frame();
+        std::vector<Control> all = controls();
+        all.push_back({window, rectOf(window)});
+        // The window's own buttons lie on it by design.
+        std::erase_if(all, [&](const Control& c) { return c.path.rfind(window + "/", 0) == 0; });
+        expectLaidOut(all, sw, sh);
+        expectWindowInItsPlace(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, WelcomeOnPondMap, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, HudOnPondMap, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Desktop"; });

@@ -225,9 +225,9 @@ TEST_F(LoketScreen, TheSkinTabsSwapTheBoothAndTheGateFromStorage) {
     const std::string skin = Window + "Panels/SkinPanel/";
     ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab1"));
     d->Frame();
-    EXPECT_EQ(ui->ChildNames(skin + "SkinSlots").size(), 2u) << "one slot per stored unit";
+    EXPECT_EQ(ui->ChildNames(skin + "SkinSlotsView/SkinSlots").size(), 2u) << "one slot per stored unit";
     EXPECT_EQ(ui->TextOf(skin + "SkinPreview/Name"), booth->Skin->Name);
-    ASSERT_TRUE(ui->Click(skin + "SkinSlots/SkinSlot"));
+    ASSERT_TRUE(ui->Click(skin + "SkinSlotsView/SkinSlots/SkinSlot"));
     ASSERT_TRUE(ui->Click(skin + "SkinPreview/Use"));
     d->Frame();
     EXPECT_EQ(booth->Skin, kayu);
@@ -242,8 +242,8 @@ TEST_F(LoketScreen, TheSkinTabsSwapTheBoothAndTheGateFromStorage) {
     const std::string gate = Window + "Panels/GatePanel/";
     ASSERT_TRUE(ui->Click(Window + "Toolbar/Tab2"));
     d->Frame();
-    ASSERT_EQ(ui->ChildNames(gate + "GateSlots").size(), 1u);
-    ASSERT_TRUE(ui->Click(gate + "GateSlots/GateSlot"));
+    ASSERT_EQ(ui->ChildNames(gate + "GateSlotsView/GateSlots").size(), 1u);
+    ASSERT_TRUE(ui->Click(gate + "GateSlotsView/GateSlots/GateSlot"));
     ASSERT_TRUE(ui->Click(gate + "GatePreview/Use"));
     d->Frame();
     EXPECT_EQ(booth->GateSkin, bambu);

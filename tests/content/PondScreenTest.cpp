@@ -268,10 +268,10 @@ TEST_F(PondScreen, TheSkinTabSwapsTheEdgeSkinThroughThePicker) {
     open();
     tab("Kolam");
     const std::string skin = Panels + "SkinPanel/";
-    EXPECT_EQ(ui->ChildNames(skin + "SkinSlots").size(), 3u);
+    EXPECT_EQ(ui->ChildNames(skin + "SkinSlotsView/SkinSlots").size(), 3u);
     EXPECT_EQ(ui->TextOf(skin + "SkinPreview/Name"), pond->Skin->Name);
     EXPECT_FALSE(ui->IsVisible(skin + "SkinPreview/Use"));
-    ASSERT_TRUE(ui->Click(skin + "SkinSlots/SkinSlot"));
+    ASSERT_TRUE(ui->Click(skin + "SkinSlotsView/SkinSlots/SkinSlot"));
     EXPECT_EQ(ui->TextOf(skin + "SkinPreview/Name"), batu->Name);
     ASSERT_TRUE(ui->Click(skin + "SkinPreview/Use"));
     d->Frame();

@@ -132,17 +132,19 @@ TEST_F(OnMap, APickerSeesItsFilterHearsOneCloseAndComesBackOnRefresh) {
     EXPECT_EQ(picked, (std::vector<int>{105, 105}));
 }
 
-// A picker for a kind the storage lacks says so over the grid; one that finds the kind does not.
+// A picker for a kind the storage lacks says so in place of the grid; one that finds the kind does not.
 TEST_F(OnMap, APickerWithNothingToPickSaysSo) {
     Inventory::Add(Inventory::Ref("IkanLele"), 2);
     Inventory::Show([](const InventoryItem* item) { return item->HasTag("babyfish"); }, {});
     d->Frame();
     EXPECT_TRUE(inv->EmptyText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ui->IsVisible("UI/Menus/Storage/StorageMenu/Window/Scroll/ItemSlotList"));
     EXPECT_EQ(inv->EmptyText->text, Inventory::EmptyKind);
     Inventory::CloseStorage();
     Inventory::Show([](const InventoryItem* item) { return item->Key == "IkanLele"; }, {});
     d->Frame();
     EXPECT_FALSE(inv->EmptyText->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ui->IsVisible("UI/Menus/Storage/StorageMenu/Window/Scroll/ItemSlotList"));
     Inventory::CloseStorage();
 }
 

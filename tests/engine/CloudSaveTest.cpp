@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 using namespace engine;
 
@@ -252,4 +256,100 @@ TEST_F(CloudFixture, AnUnreadableSnapshotFailsItsReadAndCanBeKeptAside) {
         EXPECT_FALSE(service->Exists("UserData"));
         std::filesystem::remove_all(folder);
     }
+}
+
+namespace {
+// A disk that holds every piece of file work until released (or until a few seconds pass, so a
+// frame that waits for it shows as an early answer instead of hanging the test).
+struct HeldDisk {
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    int started = 0;
+    void hold() {
+        std::unique_lock lock(m);
+        ++started;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(3), [this] { return released; });
+    }
+    void release() {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+    bool waitStarted() {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(3), [this] { return started > 0; });
+    }
+};
+} // namespace
+
+TEST_F(CloudFixture, InPlayACommitAnswersOnceWrittenAndNoFrameWaitsForTheDisk) {
+    ASSERT_TRUE(signIn());
+    cloud->SetAnswerWhenWritten(true);
+    HeldDisk disk;
+    cloud->SetBeforeFileWork([&] { disk.hold(); });
+    bool answered = false;
+    SnapshotStatus status = SnapshotStatus::InternalError;
+    cloud->Open("UserData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                [&](SnapshotStatus, SnapshotMetadata m) {
+                    cloud->CommitUpdate(m, {}, bytesOf("{\"Money\":1}"),
+                                        [&](SnapshotStatus s, SnapshotMetadata) {
+                                            answered = true;
+                                            status = s;
+                                        });
+                });
+    d.Frames(2);
+    ASSERT_TRUE(disk.waitStarted());
+    // The disk is stuck: frames go on, and the answer does not come before the file is there.
+    d.Frames(30);
+    EXPECT_FALSE(answered) << "a frame waited for the held write";
+    EXPECT_FALSE(std::filesystem::exists(dir + "/cloud/UserData.snap"));
+    disk.release();
+    for (int i = 0; i < 3000 && !answered; ++i) {
+        d.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(status, SnapshotStatus::Success);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/cloud/UserData.snap")) << "a success is on disk";
+    // A failed write answers as failed, also when polled for.
+    cloud->SetBeforeFileWork(nullptr);
+    std::filesystem::remove_all(dir + "/cloud");
+    writeFile(dir + "/cloud", "a file where the folder goes");
+    answered = false;
+    cloud->Open("UserData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                [&](SnapshotStatus, SnapshotMetadata m) {
+                    cloud->CommitUpdate(m, {}, bytesOf("{\"Money\":2}"),
+                                        [&](SnapshotStatus s, SnapshotMetadata) {
+                                            answered = true;
+                                            status = s;
+                                        });
+                });
+    for (int i = 0; i < 3000 && !answered; ++i) {
+        d.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(status, SnapshotStatus::InternalError);
+}
+
+TEST_F(CloudFixture, HeadlessACommitAnswersOnItsFixedFrameHoweverSlowTheDisk) {
+    ASSERT_TRUE(signIn());
+    cloud->SetBeforeFileWork([] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+    int64_t answeredAt = -1;
+    int64_t committedAt = -1;
+    cloud->Open("UserData", DataSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                [&](SnapshotStatus, SnapshotMetadata m) {
+                    committedAt = d.world().time().frameCount;
+                    cloud->CommitUpdate(
+                        m, {}, bytesOf("{\"Money\":1}"), [&](SnapshotStatus s, SnapshotMetadata) {
+                            EXPECT_EQ(s, SnapshotStatus::Success);
+                            answeredAt = d.world().time().frameCount;
+                            EXPECT_TRUE(std::filesystem::exists(dir + "/cloud/UserData.snap"));
+                        });
+                });
+    d.Frames(4);
+    ASSERT_GE(committedAt, 0);
+    EXPECT_EQ(answeredAt, committedAt + 1);
 }

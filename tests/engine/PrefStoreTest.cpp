@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using engine::PrefStore;
@@ -427,4 +432,48 @@ TEST(PrefStore, AWriteOfTheHeldTextIsSkippedButAFailedOneIsRetried) {
     ASSERT_TRUE(reopened.Open(dir.File("prefs.db")));
     EXPECT_EQ(reopened.GetString("a"), "5");
     EXPECT_EQ(reopened.GetString("b"), "4");
+}
+
+TEST(PrefStore, WritesNeverCheckpointTheLogThemselves) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    PrefStore store;
+    // A checkpoint held as a slow disk would hold it (a few seconds at most, so a writer that
+    // waited for it shows instead of hanging the test).
+    store.SetBeforeCheckpoint([&] {
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::seconds(3), [&] { return released; });
+    });
+    ASSERT_TRUE(store.Open(path));
+    const auto fileSize = [&] { return std::filesystem::file_size(path); };
+    const auto before = fileSize();
+    // Past SQLite's threshold of 1000 log pages: it would have checkpointed inside a commit.
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(store.SetString("record" + std::to_string(i % 20), std::string(40000, 'a' + i % 26)));
+    EXPECT_GT(std::filesystem::file_size(path + "-wal"), 1000u * 4096u);
+    EXPECT_EQ(fileSize(), before) << "a write copied the log into the file";
+    EXPECT_EQ(store.checkpoints(), 0);
+    {
+        std::lock_guard lock(m);
+        released = true;
+    }
+    cv.notify_all();
+    for (int i = 0; i < 500 && store.checkpoints() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(store.checkpoints(), 1);
+    EXPECT_GT(fileSize(), before + 20u * 40000u) << "the worker's checkpoint filled the file";
+    // The log starts over after the checkpoint, so it stops growing.
+    const auto logSize = std::filesystem::file_size(path + "-wal");
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(store.SetString("record" + std::to_string(i), std::string(40000, 'z')));
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), logSize);
+    store.Close();
+
+    PrefStore again;
+    ASSERT_TRUE(again.Open(path));
+    EXPECT_EQ(again.GetString("record7"), std::string(40000, 'z'));
+    EXPECT_EQ(again.GetString("record19"), std::string(40000, 'z'));
 }

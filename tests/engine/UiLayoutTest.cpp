@@ -307,6 +307,35 @@ TEST_F(UiLayout, TextMetricsCountCharactersAndWrappedLines) {
     EXPECT_EQ(label->Lines(), (std::vector<std::string>{"satu dua", "tiga empat"}));
 }
 
+// A bar fitted to its text within its parent: a short text keeps its own width on one line, a
+// long one takes the parent's width and wraps, the bar growing to its lines.
+TEST_F(UiLayout, AFitterWithinItsParentWrapsALongTextInsteadOfOutgrowingIt) {
+    auto* strip = CreateNode("Strip", root(), {200, 40}); // lower than two lines: the height is not capped
+    auto* bar = CreateNode("Bar", strip, {50, 50});
+    auto* row = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->padding = {8, 8, 4, 4};
+    row->childControlWidth = row->childControlHeight = true;
+    auto* fitter = bar->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = FitMode::PreferredSize;
+    fitter->widthWithinParent = true;
+    auto* text = CreateText("Text", bar, "Halo", 20);
+    struct Case {
+        const char* text;
+        float width, height;
+    };
+    for (const Case& c :
+         {Case{"Halo", 16 + 40, 8 + 24}, Case{"satu dua tiga empat lima enam", 200, 8 + 48}}) {
+        text->text = c.text;
+        Layout();
+        Layout(); // the height follows the width the first pass gave
+        EXPECT_FLOAT_EQ(bar->rect().width, c.width) << c.text;
+        EXPECT_FLOAT_EQ(bar->rect().height, c.height) << c.text;
+    }
+    fitter->widthWithinParent = false;
+    Layout();
+    EXPECT_FLOAT_EQ(bar->rect().width, 16 + 290);
+}
+
 // With a drawer's font measuring, lines wrap by the width the font gives. Here 'i' is 2 wide,
 // a space 3 and anything else 10 (bold: 12), at any size.
 TEST_F(UiLayout, MeasuredTextWrapsByTheWidthTheFontGives) {

@@ -41,6 +41,8 @@ constexpr int64_t kFirstStep = 100000; // above a new player's money
 [[noreturn]] void Player(const std::string& path, int ackFd) {
     engine::Log::SetPrintToStderr(false);
     engine::PrefStore store;
+    // Checkpoints all the time, on their worker, so kills fall in them too.
+    store.SetCheckpointPages(4);
     if (!store.Open(path)) _exit(2);
     GameData::Encoder = Encoder::Json();
     GameData::SaveMethod = SaveMethod::Prefs(store);
