@@ -99,6 +99,7 @@ int RunWindow(const Options& options) {
     const int64_t frames =
         screenshot ? std::max<int64_t>(options.frames.value_or(1), 1) : options.frames.value_or(-1);
     double last = engine::Window::Now();
+    int refused = 0;
     for (int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
         window.PollEvents();
         if (window.closeRequested() || Application::quitRequested()) break;
@@ -109,7 +110,10 @@ int RunWindow(const Options& options) {
             last = now;
         }
         targetSize();
-        script.RunDue(world.time().time, [](const std::string& e) { Log::Warning("script: " + e); });
+        script.RunDue(world.time().time, [&refused](const std::string& e) {
+            ++refused;
+            Log::Warning("script: " + e);
+        });
         world.Step(static_cast<float>(dt));
         input.ApplyCursor();
         if (screenshot) continue;
@@ -126,6 +130,11 @@ int RunWindow(const Options& options) {
             std::fprintf(stderr, "lumbo: cannot write '%s': %s\n", options.screenshot.c_str(), error.c_str());
             return 1;
         }
+    }
+    // A screenshot of a script that went wrong shows the wrong state: say so as the simulator does.
+    if (refused > 0) {
+        std::fprintf(stderr, "lumbo: %d script line(s) could not run\n", refused);
+        return 1;
     }
     // Leaving the scope tears the world down with its disable and destroy calls: the game saves.
     return 0;

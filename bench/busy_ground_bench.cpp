@@ -5,14 +5,18 @@
 // stalls.
 //
 // BM_BusyGroundFrame: the game-logic cost of one frame (everything but drawing: the headless
-// step), median over 50 game seconds, a span in which no seated fisher has finished its
-// attempts yet, so the ground stays full.
+// step) on the live ground, the player serving the wishes and letting fishers in between the
+// timed frames as below: the median over the 50 game seconds after the fill, the ground at
+// its fullest (target 60 us of processor time). BUSY_WARM_MINUTES=N plays N game minutes
+// first, when the ground has thinned to what the spawner keeps up.
 // BM_BusyGroundHalfHour: 30 game minutes of that ground at 60 frames a second, the front
 // fisher let in at every booth with a free seat as a player (or a cashier) would do, and each
 // food wish served once a game second from the storage (the dish put there first, as if cooked
 // at a stall), so fishers keep arriving, fishing and leaving. Reports the real-time factor, the
 // casts, catches, meals served and booth fees per game minute (a stalled ground shows as few),
-// the resident memory at minute 5 and minute 30, and the peak.
+// the resident memory at minute 5 and minute 30, and the peak; `cpu_realtime_factor` is the
+// game time over the main thread's processor time, without the waits for a processor (target
+// 250x).
 //
 // The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
 // BUSY_TRANSCRIPT=FILE writes the run's transcript there, followed by the exact world position of
@@ -189,6 +193,15 @@ void stockWishedFoods() {
     }
 }
 
+// What the player does once a game second on the busy ground: the wished dishes served, the
+// front fisher let in where a seat is free. Returns the meals served.
+int playOneSecond(int& letIn) {
+    stockWishedFoods();
+    const int served = app::ServeFoodWishes();
+    letIn += app::CheckInWhereSeatsAreFree(1);
+    return served;
+}
+
 void BM_BusyGroundFrame(benchmark::State& state) {
     BusyGround g;
     if (!g.Start()) {
@@ -196,19 +209,32 @@ void BM_BusyGroundFrame(benchmark::State& state) {
         return;
     }
     engine::World& w = g.host->world();
+    const char* warmEnv = std::getenv("BUSY_WARM_MINUTES");
+    const int warmFrames = (warmEnv ? std::max(0, std::atoi(warmEnv)) : 0) * 3600;
+    int letIn = 0, served = 0;
+    for (int i = 1; i <= warmFrames; ++i) {
+        w.Step(DT);
+        if (i % 60 == 0) served += playOneSecond(letIn);
+    }
+    const int64_t castsBefore = g.casts, mealsBefore = g.meals;
     const int fishers = fishersOnTheGround();
     std::vector<double> us, cpuUs;
     for (auto _ : state) {
         us.clear();
         cpuUs.clear();
-        for (int i = 0; i < frameCount(); ++i) {
+        for (int i = 1; i <= frameCount(); ++i) {
             const auto start = Clock::now();
             const double cpuStart = threadCpuUs();
             w.Step(DT);
             cpuUs.push_back(threadCpuUs() - cpuStart);
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            if (i % 60 == 0) served += playOneSecond(letIn);
         }
     }
+    const double spanMinutes = static_cast<double>(frameCount()) / 3600.0;
+    state.counters["casts_per_min"] = static_cast<double>(g.casts - castsBefore) / spanMinutes;
+    state.counters["meals_per_min"] = static_cast<double>(g.meals - mealsBefore) / spanMinutes;
+    state.counters["served"] = served;
     std::sort(us.begin(), us.end());
     std::sort(cpuUs.begin(), cpuUs.end());
     double cpuSum = 0;
@@ -237,14 +263,14 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     engine::World& w = g.host->world();
     double wallS = 0, rss5 = 0, rss15 = 0, rss30 = 0;
     int lowest = 1 << 30, letIn = 0, served = 0;
+    double cpuS = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double cpuStart = threadCpuUs();
         for (int64_t i = 1; i <= frames && !engine::Application::quitRequested(); ++i) {
             w.Step(DT);
             if (i % 60 == 0) {
-                stockWishedFoods();
-                served += app::ServeFoodWishes();
-                letIn += app::CheckInWhereSeatsAreFree(1);
+                served += playOneSecond(letIn);
                 lowest = std::min(lowest, fishersOnTheGround());
             }
             if (i == 5 * 60 * 60) rss5 = statusMb("VmRSS");
@@ -253,10 +279,13 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
                 std::fprintf(stderr, "minute %d: %.2f MB\n", static_cast<int>(i / 3600), statusMb("VmRSS"));
         }
         wallS = std::chrono::duration<double>(Clock::now() - start).count();
+        cpuS = (threadCpuUs() - cpuStart) / 1e6;
         rss30 = statusMb("VmRSS");
     }
     g.WritePositions();
     state.counters["realtime_factor"] = static_cast<double>(frames) / 60.0 / wallS;
+    state.counters["cpu_realtime_factor"] = static_cast<double>(frames) / 60.0 / cpuS;
+    state.counters["cpu_s"] = cpuS;
     state.counters["rss_min5_MB"] = rss5;
     state.counters["rss_min15_MB"] = rss15;
     state.counters["rss_min30_MB"] = rss30;

@@ -7,12 +7,15 @@
 // BM_BusyGroundDrawnFrame: the whole frame, game logic, drawing and the GPU's work (the frame
 // waits for it), median and p90 of 600 frames after the ground filled; `main_cpu_ms` is the
 // main thread's processor time of the median frame's kind (its median), without the driver's
-// own threads. BUSY_DRAWN_FRAMES=N changes the frame count.
+// own threads; `triangles` those the last view holds. BUSY_DRAWN_FRAMES=N changes the frame
+// count. LP_NUM_THREADS sets llvmpipe's raster threads (0: drawn on the main thread).
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/SimScript.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #ifdef LUMBO_HAS_WINDOW
 #include "engine/window/GlRenderer.h"
 #include "engine/window/ParticleDrawer.h"
@@ -24,8 +27,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <time.h>
 #include <vector>
@@ -108,6 +113,32 @@ void BM_BusyGroundDrawnFrame(benchmark::State& state) {
             draws = renderer->stats().meshDraws;
             calls = renderer->stats().drawCalls;
         }
+        // The triangles the last frame's view holds at the detail each is drawn at, by mesh
+        // with BUSY_DRAWN_TRIS=1 (the driver's vertex and set-up work on the main thread
+        // follows them).
+        RenderView view;
+        CollectView(*Camera::main(), view);
+        std::map<std::string, std::pair<long, long>> byMesh; // draws, triangles
+        long triangles = 0;
+        for (const auto* list : {&view.opaque, &view.transparent})
+            for (MeshDraw d : *list) {
+                if (int level = DetailLevelOnScreen(d, view, Height))
+                    d.mesh = Mesh::LowDetailOf(d.mesh, level);
+                const long n = static_cast<long>(d.mesh->triangles().size() / 3);
+                triangles += n;
+                auto& e = byMesh[d.mesh->name + (d.skin ? " (skinned)" : "")];
+                ++e.first;
+                e.second += n;
+            }
+        if (std::getenv("BUSY_DRAWN_TRIS")) {
+            std::vector<std::pair<long, std::string>> top;
+            for (const auto& [name, e] : byMesh)
+                top.emplace_back(e.second, name + " x" + std::to_string(e.first));
+            std::sort(top.rbegin(), top.rend());
+            for (std::size_t i = 0; i < top.size() && i < 20; ++i)
+                std::fprintf(stderr, "%8ld %s\n", top[i].first, top[i].second.c_str());
+        }
+        state.counters["triangles"] = static_cast<double>(triangles);
         std::sort(wallMs.begin(), wallMs.end());
         std::sort(cpuMs.begin(), cpuMs.end());
         state.counters["median_ms"] = wallMs[wallMs.size() / 2];

@@ -234,12 +234,13 @@ void Aquarium::Interact() {
         return;
     }
     engine::Handle<Aquarium> self(this);
-    MenuManager::Popup(PopupMenuType::TextButton, "Aquarium",
-                       "Perbaiki Aquarium Seharga " +
-                           InGameCurrencyExtension::ToMoney(Economy::AQUARIUM_UNLOCK_PRICE) + " ?",
-                       "", "Perbaiki", "Batal",
-                       [self] {
-                           if (Aquarium* a = self.Get()) a->Repair();
-                       },
-                       {});
+    MenuManager::Popup(
+        PopupMenuType::TextButton, "Aquarium",
+        "Perbaiki Aquarium Seharga " + InGameCurrencyExtension::ToMoney(Economy::AQUARIUM_UNLOCK_PRICE) +
+            " ?",
+        "", "Perbaiki", "Batal",
+        [self] {
+            if (Aquarium* a = self.Get()) a->Repair();
+        },
+        [] {});
 }

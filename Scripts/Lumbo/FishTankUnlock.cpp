@@ -38,14 +38,14 @@ int FishTankUnlock::Price() const {
 
 void FishTankUnlock::Interact() {
     engine::Handle<FishTankUnlock> self(this);
-    MenuManager::Popup(PopupMenuType::IconButton, "Tambah Kolam",
-                       "Buka Kolam Pembesaran Ikan Baru Seharga " +
-                           InGameCurrencyExtension::ToMoney(Price()) + "?",
-                       TankIcon, "Buka", "Batal",
-                       [self] {
-                           if (FishTankUnlock* u = self.Get()) u->Buy();
-                       },
-                       {});
+    MenuManager::Popup(
+        PopupMenuType::IconButton, "Tambah Kolam",
+        "Buka Kolam Pembesaran Ikan Baru Seharga " + InGameCurrencyExtension::ToMoney(Price()) + "?",
+        TankIcon, "Buka", "Batal",
+        [self] {
+            if (FishTankUnlock* u = self.Get()) u->Buy();
+        },
+        [] {});
 }
 
 bool FishTankUnlock::Buy() {

@@ -58,9 +58,9 @@ void FisherState_Enter::Update() {
     Fisher* f = fisher();
     NavMeshAgent* agent = f->Agent.Get();
     if (!SitPoint || !agent || !agent->enabled() || agent->pathPending()) return;
-    if (agent->remainingDistance() > agent->stoppingDistance) return;
     if (Vector3::Distance(f->transform()->position(), SitPoint->Position) > agent->stoppingDistance * 3.f)
         return;
+    if (agent->remainingDistance() > agent->stoppingDistance) return;
     Transcript::Write("fisher-seated " + f->Tag());
     f->SlideTo(SitPoint->Position, SitPoint->Rotation);
     f->FishingState.SitPoint = SitPoint;

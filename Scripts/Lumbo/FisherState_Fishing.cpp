@@ -16,6 +16,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/delay/Delay.h"
@@ -46,8 +47,13 @@ void FisherState_Fishing::StartState(Velkor::Core::StateMachine::StateMachine* m
     StateBase::StartState(machine, owner);
     Fisher* f = fisher();
     f->ShowRod(true);
-    // The rod, its line and the float hang from the hand: while fishing the bones are posed
-    // every frame, seen or not.
+    // The rod, its line and the float hang from the hand: the bones are posed every frame while
+    // the fisher is seen, and before each read of the tip when not.
+    looks_.clear();
+    for (Renderer* r : f->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+        looks_.emplace_back(r);
+    if (Rigidbody* body = FishingFloat.Get())
+        if (auto* r = body->GetComponent<MeshRenderer>()) looks_.emplace_back(r);
     if (Animator* anim = f->Anim.Get()) {
         anim->UpdatePose();
         anim->cullingMode = AnimatorCullingMode::AlwaysAnimate;
@@ -79,15 +85,24 @@ void FisherState_Fishing::ExitState() {
     if (Animator* anim = f->Anim.Get()) anim->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
 }
 
+bool FisherState_Fishing::seen() const {
+    const int64_t last = Time::frameCount() - 1;
+    for (const auto& h : looks_)
+        if (const Renderer* r = h.Get(); r && r->SeenSince(last)) return true;
+    return false;
+}
+
 void FisherState_Fishing::holdFloatAtTip(const std::optional<Vector3>& tipPosition) {
     Rigidbody* body = FishingFloat.Get();
     if (!body) return;
     body->isKinematic = true;
     body->SetVelocity({0, 0, 0});
-    if (tipPosition)
+    if (tipPosition) {
         body->transform()->SetPosition(*tipPosition);
-    else if (Transform* tip = FishingRodTip.Get())
+    } else if (Transform* tip = FishingRodTip.Get()) {
+        if (Animator* anim = fisher()->Anim.Get()) anim->UpdatePose();
         body->transform()->SetPosition(tip->position());
+    }
 }
 
 void FisherState_Fishing::keepFloatAboveFloor() {
@@ -107,6 +122,7 @@ std::optional<Vector3> FisherState_Fishing::updateRope() {
     Transform* tip = FishingRodTip.Get();
     Rigidbody* body = FishingFloat.Get();
     if (!rope || !root || !tip || !body) return std::nullopt;
+    if (Animator* anim = fisher()->Anim.Get()) anim->UpdatePose();
     // The rod's root and tip hang from the hand, deep in the skeleton, which moves every frame:
     // both in one walk up the bones when they share the rod.
     Vector3 ends[2] = {root->localPosition(), tip->localPosition()};
@@ -146,8 +162,16 @@ void FisherState_Fishing::Update() {
     Fisher* f = fisher();
     const float dt = Time::deltaTime();
     Animator* anim = f->Anim.Get();
+    // Unseen, the line is left as it is and the skeleton unposed, unless the float hangs on the
+    // tip (idle, the outcome and the throw): the float is where it would be, seen or not.
+    const bool drawn = seen();
+    if (anim)
+        anim->cullingMode =
+            drawn ? AnimatorCullingMode::AlwaysAnimate : AnimatorCullingMode::CullUpdateTransforms;
+    const bool onTip = Completed || CurrentState == FishingState::Idle ||
+                       (CurrentState == FishingState::Wait && ThrowTime > 0.f);
     // Nothing below moves the rod before the float is held on its tip.
-    const std::optional<Vector3> tip = updateRope();
+    const std::optional<Vector3> tip = drawn || onTip ? updateRope() : std::nullopt;
     if (Completed) {
         holdFloatAtTip(tip);
         CompletedTime -= dt;

@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class LineRenderer;
+class Renderer;
 class Rigidbody;
 class Transform;
 } // namespace engine
@@ -78,4 +80,8 @@ private:
     void openFoodWish();
     void closeFoodWish();
     void makeEffect();
+    // Whether a view took in the figure or the float last frame.
+    bool seen() const;
+    // The figure's bodies and the float: what tells whether the line would be seen.
+    std::vector<engine::Handle<engine::Renderer>> looks_;
 };

@@ -14,6 +14,11 @@
 
 using namespace engine;
 
+namespace {
+// A fisher this slow near its place stands (m/s).
+constexpr float ParkSpeed = 0.35f;
+} // namespace
+
 Fisher* FisherState_Queue::fisher() const {
     return static_cast<Fisher*>(Owner.Get());
 }
@@ -24,6 +29,7 @@ void FisherState_Queue::StartState(Velkor::Core::StateMachine::StateMachine* mac
     NavMeshAgent* agent = f->Agent.Get();
     if (agent) {
         agent->SetEnabled(true);
+        agent->SetParked(false);
         agent->stoppingDistance = 0.2f;
     }
     RotateTime = 0.f;
@@ -49,7 +55,11 @@ void FisherState_Queue::StartState(Velkor::Core::StateMachine::StateMachine* mac
             WaitRot = rot;
             RotateTime = 0.f;
             NavMeshAgent* a = self->Agent.Get();
-            if (a && a->enabled()) a->SetDestination(pos);
+            if (a && a->enabled()) {
+                // The line moved: back into the crowd to walk up.
+                a->SetParked(false);
+                a->SetDestination(pos);
+            }
         },
         [this, self]() {
             if (!self || !loket) return;
@@ -62,15 +72,24 @@ void FisherState_Queue::Update() {
     Fisher* f = fisher();
     NavMeshAgent* agent = f->Agent.Get();
     if (!agent || !agent->enabled() || agent->pathPending()) return;
-    if (RotateTime >= 5.f) return;
     Transform* t = f->transform();
-    if (agent->remainingDistance() <= agent->stoppingDistance &&
-        Vector3::Distance(t->position(), WaitPos) <= agent->stoppingDistance * 3.f) {
-        t->SetRotation(Quaternion::Slerp(t->rotation(), WaitRot, Time::deltaTime() * 3.f));
-        RotateTime += Time::deltaTime();
+    if (!agent->isParked()) {
+        // Standing at its place (the neighbours' nudges never quite let a line settle): out of
+        // the crowd's update and its neighbour queries until the line moves.
+        if (Vector3::Distance(t->position(), WaitPos) > agent->stoppingDistance * 3.f) return;
+        if (agent->remainingDistance() > agent->stoppingDistance &&
+            agent->velocity().SqrMagnitude() > ParkSpeed * ParkSpeed)
+            return;
+        agent->SetParked(true);
     }
+    if (RotateTime >= 5.f) return;
+    t->SetRotation(Quaternion::Slerp(t->rotation(), WaitRot, Time::deltaTime() * 3.f));
+    RotateTime += Time::deltaTime();
 }
 
 void FisherState_Queue::ExitState() {
-    if (NavMeshAgent* agent = fisher()->Agent.Get()) agent->stoppingDistance = 1.f;
+    if (NavMeshAgent* agent = fisher()->Agent.Get()) {
+        agent->SetParked(false);
+        agent->stoppingDistance = 1.f;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fisher waits in a booth's queue: it picks a site with room (when none was given), joins
-// its queue and walks to each place it is given, turning to face the booth once there.
+// its queue and walks to each place it is given, turning to face the booth once there. Standing
+// in its place, its agent is parked out of the crowd until the line moves.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "framework/statemachine/StateBase.h"

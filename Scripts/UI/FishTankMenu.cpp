@@ -360,7 +360,7 @@ void FishTankMenu::AskBoostSelectedSmallFish() {
         [self] {
             if (FishTankMenu* m = self.Get()) m->BoostSelectedSmallFish();
         },
-        {}, {}, true, true, true);
+        [] {}, {}, true, true, true);
 }
 
 void FishTankMenu::BoostSelectedSmallFish() {

@@ -314,7 +314,7 @@ std::shared_ptr<const AudioClip> AmbienceClip(std::string_view name) {
 
 void BuildMapSounds(MapTune tune) {
     engine::World& world = engine::World::Current();
-    world.BeginBuild();
+    engine::World::BuildScope scope(world);
     auto* sounds = engine::GameObject::Create("Sounds");
     auto* music = engine::GameObject::Create("Music", sounds->transform());
     engine::AudioSource* tuneSource = loopingSource(music, MapMusicClip(tune));
@@ -328,7 +328,6 @@ void BuildMapSounds(MapTune tune) {
     engine::AudioSource* song = loopingSource(birds, AmbienceClip("Ambience_Birds"));
     follow(birds, song, GameSound::SoundType::Sound, 0.4f);
     birds->AddComponent<Rivadan::Gameplay::DayOnlySound>()->Audio = song; // by day only
-    world.EndBuild();
 }
 
 void AddWaterSound(engine::Transform* parent) {

@@ -22,6 +22,7 @@
 #include "Scripts/UI/EmoteUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include <optional>
 
 namespace content {
 
@@ -181,7 +183,7 @@ const Template& RockHitTemplate() {
 
 PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     World& world = World::Current();
-    world.BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, world};
     PlayerRig rig;
     if (world.layers().NameToLayer("Player") < 0) NameLayers(world);
     const int playerLayer = world.layers().NameToLayer("Player");
@@ -210,10 +212,13 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
     label->alignment = TextAnchor::MiddleCenter;
     label->color = {0.1f, 0.1f, 0.1f, 1};
     label->GetComponent<RectTransform>()->SetAnchoredPosition({30, 0});
-    Text* key = CreateText("Key", buttonImage, "E", 18, {30, 24});
-    key->color = {0.25f, 0.25f, 0.25f, 1};
-    key->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
-    key->GetComponent<RectTransform>()->SetAnchoredPosition({-14, -12});
+    // The desktop's key in the corner; a phone has only the tap.
+    if (Application::platform() != RuntimePlatform::Android) {
+        Text* key = CreateText("Key", buttonImage, "E", 18, {30, 24});
+        key->color = {0.25f, 0.25f, 0.25f, 1};
+        key->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+        key->GetComponent<RectTransform>()->SetAnchoredPosition({-14, -12});
+    }
     buttonImage->gameObject()->SetActive(false);
     manager->InteractButton = button;
     manager->MobileInput = true;
@@ -340,7 +345,7 @@ PlayerRig PlacePlayerRig(const SceneUi& ui, Vector3 position, float yaw) {
         for (EmoteUI* emotes : ui.menus->GetComponentsInChildren<EmoteUI>(true))
             emotes->ThirdPersonAnim = figureAnimator;
 
-    world.EndBuild();
+    scope.reset();
     rig.player = player;
     rig.interaction = manager;
     rig.spawn = spawn;

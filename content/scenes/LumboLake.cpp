@@ -25,6 +25,7 @@
 #include "content/ui/FishingScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshBlockVolume.h"
 #include "engine/particles/ParticleSystem.h"
@@ -244,7 +245,7 @@ void boatControls(Boat* boat, const PlayerRig& rig, BodyInput* input) {
 
 Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     World& world = World::Current();
-    world.BeginBuild();
+    World::BuildScope scope(world);
     Transform* root = Group("Sungai", nullptr)->transform();
     Transform* playerSpawn = nullptr;
     Transform* trail = nullptr;
@@ -301,8 +302,8 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     // The camera-view button, beside the interaction button; C on a keyboard.
     Transform* hud = ui.canvas->transform()->Find("Hud");
     if (hud) {
-        Button* cam =
-            CreateButton("ChangeCam", RectTransform::Of(hud->gameObject()), "Kamera (C)", {170, 56});
+        const char* label = Application::platform() == RuntimePlatform::Android ? "Kamera" : "Kamera (C)";
+        Button* cam = CreateButton("ChangeCam", RectTransform::Of(hud->gameObject()), label, {170, 56});
         cam->GetComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.6f};
         cam->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
         cam->GetComponent<RectTransform>()->SetAnchoredPosition({-110, -175});
@@ -341,7 +342,6 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
         screen.menu->IgnoredTapAreas.emplace_back(
             rig.interaction->InteractButton->GetComponent<RectTransform>());
     fishing->Menu = screen.menu;
-    world.EndBuild();
     return boat;
 }
 

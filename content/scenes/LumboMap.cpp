@@ -54,6 +54,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -459,7 +460,7 @@ void BuildLumboScene() {
     fences();
 
     Transform* sites = Group(SitesRoot, nullptr)->transform();
-    World::Current().BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, World::Current()};
     auto* registry = Group("LumboManager", nullptr)->AddComponent<LumboManager>();
     for (int i = 0; i < SiteCount; ++i) {
         const SiteLayout& s = Sites[i];
@@ -472,7 +473,7 @@ void BuildLumboScene() {
         GameObject* warung = stall(site, {cx + 3.f, 0, 13.f}, i);
         registry->Lumbos.push_back({pond, loket, warung});
     }
-    World::Current().EndBuild();
+    scope.reset();
     tankArea(nullptr);
     aquarium();
     trees();

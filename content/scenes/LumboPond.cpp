@@ -51,7 +51,7 @@ Template PondCarverTemplate() {
 Lumbo* BuildPond(Transform* site, Vector3 localPosition, int columns, int rows, int idx) {
     InstallLumboModels();
     World& world = World::Current();
-    world.BeginBuild();
+    World::BuildScope scope(world);
     GameObject* pond = Group("Lumbo", site, localPosition);
     Transform* t = pond->transform();
     auto* lumbo = pond->AddComponent<Lumbo>();
@@ -80,7 +80,6 @@ Lumbo* BuildPond(Transform* site, Vector3 localPosition, int columns, int rows, 
     lumbo->DefaultRoof = db.Find<RoofSkinItem>("AtapDefault");
     lumbo->Chairs = db.All<ChairSkinItem>();
     lumbo->Roofs = db.All<RoofSkinItem>();
-    world.EndBuild();
     return lumbo;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/skin/NPCSkinController.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ template <class T>
 T* villager(Transform* root, Transform* points, const char* name, const Look& look, Vector3 home,
             float homeYaw, const char* defaultTalk, const std::vector<Hosting>& hosted) {
     GameObject* g = Group(name, root, home, {0, homeYaw, 0});
-    World::Current().BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, World::Current()};
     GameObject* figure = Instantiate(VillagerTemplate(look.female), g->transform());
     figure->SetName("Look");
     auto* skin = figure->GetComponent<NPCSkinController>();
@@ -99,7 +100,7 @@ T* villager(Transform* root, Transform* points, const char* name, const Look& lo
         m.ProgressEvent = h.progress;
         v->Missions.push_back(std::move(m));
     }
-    World::Current().EndBuild();
+    scope.reset();
     if (skin)
         skin->Activate(look.expression, look.hair, look.shirt, look.pants, look.shoe, look.skinUV,
                        look.hairUV, look.shirtUV, look.pantsUV, look.shoeUV);
@@ -207,7 +208,7 @@ void BuildLumboVillagers(SceneUi&) {
                                 200,
                                 "PlayerHas_SampahBotol_2&PlayerHas_SampahKaleng_2&PlayerHas_SandalJepit_1"}});
 
-    World::Current().BeginBuild();
+    World::BuildScope scope(World::Current());
     Transform* picks = Group("Pickables", nullptr)->transform();
     auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
     Transform* key = spawnGroup(spawner, picks, "KunciAbah")->transform();
@@ -240,7 +241,6 @@ void BuildLumboVillagers(SceneUi&) {
     reach->radius = 0.8f;
     reach->center = {0, 0.5f, 0};
     can->AddComponent<TrashCan>();
-    World::Current().EndBuild();
 }
 
 // Adik waits in the village, where the player rides on Abah's bike; the wallet he saw lies by
@@ -253,13 +253,12 @@ void BuildKampungVillagers(SceneUi&) {
         root, points, "Adik", {false, 1, 0, 0, 0, 0, 0, 3, 2, 3, 0, 0.72f}, {31, 0, 6}, 180, "Adik_Default",
         {{"Main_DompetPakDayat", "Misi_DompetPakDayat", {40, 0, 3.5f}, 90, "PlayerHas_DompetHilang"}});
 
-    World::Current().BeginBuild();
+    World::BuildScope scope(World::Current());
     Transform* picks = Group("Pickables", nullptr)->transform();
     auto* spawner = Group("PickableSpawner", picks)->AddComponent<PickableSpawner>();
     Transform* wallet = spawnGroup(spawner, picks, "DompetPakDayat")->transform();
     pickable(wallet, "Dompet0", "DompetHilang", {19, 0, 5.5f}, P::Cube, {0.18f, 0.04f, 0.12f}, Wallet);
     wallet->gameObject()->SetActive(false);
-    World::Current().EndBuild();
 }
 
 } // namespace content

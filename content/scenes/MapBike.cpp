@@ -193,7 +193,7 @@ void wardrobes(const SceneUi& ui, MotorBike* bike) {
 
 MotorBike* BuildMapBike(const SceneUi& ui, const PlayerRig& rig, const MapBikeSetup& setup) {
     World& world = World::Current();
-    world.BeginBuild();
+    World::BuildScope scope(world);
     exits(setup);
     Transform* points =
         world.Find("Points") ? world.Find("Points")->transform() : Group("Points", nullptr)->transform();
@@ -268,7 +268,6 @@ MotorBike* BuildMapBike(const SceneUi& ui, const PlayerRig& rig, const MapBikeSe
     wardrobes(ui, bike);
     // Abah's gift on the pond grounds is this bike.
     if (Abah* abah = world.FindObjectOfType<Abah>(true)) abah->BikeObject = g;
-    world.EndBuild();
     return bike;
 }
 

@@ -120,7 +120,7 @@ void pointerHint(SceneUi& ui) {
 void BuildMapContent(SceneUi& ui) {
     // One build scope: the creation calls run once every field below is set.
     engine::World& world = engine::World::Current();
-    world.BeginBuild();
+    engine::World::BuildScope scope(world);
     const engine::AssetDatabase& db = Catalogue();
     Inventory* inventory = BuildStorageScreen(ui.menus, db.All<InventoryItem>());
     ui.menuManager->Menus.push_back(inventory);
@@ -194,7 +194,6 @@ void BuildMapContent(SceneUi& ui) {
     // First in the list too, so Esc closes a screen opened over it before the welcome.
     ui.menuManager->Menus.insert(ui.menuManager->Menus.begin(),
                                  engine::Handle<Velkor::UI::MenuController>(welcome));
-    world.EndBuild();
 }
 
 } // namespace content

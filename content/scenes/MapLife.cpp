@@ -142,7 +142,7 @@ const Template& WalkerTemplate(bool female) {
 
 void BuildLumboLife(SceneUi&) {
     listener();
-    World::Current().BeginBuild();
+    World::BuildScope scope(World::Current());
     Transform* thieves = Group("Thieves", nullptr)->transform();
     // Where the road meets the grounds' west path, out of sight of the tanks.
     Transform* spawn = Group("ThiefSpawnPoint", nullptr, {-46, 0, 8}, {0, 90, 0})->transform();
@@ -151,7 +151,6 @@ void BuildLumboLife(SceneUi&) {
     m->StealerParent = thieves;
     m->SpawnPoint = spawn;
     m->StealerSpawnRate = {4, 9};
-    World::Current().EndBuild();
 }
 
 void BuildKampungLife(SceneUi&) {

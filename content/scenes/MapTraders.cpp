@@ -21,6 +21,7 @@
 #include "framework/instance/Instance.h"
 #include "framework/skin/NPCSkinController.h"
 
+#include <optional>
 #include <string>
 
 namespace content {
@@ -43,7 +44,7 @@ Transform* tradersRoot() {
 // A trader standing at `at` facing `yaw`, with its figure and the trigger the player's probe finds.
 template <class T> T* trader(const char* name, const Look& look, Vector3 at, float yaw) {
     GameObject* g = Group(name, tradersRoot(), at, {0, yaw, 0});
-    World::Current().BeginBuild();
+    std::optional<World::BuildScope> scope{std::in_place, World::Current()};
     GameObject* figure = Instantiate(VillagerTemplate(look.female), g->transform());
     figure->SetName("Look");
     auto* skin = figure->GetComponent<NPCSkinController>();
@@ -56,7 +57,7 @@ template <class T> T* trader(const char* name, const Look& look, Vector3 at, flo
     g->AddComponent<NPCStatic>(); // stands at its stall
     auto* t = g->AddComponent<T>();
     t->Anim = figure->GetComponent<Animator>();
-    World::Current().EndBuild();
+    scope.reset();
     if (skin)
         skin->Activate(look.expression, look.hair, look.shirt, look.pants, look.shoe, look.skinUV,
                        look.hairUV, look.shirtUV, look.pantsUV, look.shoeUV);

@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/FishingMenu.h"
 #include "content/ui/ScreenWidgets.h"
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -49,10 +50,12 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     Transform* root = menu->transform();
     out.menu = menu;
 
+    // The key hints name the desktop's keys; a phone taps the buttons.
+    const bool desktop = Application::platform() != RuntimePlatform::Android;
     RectTransform* idle = CreateNode("IdleMenu", root);
     idle->Stretch();
     out.cast = bigButton("Cast", idle->transform(), "LEMPAR", {0, 262}, {0.15f, 0.55f, 0.75f, 0.95f});
-    label("Key", idle->transform(), "Spasi / klik untuk melempar kail", {0, 205}, 18);
+    if (desktop) label("Key", idle->transform(), "Spasi / klik untuk melempar kail", {0, 205}, 18);
     idle->gameObject()->SetActive(false);
     menu->IdleMenu = idle->gameObject();
 
@@ -62,7 +65,7 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     waiting->Stretch();
     label("Text", waiting->transform(), "Menunggu ikan menyambar umpan...", {0, 330}, 24);
     out.reel = bigButton("Reel", waiting->transform(), "TARIK", {0, 262}, {0.55f, 0.4f, 0.2f, 0.95f});
-    label("Key", waiting->transform(), "Spasi untuk menggulung tanpa ikan", {0, 205}, 18);
+    if (desktop) label("Key", waiting->transform(), "Spasi untuk menggulung tanpa ikan", {0, 205}, 18);
 
     RectTransform* game = CreateNode("PullGame", fish->transform());
     game->Stretch();

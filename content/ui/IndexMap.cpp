@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace content {
 
@@ -54,10 +55,10 @@ std::vector<std::string> IndexMap::Check(const engine::GameObject* root) const {
 
 std::vector<std::string> IndexMap::Validate(const engine::Template& tmpl) const {
     engine::World& world = engine::World::Current();
-    world.BeginBuild();
+    std::optional<engine::World::BuildScope> scope{std::in_place, world};
     engine::GameObject* scratch = engine::GameObject::Create("TemplateCheck");
     scratch->SetActive(false);
-    world.EndBuild();
+    scope.reset();
     engine::GameObject* root = engine::Instantiate(tmpl, scratch->transform());
     std::vector<std::string> errors = Check(root);
     engine::Destroy(scratch);

@@ -18,7 +18,7 @@ using Velkor::UI::PopupMenuType;
 
 SceneUi BuildSceneUi() {
     engine::World& world = engine::World::Current();
-    world.BeginBuild();
+    engine::World::BuildScope scope(world);
     SceneUi ui;
     ui.canvas = engine::ui::CreateCanvas("UI");
     auto layer = [&](const char* name) {
@@ -39,7 +39,6 @@ SceneUi BuildSceneUi() {
     popups.Popup_Icon_Button = PopupTemplate(PopupMenuType::IconButton);
     popups.PopupParent = ui.popups;
     ui.menuManager->MobileControlMenu = ui.mobileControls->gameObject();
-    world.EndBuild();
     return ui;
 }
 

@@ -163,10 +163,6 @@ void World::Destroy(Component* component) {
     lifecycle_.RequestDestroy(component);
 }
 
-void World::EndBuild() {
-    if (lifecycle_.buildDepth() > 0) lifecycle_.CloseBuildsTo(lifecycle_.buildDepth() - 1);
-}
-
 // ---------------------------------------------------------------- frame
 
 void World::eachSystem(const char* hook, const std::function<void(System&)>& call) {

@@ -189,8 +189,6 @@ public:
         World& world_;
         int depth_;
     };
-    void BeginBuild() { lifecycle_.BeginBuild(); }
-    void EndBuild();
     bool building() const { return lifecycle_.buildDepth() > 0; }
 
     // Scenes.

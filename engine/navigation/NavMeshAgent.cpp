@@ -116,6 +116,22 @@ bool NavMeshAgent::Warp(Vector3 position) {
     return true;
 }
 
+void NavMeshAgent::SetParked(bool parked) {
+    if (parked == parked_) return;
+    if (!system_ || !system_->crowd()) {
+        parked_ = false;
+        return;
+    }
+    if (parked) {
+        system_->park(this);
+        return;
+    }
+    const bool keep = hasDestination_;
+    const Vector3 target = destination_;
+    parked_ = false;
+    if (system_->place(this, transform()->position()) && keep) SetDestination(target);
+}
+
 void NavMeshAgent::ResetPath() {
     if (system_ && crowdIndex_ >= 0 && system_->crowd()) system_->crowd()->resetMoveTarget(crowdIndex_);
     hasDestination_ = false;
@@ -124,6 +140,14 @@ void NavMeshAgent::ResetPath() {
 float NavMeshAgent::effectiveSpeed() const {
     if (stopped_) return 0.f;
     if (!hasDestination_ || pathPending()) return speed;
+    // The path is no shorter than the straight line: an agent that far from its braking
+    // distance walks at full speed without the path's length (a long walk's corners).
+    if (autoBraking && acceleration > 0.f) {
+        const float* at = system_->crowd()->getAgent(crowdIndex_)->npos;
+        const Vector3 from{at[0], at[1], at[2]};
+        const float brake = speed * speed / (2.f * acceleration);
+        if (Vector3::Distance(from, destination_) - stoppingDistance > brake * 1.01f + 0.01f) return speed;
+    }
     const float left = remainingDistance();
     if (!std::isfinite(left)) return speed;
     const float toGo = left - stoppingDistance;

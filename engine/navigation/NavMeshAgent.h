@@ -11,6 +11,10 @@
 // - After each advance the transform gets the agent's position and, with `updateRotation`, a
 //   turn toward its velocity at `angularSpeed`. Moving the transform by hand moves the agent
 //   there (nearest point of the mesh) on the next advance, keeping its destination.
+// - A parked agent stands out of the crowd: the crowd neither moves it nor steers others around
+//   it, and its transform is left alone (code may turn it). Unparking puts it back on the mesh
+//   where its transform stands, heading for its destination again. It keeps its place in the
+//   order agents are advanced; disabling unparks it.
 #include "engine/core/Math.h"
 #include "engine/scene/Registered.h"
 
@@ -48,6 +52,9 @@ public:
     bool isStopped() const { return stopped_; }
     void SetIsStopped(bool stopped) { stopped_ = stopped; }
     bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+    // Out of the crowd while it stands (a fisher waiting in a line); see the top of the file.
+    void SetParked(bool parked);
+    bool isParked() const { return parked_; }
     // Puts the agent at the nearest point of the mesh near `position` and drops its path.
     bool Warp(Vector3 position);
     void ResetPath();
@@ -61,6 +68,7 @@ private:
     int crowdIndex_ = -1;
     bool hasDestination_ = false;
     bool stopped_ = false;
+    bool parked_ = false;
     Vector3 destination_;
     Vector3 lastWritten_;
     mutable float remaining_ = 0.f;

@@ -62,7 +62,7 @@ bool NavigationSystem::Bake(const NavMeshGeometry& geometry) {
         return false;
     }
     for (const auto& h : agents_)
-        if (NavMeshAgent* a = h.Get()) place(a, a->transform()->position());
+        if (NavMeshAgent* a = h.Get(); a && !a->parked_) place(a, a->transform()->position());
     return true;
 }
 
@@ -120,7 +120,15 @@ void NavigationSystem::leave(NavMeshAgent* agent) {
     if (crowd_ && agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
     agent->crowdIndex_ = -1;
     agent->hasDestination_ = false;
+    agent->parked_ = false;
     agent->system_ = nullptr;
+}
+
+void NavigationSystem::park(NavMeshAgent* agent) {
+    // The destination stays for the unpark; only the crowd forgets the agent.
+    if (crowd_ && agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
+    agent->crowdIndex_ = -1;
+    agent->parked_ = true;
 }
 
 bool NavigationSystem::place(NavMeshAgent* agent, Vector3 at) {
@@ -128,6 +136,7 @@ bool NavigationSystem::place(NavMeshAgent* agent, Vector3 at) {
     if (agent->crowdIndex_ >= 0) crowd_->removeAgent(agent->crowdIndex_);
     agent->crowdIndex_ = -1;
     agent->hasDestination_ = false;
+    agent->parked_ = false;
     agent->remainingStamp_ = -1;
     Vector3 p;
     if (!mesh_.SamplePosition(at, PlacementReach, p)) {

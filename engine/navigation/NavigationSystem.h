@@ -50,7 +50,7 @@ public:
 
     // One crowd step of `dt` seconds; the frame calls it after the per-frame updates.
     void Advance(float dt);
-    // Agents the crowd moves now.
+    // Agents the crowd moves now (parked ones are out of it).
     int crowdAgentCount() const;
     // Crowd steps taken since the last bake.
     int64_t advanceCount() const { return advances_; }
@@ -71,6 +71,7 @@ private:
     void dropCrowd();
     bool bakeIfWalkable();
     bool place(NavMeshAgent* agent, Vector3 at);
+    void park(NavMeshAgent* agent);
 
     World& world_;
     NavMesh mesh_;

@@ -1,11 +1,12 @@
 #pragma once
-// What the physics world's parts share (only its own .cpp files include this): the Bullet
+// What the physics world's parts share (only its own .cpp files, and its tests, include this): the Bullet
 // world, the records it keeps per collider, body and touching pair, and small conversions.
 //   PhysicsWorld.cpp  the system and the registration of colliders and bodies
 //   PhysicsSync.cpp   transforms and shapes into Bullet, poses back out
 //   PhysicsPairs.cpp  the step, and the trigger and contact pairs it delivers
 //   PhysicsQueries.cpp  ray casts, sphere casts and overlaps
 //   PhysicsSweeps.cpp   the character controller's capsule sweeps
+//   PhysicsBroadphase.cpp  Bullet's tree broadphase, taking new objects in batches
 //   Physics.cpp       the static facade
 #include "engine/physics/PhysicsWorld.h"
 
@@ -26,6 +27,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -109,6 +111,60 @@ struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
 };
 
 } // namespace
+
+// Bullet's hashed pair cache, which also knows each proxy's partners: Bullet finds the pairs of
+// a proxy that leaves by a pass over every pair, so with many touching pairs each removal cost
+// their number. The pairs still go in the order that pass would take them (by their place in
+// the pair list), so the contact manifolds, and the simulation, are Bullet's own.
+class IndexedPairCache : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                btDispatcher* dispatcher) override;
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+private:
+    // The places in the pair list of the proxy's pairs, first to last.
+    std::vector<int> placesOf(btBroadphaseProxy* proxy);
+    std::unordered_map<int, std::unordered_set<btBroadphaseProxy*>> partners_; // by proxy id
+};
+
+// Bullet's tree broadphase, keeping new proxies out of the tree until the tree is next read (a
+// sync's end, a query, a move, a removal, the step). Added one by one in the order they are
+// made, rows of objects grow the tree into a list, so each insert costs the tree's depth; a big
+// batch goes in spread over space instead. Each new proxy finds the same pairs as it would have
+// when made, in the same order across proxies; a small batch goes in as made, so its tree is
+// Bullet's own.
+class BatchingBroadphase : public btDbvtBroadphase {
+public:
+    // Below this many waiting proxies, the order they were made is kept.
+    static constexpr std::size_t SpreadFrom = 64;
+
+    using btDbvtBroadphase::btDbvtBroadphase;
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                   void* userPtr, int group, int mask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0),
+                 const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                  btBroadphaseAabbCallback& callback) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+    void resetPool(btDispatcher* dispatcher) override;
+
+    // Puts the waiting proxies into the tree; with `findPairs` off (a world going away, whose
+    // objects may be gone already) they look for no pairs.
+    void Flush(bool findPairs = true);
+    std::size_t waiting() const { return pending_.size(); }
+
+private:
+    std::vector<btDbvtProxy*> pending_; // in the order made
+};
 
 // What Bullet found for one capsule sweep (all hits, nearest first, before the filters that
 // read the game's state), and the box it searched.
@@ -200,38 +256,36 @@ struct PhysicsWorld::Bullet {
     };
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    IndexedPairCache pairs;
+    BatchingBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     // Bullet finds a body it removes by a linear search of its moving bodies; this one keeps
-    // each body's place, so removal is O(1). It removes the same way (the last body moves into
-    // the hole), so the bodies' order, and the simulation, are Bullet's own.
+    // each body's place in its second user index, so removal is O(1). It removes the same way
+    // (the last body moves into the hole), so the bodies' order, and the simulation, are
+    // Bullet's own.
     struct DynamicsWorld : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-        std::unordered_map<const btRigidBody*, int> place;
         void addRigidBody(btRigidBody* body) override {
             const int before = m_nonStaticRigidBodies.size();
             btDiscreteDynamicsWorld::addRigidBody(body);
-            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+            if (m_nonStaticRigidBodies.size() > before) body->setUserIndex2(before);
         }
         void addRigidBody(btRigidBody* body, int group, int mask) override {
             const int before = m_nonStaticRigidBodies.size();
             btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-            if (m_nonStaticRigidBodies.size() > before) place[body] = before;
+            if (m_nonStaticRigidBodies.size() > before) body->setUserIndex2(before);
         }
         void removeRigidBody(btRigidBody* body) override {
-            auto it = place.find(body);
-            if (it == place.end() || it->second >= m_nonStaticRigidBodies.size() ||
-                m_nonStaticRigidBodies[it->second] != body) {
-                if (it != place.end()) place.erase(it);
+            const int i = body->getUserIndex2();
+            body->setUserIndex2(-1);
+            if (i < 0 || i >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[i] != body) {
                 btDiscreteDynamicsWorld::removeRigidBody(body);
                 return;
             }
-            const int i = it->second;
-            place.erase(it);
             const int last = m_nonStaticRigidBodies.size() - 1;
             if (i != last) {
                 m_nonStaticRigidBodies.swap(i, last);
-                place[m_nonStaticRigidBodies[i]] = i;
+                m_nonStaticRigidBodies[i]->setUserIndex2(i);
             }
             m_nonStaticRigidBodies.pop_back();
             btCollisionWorld::removeCollisionObject(body);

@@ -10,6 +10,7 @@ void PhysicsWorld::SyncTransforms() {
         if (e) syncCollider(*e);
     for (auto& b : bodies_)
         if (b) syncBody(*b);
+    bt_->broadphase.Flush();
 }
 
 Rigidbody* PhysicsWorld::bodyAbove(Transform* t) const {

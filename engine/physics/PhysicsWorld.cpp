@@ -19,6 +19,7 @@ PhysicsWorld::~PhysicsWorld() {
     w.registry<Rigidbody>().onRemoved.Remove(hooks_[1]);
     w.registry<Collider>().onAdded.Remove(hooks_[2]);
     w.registry<Collider>().onRemoved.Remove(hooks_[3]);
+    bt_->broadphase.Flush(false);
     for (auto& b : bodies_)
         if (b && b->inWorld) bt_->world.removeRigidBody(b->body.get());
     for (auto& c : colliders_)
@@ -43,6 +44,14 @@ PhysicsWorld& PhysicsWorld::AddTo(World& world) {
     for (Collider* c : colliders.Live())
         s->Register(c);
     return *s;
+}
+
+std::size_t PhysicsWorld::bulletObjectCount() const {
+    return std::size_t(bt_->world.getNumCollisionObjects());
+}
+
+std::size_t PhysicsWorld::bulletPairCount() const {
+    return std::size_t(bt_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
 }
 
 // ---------------------------------------------------------------- registration

@@ -82,6 +82,9 @@ public:
 
     std::size_t colliderCount() const { return colliders_.size() - colliderHoles_; }
     std::size_t bodyCount() const { return bodies_.size() - bodyHoles_; }
+    // What Bullet itself holds: its collision objects and the touching pairs its broadphase keeps.
+    std::size_t bulletObjectCount() const;
+    std::size_t bulletPairCount() const;
 
     // Used by the components.
     void Register(Collider* collider);

@@ -214,6 +214,27 @@ Bounds Bounds::Transformed(const Matrix4x4& m) const {
 
 Mesh::Mesh() : id_(nextMeshId()) {}
 
+const std::vector<int>& Mesh::WeightedSlots() const {
+    if (weightedVersion_ == version_) return weightedSlots_;
+    const int own = static_cast<int>(bindposes_.size());
+    std::vector<char> used(static_cast<std::size_t>(own) + 1, 0);
+    auto mark = [&](int slot, float weight) {
+        if (weight > 0.f) used[static_cast<std::size_t>(slot >= 0 && slot < own ? slot : own)] = 1;
+    };
+    for (const BoneWeight& w : boneWeights_) {
+        mark(w.boneIndex0, w.weight0);
+        mark(w.boneIndex1, w.weight1);
+        mark(w.boneIndex2, w.weight2);
+        mark(w.boneIndex3, w.weight3);
+    }
+    if (boneWeights_.size() < vertices_.size()) used[static_cast<std::size_t>(own)] = 1;
+    weightedSlots_.clear();
+    for (int s = 0; s <= own; ++s)
+        if (used[static_cast<std::size_t>(s)]) weightedSlots_.push_back(s);
+    weightedVersion_ = version_;
+    return weightedSlots_;
+}
+
 Mesh::Mesh(const Mesh& o)
     : name(o.name), vertices_(o.vertices_), normals_(o.normals_), uv_(o.uv_), triangles_(o.triangles_),
       boneWeights_(o.boneWeights_), bindposes_(o.bindposes_), bounds_(o.bounds_), id_(nextMeshId()) {}

@@ -70,6 +70,9 @@ public:
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void SetBoneWeights(std::vector<BoneWeight> weights);
     void SetBindposes(std::vector<Matrix4x4> bindposes);
+    // The bone slots some vertex has a weight on, ascending; a slot past the bind poses, or a
+    // vertex without a weight, is listed as bindposes().size(). Kept until the mesh changes.
+    const std::vector<int>& WeightedSlots() const;
 
     // Smooth normals: each vertex gets the area-weighted sum of its triangles' facing.
     void RecalculateNormals();
@@ -107,6 +110,8 @@ private:
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;
+    mutable std::vector<int> weightedSlots_;
+    mutable uint64_t weightedVersion_ = 0;
 };
 
 const char* PrimitiveName(PrimitiveType type);

@@ -108,6 +108,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     }
 
     const Frustum frustum = frustumOf(camera);
+    const int64_t frame = world.time().frameCount;
     const auto& meshes = world.registry<MeshRenderer>();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         MeshRenderer* r = meshes.at(i);
@@ -122,6 +123,7 @@ void CollectView(const Camera& camera, RenderView& view) {
             ++view.culled;
             continue;
         }
+        r->MarkSeen(frame);
         d.mesh = mesh;
         d.material = r->sharedMaterial().get();
         d.mirrored = d.localToWorld.Determinant3x3() < 0.f;
@@ -148,6 +150,7 @@ void CollectView(const Camera& camera, RenderView& view) {
             ++view.culled;
             continue;
         }
+        r->MarkSeen(frame);
         if (behind && animator->UpdatePose()) {
             skin = &r->SkinMatrices(true);
             wb = r->bounds();
@@ -178,6 +181,7 @@ void CollectView(const Camera& camera, RenderView& view) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRenderer* r = lines.at(i);
         if (!r || r->positions.size() < 2 || (!hidden.empty() && hidden.count(r->Id().index))) continue;
+        r->MarkSeen(frame);
         LineDraw d;
         d.points = r->WorldPositions();
         if (r->loop) d.points.push_back(d.points.front());

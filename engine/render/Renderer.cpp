@@ -34,6 +34,11 @@ Material& Renderer::material() {
     return *material_;
 }
 
+bool Renderer::isVisible() const {
+    const int64_t now = world().time().frameCount;
+    return seenFrame_ >= now - 1 && seenFrame_ <= now;
+}
+
 MeshFilter* MeshRenderer::meshFilter() const {
     // A copied renderer brings the original's handle along: only a filter on this object counts.
     if (MeshFilter* f = filter_.Get(); f && f->gameObject() == gameObject()) return f;

@@ -49,9 +49,19 @@ public:
     // The world-space box around what it draws.
     virtual Bounds bounds() const = 0;
 
+    // Whether a camera's view took it in (in view, not hidden by a level of detail) in this
+    // frame or the one before: code that only changes its looks can skip it otherwise.
+    // Never true headless.
+    bool isVisible() const;
+    // The same for many renderers, given the frame count once.
+    bool SeenSince(int64_t frame) const { return seenFrame_ >= frame; }
+    // Called by the view gathering for each renderer it takes in.
+    void MarkSeen(int64_t frame) { seenFrame_ = frame; }
+
 private:
     std::shared_ptr<Material> material_ = Material::Default();
     bool ownMaterial_ = false;
+    int64_t seenFrame_ = -2;
 };
 
 class MeshRenderer : public Registered<MeshRenderer, Renderer> {

@@ -89,12 +89,23 @@ int SkinnedMeshRenderer::RebindTo(Transform* rig, bool includeInactive) {
     return bound;
 }
 
-void SkinnedMeshRenderer::computeSkin(std::vector<Matrix4x4>& out) const {
+void SkinnedMeshRenderer::computeSkin(std::vector<Matrix4x4>& out, bool weightedOnly) const {
     const Matrix4x4 own = LocalToWorldMatrix(*transform());
     const auto& bind = mesh_->bindposes();
     out.assign(bind.size() + 1, own);
-    for (std::size_t i = 0; i < bind.size() && i < bones_.size(); ++i)
-        if (Transform* b = bones_[i].Get()) out[i] = LocalToWorldMatrix(*b) * bind[i];
+    auto slot = [&](std::size_t i) {
+        if (i < bind.size() && i < bones_.size())
+            if (Transform* b = bones_[i].Get()) out[i] = LocalToWorldMatrix(*b) * bind[i];
+    };
+    if (!weightedOnly) {
+        for (std::size_t i = 0; i < bind.size(); ++i)
+            slot(i);
+        return;
+    }
+    // A part of a figure (a hand, a shoe) hangs from a few of the skeleton's bones: the others'
+    // slots are never read.
+    for (int i : mesh_->WeightedSlots())
+        slot(static_cast<std::size_t>(i));
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
@@ -105,7 +116,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     const Mesh& m = *mesh_;
     const auto& weights = m.boneWeights();
     std::vector<Matrix4x4> skin;
-    computeSkin(skin);
+    computeSkin(skin, false);
     const Matrix4x4& own = skin.back();
     const auto& src = m.vertices();
     const auto& srcN = m.normals();
@@ -159,19 +170,21 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::SkinMatrices(bool refresh) {
     }
     const int64_t frame = world().time().frameCount;
     if (refresh || skinFrame_ != frame || frame < 0) {
-        computeSkin(skin_);
+        computeSkin(skin_, true);
         skinFrame_ = frame;
     }
     return skin_;
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-    // Each posed vertex is a weighted mean of its bind-space point under some of the matrices,
-    // so the box around the mesh's box under every matrix holds it.
+    // Each posed vertex is a weighted mean of its bind-space point under the matrices of its
+    // weighted slots, so the box around the mesh's box under each of those holds it.
     if (mesh_ && skinFrame_ >= 0 && !skin_.empty()) {
-        Bounds b = mesh_->bounds().Transformed(skin_[0]);
-        for (std::size_t i = 1; i < skin_.size(); ++i)
-            b.Encapsulate(mesh_->bounds().Transformed(skin_[i]));
+        const auto& slots = mesh_->WeightedSlots();
+        if (slots.empty()) return mesh_->bounds().Transformed(skin_.back());
+        Bounds b = mesh_->bounds().Transformed(skin_[static_cast<std::size_t>(slots[0])]);
+        for (std::size_t i = 1; i < slots.size(); ++i)
+            b.Encapsulate(mesh_->bounds().Transformed(skin_[static_cast<std::size_t>(slots[i])]));
         return b;
     }
     Matrix4x4 m = LocalToWorldMatrix(*transform());

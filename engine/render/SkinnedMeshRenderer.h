@@ -49,7 +49,8 @@ public:
 
     // The matrices that take the mesh's vertices into world space, one per bind pose and then
     // this renderer's own, which holds every vertex of a slot without a bone (or without a
-    // weight): a vertex at slot s >= the bind pose count uses the last. Made once a frame; empty
+    // weight): a vertex at slot s >= the bind pose count uses the last. Slots no vertex has a
+    // weight on hold the renderer's own matrix too. Made once a frame; empty
     // without a mesh or when the mesh has no bone weights (it then draws like a plain mesh).
     // `refresh` makes them again within the frame (after the bones were posed late).
     const std::vector<Matrix4x4>& SkinMatrices(bool refresh = false);
@@ -68,7 +69,9 @@ private:
     std::vector<std::string> boneNames_;
     Handle<Transform> rootBone_;
     std::string rootBoneName_;
-    void computeSkin(std::vector<Matrix4x4>& out) const;
+    // Every slot's matrix, or only those of slots some vertex has a weight on (the rest hold
+    // this renderer's own matrix).
+    void computeSkin(std::vector<Matrix4x4>& out, bool weightedOnly) const;
 
     Handle<Animator> animator_;
     bool animatorFound_ = false;

@@ -1,5 +1,7 @@
 #include "framework/ui/MenuController.h"
 
+#include "engine/core/Transcript.h"
+#include "engine/scene/GameObject.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuManager.h"
@@ -11,6 +13,12 @@ MenuController::~MenuController() = default;
 engine::GameObject* MenuController::MenuObject() const {
     if (auto* menu = GetComponentInChildren<Menu>(true)) return menu->gameObject();
     return gameObject();
+}
+
+void MenuController::SetActive(bool value) {
+    if (value != active_)
+        engine::Transcript::Write("menu " + gameObject()->name() + (value ? " opened" : " closed"));
+    active_ = value;
 }
 
 void MenuController::Open() {

@@ -30,7 +30,9 @@ public:
     virtual engine::GameObject* MenuObject() const;
 
 protected:
-    void SetActive(bool value) { active_ = value; }
+    // Every opening and closing passes here, and says so in the transcript, so a headless run
+    // tells which screens the player saw.
+    void SetActive(bool value);
     // The usual opening: Active set, the root shown, the manager told (OnMenuShowed).
     void Open();
 

@@ -31,7 +31,7 @@ TEST(DialogueCommands, AScriptPlaysAConversationIntoTheTranscript) {
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* line :
          {"dialogue-start Sapaan_Warga", "dialogue-node Sapaan_Warga 0",
-          "dialogue-say Pak Darto:  Eh, Varad! Apa kabar?", "dialogue-say Varad:  Alhamdulillah",
+          "dialogue-say Pak Darto: Eh, Varad! Apa kabar?", "dialogue-say Varad: Alhamdulillah",
           "dialogue-say Bu Sari: Kalau butuh pelet", "dialogue-offer 0 Ada kabar apa di kampung?",
           "dialogue-offer 2 Pamit dulu, Pak", "dialogue-chose 2 Pamit dulu, Pak",
           "dialogue-node Sapaan_Warga pamit", "dialogue-action Warga_Pamit", "dialogue-end",

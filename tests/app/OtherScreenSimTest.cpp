@@ -39,3 +39,22 @@ TEST(OtherScreenSim, AFirstStartWelcomesAndShowsTheNotesAndTheNextStartShowsNeit
     EXPECT_FALSE(second.has("Other: opened")) << second.out;
     std::filesystem::remove_all(dir);
 }
+
+// Each screen behind the scene buttons tells the transcript when it opens and when Esc closes it.
+TEST(OtherScreenSim, EverySceneButtonsScreenSaysItOpenedAndClosed) {
+    char tmpl[] = "/tmp/lumbo-menus-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string script = std::string(LUMBO_SOURCE_DIR) + "/tests/app/scripts/scene_buttons.txt";
+    const auto run = apptest::lumbo("sim --seconds 21 --data-dir " + dir + " --script " + script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::size_t at = 0;
+    for (const char* screen : {"FishShop", "Storage", "Missions", "Market", "Settings", "LumboShop",
+                               "EndYearPass", "OutfitWardrobe", "Other"})
+        for (const char* what : {" opened", " closed"}) {
+            const std::string line = std::string("menu ") + screen + what;
+            const std::size_t next = run.at(line, at);
+            ASSERT_NE(next, std::string::npos) << "missing or out of order: " << line << "\n" << run.out;
+            at = next;
+        }
+    std::filesystem::remove_all(dir);
+}

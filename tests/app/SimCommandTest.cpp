@@ -263,6 +263,18 @@ TEST(SimCommand, HelpNamesTheKeysAndCommandsListsTheScriptReadersTable) {
     const std::string help = run("--help").out;
     for (const char* key : {"WASD", "free or lock the pointer", "Escape", "--commands"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
+    // The README section the help sends the reader to exists.
+    const std::string cite = "see README, \"";
+    const auto at = help.find(cite);
+    ASSERT_NE(at, std::string::npos);
+    const std::string section =
+        help.substr(at + cite.size(), help.find('"', at + cite.size()) - at - cite.size());
+    std::ifstream readme(std::string(LUMBO_SOURCE_DIR) + "/README.md");
+    std::string line;
+    bool found = false;
+    while (std::getline(readme, line))
+        found = found || (line.rfind("#", 0) == 0 && line.substr(line.find(' ') + 1) == section);
+    EXPECT_TRUE(found) << section;
     const RunResult list = run("sim --commands");
     EXPECT_EQ(list.status, 0);
     for (const char* line : {"tank-to-pond TANK SITE [N]\n", "click PATH\n", "loket-checkin SITE HOURS\n"})

@@ -129,6 +129,8 @@ TEST(VillagerChain, TheWholeMainChainIsPlayedThroughTheVillagersAndTheRecordsSay
     EXPECT_FALSE(first.has("] script line")) << first.out;
     EXPECT_FALSE(first.has("villager-moved")); // every walk reached its spot on the mesh
     EXPECT_FALSE(first.has("villager Adik"));  // he lives in the village
+    EXPECT_TRUE(first.has("dialogue-say "));
+    EXPECT_FALSE(first.has(":  ")); // no spoken paragraph starts with a blank
 
     // A restart on the same save: Abah's bike to the village, where Adik waits.
     apptest::SimRun second = apptest::lumbo("sim --seed 6 --seconds 75 --data-dir " + dir.Path().string() +

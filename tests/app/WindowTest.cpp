@@ -250,6 +250,27 @@ TEST(WindowCommand, ScreenshotOfTheBootSceneShowsTheSplashAndItsLoadingBar) {
 #endif
 }
 
+// A screenshot whose script went wrong is still written, and the run says so in its status.
+TEST(WindowCommand, AScreenshotScriptLineThatCannotRunEndsWithStatusOne) {
+#ifndef LUMBO_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";
+#else
+    TempDir tmp;
+    const std::string shot = tmp.path + "/shot.png", script = tmp.path + "/script.txt";
+    std::ofstream(script) << "0.01 click UI/NoSuchButton\n0.02 ?click UI/NoSuchEither\n";
+    RunResult r;
+    std::string skip;
+    if (!screenshot("--screenshot " + shot + " --frames 3 --data-dir " + tmp.path + "/data --script " +
+                        script,
+                    r, skip))
+        GTEST_SKIP() << skip;
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("line 1 (click): no object 'UI/NoSuchButton'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 script line(s) could not run"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
+#endif
+}
+
 TEST(WindowCommand, TheSplashScalesWithTheWindowSize) {
 #ifndef LUMBO_HAS_WINDOW
     GTEST_SKIP() << "this build has no window (SDL2 or OpenGL missing)";

@@ -70,6 +70,7 @@ TEST_F(ApartmentMap, BoughtWithExactlyEnoughAndRefusedOneShortThenSavedOnce) {
     d->Frames(3);
     EXPECT_EQ(PopupInspector::Top().title, "Apartemen Kampung");
     EXPECT_EQ(PopupInspector::Top().text, "Beli Apartemen Disini Seharga 50.000 VK?");
+    EXPECT_TRUE(PopupInspector::Top().HasButton("Batal"));
     ASSERT_TRUE(PopupInspector::Press("Beli"));
     d->Frames(3);
     EXPECT_EQ(PopupInspector::Top().title, "Gagal");

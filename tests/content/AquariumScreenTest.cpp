@@ -235,6 +235,7 @@ TEST_F(AquariumOnMap, ABrokenAquariumIsRepairedForItsPriceBeforeItsScreenOpens) 
     d->Frame();
     EXPECT_FALSE(screen->Active());
     EXPECT_EQ(PopupInspector::Top().text, "Perbaiki Aquarium Seharga 100.000 VK ?");
+    EXPECT_TRUE(PopupInspector::Top().HasButton("Batal"));
     press("Perbaiki");
     EXPECT_EQ(PopupInspector::Top().title, "Gagal");
     EXPECT_EQ(aquarium->Capacity, 0);

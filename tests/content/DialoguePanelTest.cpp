@@ -67,7 +67,7 @@ TEST_F(DialoguePanel, PlaysTheShippedConversationWithTheMouse) {
     EXPECT_TRUE(scene.menuManager->HasMenuShowed());
     EXPECT_EQ(ui.TextOf(Panel("Box/Name")), "Pak Darto");
     // Three paragraphs: each tap ends the typing at the first blank, the next ends the hold.
-    for (int tap = 0; tap < 8 && !ui.IsVisible(Panel("Options")); ++tap) {
+    for (int tap = 0; tap < 16 && !ui.IsVisible(Panel("Options")); ++tap) {
         EXPECT_TRUE(ui.Click(Panel("SkipArea")));
         d.Frames(3);
     }

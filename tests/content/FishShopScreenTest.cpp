@@ -9,6 +9,7 @@
 #include "Scripts/UI/FishShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/ShopPurse.h"
+#include "app/CommandLine.h"
 #include "content/data/Catalogue.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -87,7 +88,7 @@ TEST_F(FishShopOnMap, TwentyFryOfOneBundleGoIntoStorageAndThePriceIsTakenAfter) 
     EXPECT_EQ(ui->TextOf(bundles[2] + "/4"),
               Velkor::Core::Extensions::InGameCurrencyExtension::ToMoney(static_cast<int64_t>(900)));
     EXPECT_EQ(ui->TextOf(bundles[4] + "/4"), "5 Berlian"); // the rare fry are sold for diamonds
-    EXPECT_EQ(slots(bundles[2] + "/2").size(), 2u); // the grown fish of both kinds
+    EXPECT_EQ(slots(bundles[2] + "/2").size(), 2u);        // the grown fish of both kinds
 
     pick(2, 25); // the plus button stops at 20
     EXPECT_EQ(ui->TextOf(Panel + "Area/CountRow/Count"), "20");
@@ -291,4 +292,14 @@ TEST_F(FishShopOnMap, NumberKeysOpenTheSceneButtonsScreensAndThePointerHintNames
     Input::KeyDown("2");
     d->Frame();
     EXPECT_FALSE(Instance::Find<MarketMenu>()->Active());
+}
+
+// `lumbo --help` names the number keys of every scene button the map shows, the last included.
+TEST_F(FishShopOnMap, TheHelpNamesTheNumberKeyOfEverySceneButton) {
+    Transform* column = ui->Find("UI/Menus/SceneButtons")->transform();
+    ASSERT_GT(column->childCount(), 1);
+    const std::string last =
+        ui->TextOf("UI/Menus/SceneButtons/" + column->GetChild(column->childCount() - 1)->name() + "/Key");
+    EXPECT_EQ(last, std::to_string(column->childCount()));
+    EXPECT_NE(app::HelpText().find("1 to " + last + " "), std::string::npos) << app::HelpText();
 }

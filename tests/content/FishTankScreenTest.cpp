@@ -311,3 +311,37 @@ TEST_F(TankScreen, TopUpAfterAFailedTankPurchaseOpensTheExchange) {
     EXPECT_TRUE(market->Active());
     EXPECT_TRUE(ui->IsVisible("UI/Menus/Market/MarketMenu/Window/MoneyPanel")) << "the exchange tab";
 }
+
+// A question whose cancel "does nothing" still shows its "Batal", which closes and takes nothing:
+// the new tank's price and the boost of a fry.
+TEST_F(TankScreen, TheTankPurchaseAndTheBoostQuestionsOfferBatal) {
+    auto* manager = Instance::Find<FishTankManager>();
+    FishTankUnlock* unlock = nullptr;
+    for (auto& u : manager->Unlocks)
+        if (u && u->gameObject()->activeInHierarchy()) unlock = u.Get();
+    ASSERT_NE(unlock, nullptr);
+    setMoney(1000000);
+    unlock->Interact();
+    d->Frame();
+    ASSERT_EQ(PopupInspector::Top().title, "Tambah Kolam");
+    EXPECT_TRUE(PopupInspector::Top().HasButton("Buka"));
+    ASSERT_TRUE(PopupInspector::Press("Batal"));
+    d->Frames(2);
+    EXPECT_TRUE(PopupInspector::List().empty());
+    EXPECT_EQ(Instance::Find<Velkor::Data::CurrencyData>()->Money, 1000000);
+    EXPECT_TRUE(unlock->gameObject()->activeInHierarchy());
+
+    tank->SmallFishs.clear();
+    Inventory::Add(fry("BibitNila"), 1);
+    open();
+    click(frySlot(0));
+    click(storageCell(0));
+    click("UI/Menus/Storage/StorageMenu/Window/Close");
+    ASSERT_EQ(tank->SmallFishs.size(), 1u);
+    click(frySlot(0));
+    click(Fish + "FryInfo/Boost");
+    ASSERT_EQ(PopupInspector::Top().title, "Boost Bibit");
+    ASSERT_TRUE(PopupInspector::Press("Batal"));
+    d->Frames(2);
+    EXPECT_TRUE(PopupInspector::List().empty());
+}

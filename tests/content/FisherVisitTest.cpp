@@ -14,6 +14,7 @@
 #include "Scripts/Storage/Inventory.h"
 #include "content/scenes/Scenes.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -161,4 +162,50 @@ TEST(FisherVisit, ANewLookTakesOverTheRodFromTheOldOne) {
     for (Transform* c : f->transform()->children())
         looks += c->gameObject()->name() == "Look";
     EXPECT_EQ(looks, 1);
+}
+
+TEST(FisherVisit, AFisherNoViewTakesInLeavesItsLineItsBonesAndItsLabelAloneUntilSeen) {
+    PondMapBoot boot;
+    ASSERT_TRUE(boot.loaded);
+    HeadlessDriver& d = *boot.driver;
+    auto* fm = Instance::Find<FisherManager>();
+    Loket* booth = Instance::Find<LumboManager>()->Lumbos[0].Loket.Get();
+    fm->FisherFoodRequestPercentage = 0.f;
+    ASSERT_TRUE(d.Until([&] { return fm->FisherParent->childCount() > 0; }, 60 * 10));
+    Fisher* f = fm->FisherParent->children()[0]->gameObject()->GetComponent<Fisher>();
+    ASSERT_TRUE(d.Until([&] { return booth->FirstFisherArrived; }, 60 * 90));
+    ASSERT_TRUE(booth->CheckIn(2));
+    ASSERT_TRUE(d.Until([&] { return f->StateName() == "fishing"; }, 60 * 90));
+    using Phase = FisherState_Fishing::FishingState;
+    const FisherState_Fishing& s = f->FishingState;
+    // Waiting for a bite, the float off the tip: nothing to keep up for anyone.
+    ASSERT_TRUE(d.Until([&] { return s.CurrentState == Phase::Wait && s.ThrowTime <= 0.f; }, 60 * 30));
+    d.Frames(2);
+    const std::vector<Vector3> line = s.FishingRope->positions;
+    Transform* label = f->StateLabel->transform()->parent();
+    const Quaternion labelTurn = label->rotation();
+    d.Frames(10);
+    EXPECT_EQ(s.FishingRope->positions, line) << "the line is left as it was";
+    EXPECT_TRUE(f->Anim->poseDue()) << "the bones are left unposed";
+    EXPECT_EQ(label->rotation(), labelTurn) << "the label is not turned";
+
+    // A view of the fisher from the map's camera: on the next frame the line follows the tip,
+    // and the label faces the camera.
+    Camera* cam = fm->Cam ? fm->Cam.Get() : Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 at = f->transform()->position();
+    cam->transform()->SetPosition(at + Vector3{6, 4, -6});
+    cam->transform()->SetRotation(Quaternion::LookRotation(at - cam->transform()->position()));
+    RenderView view;
+    CollectView(*cam, view);
+    ASSERT_TRUE(f->StateLabel->GetComponent<MeshRenderer>()->isVisible());
+    d.Frame();
+    const auto& now = s.FishingRope->positions;
+    ASSERT_EQ(now.size(), 11u);
+    EXPECT_NE(now, line);
+    // Drawn from the pose before this frame's step.
+    EXPECT_LT(Vector3::Distance(now[1], s.FishingRodTip->position()), 0.01f) << "the line hangs from the tip";
+    EXPECT_FALSE(f->Anim->poseDue());
+    const Vector3 toCam = (cam->transform()->position() - label->position()).Normalized();
+    EXPECT_GT(Vector3::Dot(label->forward(), toCam), 0.999f) << "the label faces the camera";
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,6 +201,13 @@ public:
     static inline int awakes = 0;
     void Awake() override { ++awakes; }
 };
+
+// Opens a scope that is never closed by itself, as one held by something outliving its builder.
+void keepScopeOpen(World& w) {
+    alignas(World::BuildScope) static unsigned char kept[2][sizeof(World::BuildScope)];
+    static int next = 0;
+    new (kept[next++ % 2]) World::BuildScope(w);
+}
 } // namespace
 
 TEST(GuardedDispatch, BuildersAndTemplatesThatThrowCloseTheirBuildScope) {
@@ -222,10 +230,10 @@ TEST(GuardedDispatch, BuildersAndTemplatesThatThrowCloseTheirBuildScope) {
              GameObject::Create("Half", p)->AddComponent<Woken>();
              throw std::runtime_error("template");
          }},
-        // An inner scope opened by hand and left open by the throw closes with the outer one.
+        // An inner scope left open by the throw closes with the outer one.
         {"Leaves a scope open",
          [&w](Transform* p) -> GameObject* {
-             w.BeginBuild();
+             keepScopeOpen(w);
              GameObject::Create("Half", p)->AddComponent<Woken>();
              throw 9;
          }},
@@ -241,7 +249,7 @@ TEST(GuardedDispatch, BuildersAndTemplatesThatThrowCloseTheirBuildScope) {
     }
 
     w.RegisterScene(0, "Broken", [&w] {
-        w.BeginBuild();
+        keepScopeOpen(w);
         GameObject::Create("Early")->AddComponent<Woken>();
         throw 10;
     });

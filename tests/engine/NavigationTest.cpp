@@ -397,3 +397,46 @@ TEST(Navigation, TheSameWalksGiveTheSamePositions) {
     };
     EXPECT_EQ(run(), run());
 }
+
+TEST(Navigation, AParkedAgentLeavesTheCrowdAndWalksOnWhenUnparked) {
+    Field f;
+    NavMeshAgent* standing = f.agent({-10, 0, -10}, "Standing");
+    NavMeshAgent* walker = f.agent({-8, 0, -16}, "Walker");
+    f.d.Frame();
+    ASSERT_TRUE(standing->SetDestination({10, 0, -10}));
+    f.d.Frames(20);
+    standing->SetParked(true);
+    EXPECT_TRUE(standing->isParked());
+    EXPECT_EQ(f.nav().crowdAgentCount(), 1) << "only the walker is in the crowd";
+    // Out of the crowd: its transform stays where it stood (and may be turned by hand), and the
+    // walker goes straight through its place instead of round it.
+    const Vector3 held = standing->transform()->position();
+    standing->transform()->SetRotation(Quaternion::Euler({0, 90, 0}));
+    ASSERT_TRUE(walker->Warp({held.x, 0, held.z - 6}));
+    ASSERT_TRUE(walker->SetDestination({held.x, 0, held.z + 6}));
+    float closest = 1e9f;
+    for (int i = 0; i < 300; ++i) {
+        f.d.Frame();
+        closest = std::min(closest, Vector3::Distance(flat(walker->transform()->position()), flat(held)));
+    }
+    EXPECT_LT(Vector3::Distance(held, standing->transform()->position()), 1e-5f);
+    EXPECT_GT(standing->transform()->forward().x, 0.99f);
+    EXPECT_LT(closest, 0.2f) << "nothing steered the walker away";
+    EXPECT_FALSE(standing->hasPath());
+    EXPECT_LT(Vector3::Distance(flat(standing->destination()), {10, 0, -10}), 0.05f)
+        << "the destination is kept";
+
+    // Unparked, it goes on to the destination it had; a rebake leaves a parked agent out.
+    standing->SetParked(false);
+    EXPECT_EQ(f.nav().crowdAgentCount(), 2);
+    EXPECT_TRUE(f.walk(standing));
+    EXPECT_LT(Vector3::Distance(flat(standing->transform()->position()), {10, 0, -10}), 0.15f);
+    standing->SetParked(true);
+    ASSERT_TRUE(f.nav().Bake());
+    EXPECT_EQ(f.nav().crowdAgentCount(), 1);
+    // Disabling unparks: enabled again, it is a member of the crowd.
+    standing->SetEnabled(false);
+    EXPECT_FALSE(standing->isParked());
+    standing->SetEnabled(true);
+    EXPECT_EQ(f.nav().crowdAgentCount(), 2);
+}

@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace engine;
@@ -363,4 +365,123 @@ TEST(Physics, ShapelessBodyTurnsKinematicAndBack) {
     d.Seconds(0.5);
     EXPECT_EQ(g->transform()->position(), held);
     EXPECT_EQ(rb->velocity(), Vector3{});
+}
+
+TEST(Physics, BigLoadJoinsWholeAndLeavesNothingBehind) {
+    HeadlessDriver d;
+    std::vector<std::string> log;
+    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world());
+    GameObject* zone = nullptr;
+    d.Build([&] {
+        zone = box("Zone", {0, 0, -10}, {8, 2, 8}, true);
+        zone->AddComponent<Listener>()->log = &log;
+    });
+    d.Frame();
+    // One build of 64k kinematic crates in rows, 2 m apart, and 40 dynamic balls in the zone
+    // in touching twins: the balls are far more than a small batch, so they join the tree spread
+    // over space and still find every pair, with the zone and between twins of the same batch.
+    constexpr int Crates = 1 << 16, Twins = 20;
+    std::vector<GameObject*> made;
+    made.reserve(Crates + 2 * Twins);
+    d.Build([&] {
+        for (int i = 0; i < Crates; ++i) {
+            auto* g = GameObject::Create("Crate");
+            g->transform()->SetPosition({float(i % 256) * 2.f, 0.f, float(i / 256) * 2.f});
+            g->AddComponent<BoxCollider>();
+            g->AddComponent<Rigidbody>()->isKinematic = true;
+            made.push_back(g);
+        }
+        for (int i = 0; i < 2 * Twins; ++i) {
+            const float x = float(i / 2 % 5) * 1.5f - 3.f, z = float(i / 10) * 1.5f - 12.f;
+            auto* g = ball("Ball", {x + (i % 2) * 0.3f, 0, z}, 0.25f, true);
+            g->GetComponent<Rigidbody>()->useGravity = false;
+            made.push_back(g);
+        }
+    });
+    const std::size_t crateProxies = Crates + 2 * Twins + 1;
+    physics.SyncTransforms();
+    EXPECT_EQ(physics.bodyCount(), std::size_t(Crates + 2 * Twins));
+    EXPECT_EQ(physics.colliderCount(), crateProxies);
+    EXPECT_EQ(physics.bulletObjectCount(), crateProxies);
+    EXPECT_EQ(physics.bulletPairCount(), std::size_t(3 * Twins)); // each ball with the zone, each twin pair
+    d.Frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Zone.enter:Ball"), 2 * Twins);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({300, 10, 300}, {0, -1, 0}, hit, 20));
+    EXPECT_EQ(hit.gameObject(), made[150 * 256 + 150]);
+
+    for (GameObject* g : made)
+        Destroy(g);
+    d.Frame();
+    EXPECT_EQ(physics.bodyCount(), 0u);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    EXPECT_EQ(physics.bulletObjectCount(), 1u);
+    EXPECT_EQ(physics.bulletPairCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Zone.exit:Ball"), 2 * Twins);
+}
+
+TEST(Physics, BodyThatJoinsAndLeavesInOneFrameLeavesNoPair) {
+    HeadlessDriver d;
+    std::vector<std::string> log;
+    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world());
+    d.Build([&] { box("Zone", {0, 0, 0}, {4, 4, 4}, true)->AddComponent<Listener>()->log = &log; });
+    d.Frame();
+    const bool syncedCases[] = {false, true};
+    for (bool synced : syncedCases) {
+        GameObject* mover = nullptr;
+        d.Build([&] {
+            mover = ball("Mover", {0, 0, 0}, 0.3f, true);
+            mover->GetComponent<Rigidbody>()->isKinematic = true;
+        });
+        // Synced, it is in Bullet's tree and touches the zone before it goes.
+        if (synced) {
+            physics.SyncTransforms();
+            EXPECT_EQ(physics.bulletPairCount(), 1u);
+        }
+        Destroy(mover);
+        d.world().Step(0.f); // a frame with no fixed step: gone before any step saw it
+        EXPECT_EQ(physics.bodyCount(), 0u) << synced;
+        EXPECT_EQ(physics.bulletObjectCount(), 1u) << synced;
+        EXPECT_EQ(physics.bulletPairCount(), 0u) << synced;
+        d.Frames(2);
+        EXPECT_EQ(joined(log), "") << synced;
+    }
+}
+
+// The pair cache that finds a proxy's pairs without a pass over all of them leaves the pair list
+// in the very order Bullet's own would: the contact manifolds, and so the runs, follow it.
+TEST(Physics, PairCacheDropsAProxysPairsInBulletsOrder) {
+    std::vector<btBroadphaseProxy> proxies;
+    for (int i = 0; i < 12; ++i) {
+        proxies.emplace_back(btVector3(0, 0, 0), btVector3(1, 1, 1), nullptr, 1, 1);
+        proxies.back().m_uniqueId = i + 1;
+    }
+    IndexedPairCache ours;
+    btHashedOverlappingPairCache bullets;
+    auto listOf = [](btOverlappingPairCache& cache) {
+        std::vector<std::pair<int, int>> list;
+        btBroadphasePairArray& all = cache.getOverlappingPairArray();
+        for (int i = 0; i < all.size(); ++i)
+            list.emplace_back(all[i].m_pProxy0->getUid(), all[i].m_pProxy1->getUid());
+        return list;
+    };
+    auto add = [&](int a, int b) {
+        ours.addOverlappingPair(&proxies[a], &proxies[b]);
+        bullets.addOverlappingPair(&proxies[a], &proxies[b]);
+    };
+    // A hub touching all, and a scatter of others, added in a jumbled order.
+    for (int i = 1; i < 12; ++i)
+        add((i * 7) % 11 + 1, 0);
+    for (int i = 0; i < 30; ++i)
+        add((i * 5) % 12, (i * 7 + 3) % 12);
+    ASSERT_EQ(listOf(ours), listOf(bullets));
+    for (int gone : {3, 0, 7, 11, 5, 1}) {
+        ours.cleanProxyFromPairs(&proxies[gone], nullptr);
+        bullets.cleanProxyFromPairs(&proxies[gone], nullptr);
+        ours.removeOverlappingPairsContainingProxy(&proxies[gone], nullptr);
+        bullets.removeOverlappingPairsContainingProxy(&proxies[gone], nullptr);
+        EXPECT_EQ(listOf(ours), listOf(bullets)) << gone;
+        add((gone + 4) % 12, (gone + 9) % 12);
+    }
+    EXPECT_GT(ours.getNumOverlappingPairs(), 0);
 }

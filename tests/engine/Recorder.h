@@ -54,11 +54,10 @@ private:
 // Makes an object with a recorder inside a build scope, so Init runs before Awake.
 inline Recorder* MakeRecorder(engine::World& world, CallLog& log, const std::string& tag,
                               engine::Transform* parent = nullptr, bool updates = true) {
-    world.BeginBuild();
+    engine::World::BuildScope scope(world);
     auto* go = engine::GameObject::Create(tag, parent);
     auto* r = go->AddComponent<Recorder>();
     r->Init(&log, tag, updates);
-    world.EndBuild();
     return r;
 }
 

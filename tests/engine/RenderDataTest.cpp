@@ -385,6 +385,41 @@ TEST(RenderView, PosesCulledFiguresOnlyWhenSeen) {
     EXPECT_EQ(bones[1]->localPosition().y, 0.f);
 }
 
+TEST(SkinnedMeshRenderer, OnlyWeightedSlotsAreSkinnedAndBoundTheFigure) {
+    HeadlessDriver d(0.1f);
+    // A cube hanging from its second slot only; the first slot's bone stands far off.
+    auto mesh = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    BoneWeight w;
+    w.boneIndex0 = 1;
+    mesh->SetBoneWeights(std::vector<BoneWeight>(mesh->vertices().size(), w));
+    mesh->SetBindposes({Matrix4x4::identity(), Matrix4x4::identity()});
+    EXPECT_EQ(mesh->WeightedSlots(), (std::vector<int>{1}));
+    SkinnedMeshRenderer* r = nullptr;
+    Transform *far = nullptr, *near = nullptr;
+    d.Build([&] {
+        auto* root = GameObject::Create("Figure");
+        far = GameObject::Create("Far", root->transform())->transform();
+        far->SetPosition({100, 0, 0});
+        near = GameObject::Create("Near", root->transform())->transform();
+        near->SetPosition({0, 3, 0});
+        r = GameObject::Create("Skin", root->transform())->AddComponent<SkinnedMeshRenderer>();
+        r->SetSharedMesh(mesh);
+        r->SetBones({far, near});
+    });
+    d.Frame();
+    const auto& skin = r->SkinMatrices();
+    ASSERT_EQ(skin.size(), 3u);
+    EXPECT_NEAR(skin[1](1, 3), 3.f, 1e-5f);
+    EXPECT_EQ(skin[0], skin[2]) << "an unweighted slot holds the renderer's own matrix";
+    const Bounds b = r->bounds();
+    EXPECT_NEAR(b.center.y, 3.f, 1e-4f);
+    EXPECT_LT(b.extents.x, 1.f) << "the far bone moves no vertex";
+    // Every vertex on a slot past the bind poses: the renderer's own slot.
+    w.boneIndex0 = 7;
+    mesh->SetBoneWeights(std::vector<BoneWeight>(mesh->vertices().size(), w));
+    EXPECT_EQ(mesh->WeightedSlots(), (std::vector<int>{2}));
+}
+
 TEST(LODGroup, DrawsTheLevelThatSuitsTheScreenHeight) {
     HeadlessDriver d;
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();

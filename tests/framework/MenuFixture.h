@@ -118,11 +118,10 @@ protected:
     }
     // A hidden 400 x 300 screen root with a Menu, made without an opening.
     static engine::GameObject* MenuRoot(const std::string& name, engine::Component* parent) {
-        engine::World::Current().BeginBuild();
+        engine::World::BuildScope scope(engine::World::Current());
         engine::GameObject* root = engine::ui::CreateImage(name, parent, {400, 300})->gameObject();
         root->AddComponent<Velkor::UI::Menu>()->DarkBG = TestDarkBackground();
         root->SetActive(false);
-        engine::World::Current().EndBuild();
         return root;
     }
     static Velkor::UI::Menu* MenuOf(TestScreen* screen) {

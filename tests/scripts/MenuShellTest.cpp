@@ -5,6 +5,8 @@
 #include "Scripts/UI/CustomToggle.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Selectable.h"
@@ -191,6 +193,53 @@ TEST(MenuShell, ABillboardTurnsAgainOnlyWhenItOrItsCameraMoved) {
             label->Update();
         EXPECT_TRUE(facing(m.facing)) << m.what;
     }
+}
+
+TEST(MenuShell, ABillboardWithAPictureTurnsOnlyWhileSeenAndNotForACameraBob) {
+    HeadlessDriver driver(0.1f);
+    Billboard* label = nullptr;
+    Camera* cam = nullptr;
+    driver.Build([&] {
+        auto* camObj = GameObject::Create("Cam");
+        cam = camObj->AddComponent<Camera>();
+        camObj->transform()->SetPosition({0, 0, 10});
+        camObj->transform()->SetRotation(Quaternion::LookRotation({0, 0, -1}));
+        label = GameObject::Create("Label")->AddComponent<Billboard>();
+        label->transform()->SetRotation(Quaternion::Euler({0, 90, 0}));
+        CreatePrimitive(PrimitiveType::Quad, "Picture", label->transform());
+        label->Cam = cam;
+        label->SetEnabled(false);
+    });
+    Transform* t = label->transform();
+    auto facing = [&](Vector3 direction) { return Vector3::Distance(t->forward(), direction) < 1e-3f; };
+    RenderView view;
+    auto frame = [&](bool drawn) {
+        driver.Frame();
+        label->Update();
+        if (drawn) CollectView(*cam, view);
+    };
+    for (int i = 0; i < 4; ++i)
+        frame(false);
+    EXPECT_TRUE(facing({1, 0, 0})) << "never seen: never turned";
+    frame(true);
+    frame(true);
+    EXPECT_TRUE(facing({0, 0, 1})) << "seen again: turned at once";
+    // A camera bob of a centimetre leaves it; a step of a metre turns it.
+    const uint64_t still = t->localVersion();
+    cam->transform()->SetPosition({0.01f, 0, 10});
+    for (int i = 0; i < 6; ++i)
+        frame(true);
+    EXPECT_EQ(t->localVersion(), still);
+    cam->transform()->SetPosition({10, 0, 0});
+    cam->transform()->SetRotation(Quaternion::LookRotation({-1, 0, 0}));
+    for (int i = 0; i < 4; ++i)
+        frame(true);
+    EXPECT_TRUE(facing({1, 0, 0}));
+    // Out of sight, the camera's moves leave it.
+    cam->transform()->SetPosition({0, 0, -10});
+    for (int i = 0; i < 4; ++i)
+        frame(true);
+    EXPECT_TRUE(facing({1, 0, 0})) << "behind the camera, so not drawn";
 }
 
 TEST(MenuShell, ACustomToggleShowsTheOnOrOffPictureWithItsToggle) {

@@ -36,13 +36,14 @@ bool ApartmentUnlock::Owned() const {
 
 void ApartmentUnlock::Interact() {
     engine::Handle<ApartmentUnlock> self(this);
-    MenuManager::Popup(PopupMenuType::IconButton, Name,
-                       "Beli Apartemen Disini Seharga " + InGameCurrencyExtension::ToMoney(Price) + "?", Icon,
-                       "Beli", "Batal",
-                       [self] {
-                           if (ApartmentUnlock* u = self.Get()) u->Buy();
-                       },
-                       {});
+    MenuManager::Popup(
+        PopupMenuType::IconButton, Name,
+        "Beli Apartemen Disini Seharga " + InGameCurrencyExtension::ToMoney(Price) + "?", Icon, "Beli",
+        "Batal",
+        [self] {
+            if (ApartmentUnlock* u = self.Get()) u->Buy();
+        },
+        [] {});
 }
 
 bool ApartmentUnlock::Buy() {
