@@ -118,7 +118,7 @@ void RegisterBoatCommands(SimScript& script, World& world) {
             return false;
         }
         Transcript::Write("pull " + a[0]);
-        auto* p = world.GetSystem<PullPlayer>();
+        auto* p = world.FindSystem<PullPlayer>();
         if (!p) p = world.AddSystem<PullPlayer>();
         p->wanted = static_cast<int>(n);
         return true;

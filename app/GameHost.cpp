@@ -175,7 +175,7 @@ void GameHost::RegisterCommands(SimScript& script, engine::World& world) {
 
 std::string GameHost::StateHashHex() {
     // Figures out of view advance without posing: their bones are brought up to date first.
-    if (auto* animation = world_->GetSystem<engine::AnimationSystem>()) animation->UpdateAllPoses();
+    if (auto* animation = world_->FindSystem<engine::AnimationSystem>()) animation->UpdateAllPoses();
     StateHash h;
     auto& prefs = engine::PrefStore::Main();
     for (const auto& key : prefs.Keys()) {

@@ -68,7 +68,7 @@ GameObject* findByName(World& world, const std::string& name) {
 } // namespace
 
 void HoldMoveInput(World& world, float x, float y, double seconds) {
-    auto* held = world.GetSystem<HeldMove>();
+    auto* held = world.FindSystem<HeldMove>();
     if (!held) held = world.AddSystem<HeldMove>();
     held->left = seconds;
     Input::SetAxis("horizontal", Mathf::Clamp(x, -1.f, 1.f));

@@ -50,7 +50,7 @@ int RunWindow(const Options& options) {
     World& world = host.world();
     // Play never waits for the disk: a cloud commit answers once its file is written. A
     // screenshot keeps the simulator's fixed answer frames, so it shows the same moment every time.
-    if (auto* cloud = world.GetSystem<CloudSave>()) cloud->SetAnswerWhenWritten(!screenshot);
+    if (auto* cloud = world.FindSystem<CloudSave>()) cloud->SetAnswerWhenWritten(!screenshot);
     // The transcript goes out as it is written, as the simulator's does, so hours of play keep
     // memory flat.
     world.transcript().SetSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
@@ -74,7 +74,7 @@ int RunWindow(const Options& options) {
         else
             Log::Warning(soundError + "; playing without sound");
     }
-    AudioSystem::Of(world);
+    world.GetSystem<AudioSystem>();
 
     // The UI lays out for the size it is drawn at, from the first frame on.
     auto targetSize = [&] {

@@ -92,7 +92,7 @@ void RegisterWorldCommands(SimScript& script, World& world) {
                         DayNightSystem* c = clock(error);
                         if (!c) return false;
                         c->ClockSpeed = factor;
-                        auto* span = world.GetSystem<ClockSpan>();
+                        auto* span = world.FindSystem<ClockSpan>();
                         if (!span) span = world.AddSystem<ClockSpan>();
                         span->left = seconds;
                         Transcript::Write("clock-speed " + a[0] + " " + a[1]);

@@ -39,7 +39,7 @@ std::vector<Animator*> crowd(HeadlessDriver& d, int count) {
 void BM_AnimatorsPerFrame(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
     auto animators = crowd(d, static_cast<int>(state.range(0)));
-    AnimationSystem& system = AnimationSystem::Of(d.world());
+    AnimationSystem& system = d.world().GetSystem<AnimationSystem>();
     for (auto _ : state)
         system.Advance(1.f / 60.f);
     state.counters["animators"] = static_cast<double>(system.count());
@@ -53,7 +53,7 @@ BENCHMARK(BM_AnimatorsPerFrame)
 void BM_AnimatorsCrossFading(benchmark::State& state) {
     HeadlessDriver d(1.f / 60.f);
     auto animators = crowd(d, 60);
-    AnimationSystem& system = AnimationSystem::Of(d.world());
+    AnimationSystem& system = d.world().GetSystem<AnimationSystem>();
     int frame = 0;
     for (auto _ : state) {
         // Every figure is always in the middle of a 0.3 s cross-fade.

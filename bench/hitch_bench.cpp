@@ -200,8 +200,8 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
             auto host = std::make_unique<app::GameHost>(parsed.options);
             engine::World& w = host->world();
             // As the window plays.
-            w.GetSystem<engine::CloudSave>()->SetAnswerWhenWritten(std::getenv("HITCH_FIXED_ANSWERS") ==
-                                                                   nullptr);
+            w.FindSystem<engine::CloudSave>()->SetAnswerWhenWritten(std::getenv("HITCH_FIXED_ANSWERS") ==
+                                                                    nullptr);
             std::vector<std::string> lines;
             w.transcript().SetKeepLines(false);
             w.transcript().SetSink([&](const std::string& line) {

@@ -34,7 +34,7 @@ struct Grounds {
         Log::SetPrintToStderr(false);
         content::RegisterScenes(d.world());
         d.Load(content::LumboSceneIndex);
-        nav = NavigationSystem::Find(d.world());
+        nav = d.world().FindSystem<NavigationSystem>();
     }
     ~Grounds() { Log::SetPrintToStderr(true); }
 };
@@ -68,7 +68,7 @@ BENCHMARK(BM_RebuildOnePondsTiles)->Unit(benchmark::kMillisecond);
 
 void BM_SixtyWalkersNavigationAndAnimation(benchmark::State& state) {
     Grounds g;
-    auto& anim = AnimationSystem::Of(g.d.world());
+    auto& anim = g.d.world().GetSystem<AnimationSystem>();
     const int count = static_cast<int>(state.range(0));
     // Where walkers go: the road, each booth's queue, seat spots round each grid, each stall.
     std::vector<Vector3> goals = {g.d.world().Find("Points/FisherSpawnPoint")->transform()->position(),

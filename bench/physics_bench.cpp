@@ -19,7 +19,7 @@ struct Grounds {
         content::RegisterScenes(d.world());
         d.world().LoadSceneNow(d.world().SceneByName("Lumbo")->index);
         d.Frames(3);
-        physics = d.world().GetSystem<PhysicsWorld>();
+        physics = d.world().FindSystem<PhysicsWorld>();
     }
 };
 

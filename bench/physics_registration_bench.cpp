@@ -42,7 +42,7 @@ void BM_LoadKinematicBodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld& physics = PhysicsWorld::Ensure(*world);
+        PhysicsWorld& physics = world->GetSystem<PhysicsWorld>();
         state.ResumeTiming();
         makeBodies(*world, count);
         physics.SyncTransforms();
@@ -64,7 +64,7 @@ void BM_TearDownKinematicBodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld& physics = PhysicsWorld::Ensure(*world);
+        PhysicsWorld& physics = world->GetSystem<PhysicsWorld>();
         auto made = makeBodies(*world, count);
         physics.SyncTransforms();
         state.ResumeTiming();
@@ -89,7 +89,7 @@ void BM_TearDownBodiesOnTheGround(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld& physics = PhysicsWorld::Ensure(*world);
+        PhysicsWorld& physics = world->GetSystem<PhysicsWorld>();
         auto made = makeBodies(*world, count, true);
         world->Step(world->time().fixedDeltaTime); // one step: each crate touches the ground
         if (physics.bulletPairCount() != std::size_t(count)) state.SkipWithError("crates not on the ground");

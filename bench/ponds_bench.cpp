@@ -56,7 +56,7 @@ BENCHMARK(BM_SyncMeshFullPondWithNavmesh)->Unit(benchmark::kMillisecond);
 
 void BM_NavmeshWholeBake(benchmark::State& state) {
     PondMap m;
-    auto* nav = NavigationSystem::Find(m.d.world());
+    auto* nav = m.d.world().FindSystem<NavigationSystem>();
     for (auto _ : state)
         benchmark::DoNotOptimize(nav->Bake());
 }

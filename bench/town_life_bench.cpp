@@ -127,7 +127,7 @@ void BM_TownHalfHour(benchmark::State& state) {
         return;
     }
     int fewest = 1000, most = 0, pile = 0, offMesh = 0;
-    auto* nav = engine::NavigationSystem::Find(town.w());
+    auto* nav = town.w().FindSystem<engine::NavigationSystem>();
     for (auto _ : state) {
         for (int s = 0; s < 30 * 60; ++s) {
             for (int f = 0; f < 60; ++f)

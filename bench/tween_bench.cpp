@@ -18,7 +18,7 @@ struct Bob : Component {
 void BM_FrameWithTweens(benchmark::State& state) {
     const int tweenCount = static_cast<int>(state.range(0));
     HeadlessDriver d(0.02f);
-    TweenManager& tm = TweenManager::Of(d.world());
+    TweenManager& tm = d.world().GetSystem<TweenManager>();
     std::vector<Transform*> objects;
     d.Build([&] {
         auto* root = GameObject::Create("Pond");

@@ -74,13 +74,13 @@ void BM_UiFrame(benchmark::State& state) {
     int clicks = 0;
     Canvas* canvas = BuildScreen(clicks);
     d.Frame();
-    const uint64_t passes = UiSystem::Ensure(d.world()).layoutPasses();
+    const uint64_t passes = d.world().GetSystem<UiSystem>().layoutPasses();
     for (auto _ : state)
         d.Frame();
     state.counters["nodes"] = CountNodes(canvas->transform());
     // Layout passes per frame: 0 once the screen has settled.
     state.counters["passes"] =
-        benchmark::Counter(static_cast<double>(UiSystem::Ensure(d.world()).layoutPasses() - passes),
+        benchmark::Counter(static_cast<double>(d.world().GetSystem<UiSystem>().layoutPasses() - passes),
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrame);
@@ -93,7 +93,7 @@ void BM_UiFrameWithClicks(benchmark::State& state) {
     Canvas* canvas = BuildScreen(clicks);
     d.Frame();
     Vector2 at = RectTransform::Of(d.world().Find("Canvas/List/Row3/Buy"))->screenRect().center();
-    const uint64_t passes = UiSystem::Ensure(d.world()).layoutPasses();
+    const uint64_t passes = d.world().GetSystem<UiSystem>().layoutPasses();
     for (auto _ : state) {
         Input::PointerDown(at);
         Input::PointerUp(at);
@@ -102,7 +102,7 @@ void BM_UiFrameWithClicks(benchmark::State& state) {
     state.counters["nodes"] = CountNodes(canvas->transform());
     state.counters["clicks"] = clicks;
     state.counters["passes"] =
-        benchmark::Counter(static_cast<double>(UiSystem::Ensure(d.world()).layoutPasses() - passes),
+        benchmark::Counter(static_cast<double>(d.world().GetSystem<UiSystem>().layoutPasses() - passes),
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UiFrameWithClicks);
@@ -113,7 +113,7 @@ void BM_UiFrameWithTweens(benchmark::State& state) {
     HeadlessDriver d;
     int clicks = 0;
     Canvas* canvas = BuildScreen(clicks);
-    auto& tweens = TweenManager::Of(d.world());
+    auto& tweens = d.world().GetSystem<TweenManager>();
     for (int i = 0; i < 20; ++i) {
         auto* row = d.world().Find("Canvas/List/Row" + std::to_string(i))->GetComponent<Image>();
         tweens.Fade(row, 0.2f, 1.f + 0.05f * i).SetLoops(-1, LoopType::Yoyo);

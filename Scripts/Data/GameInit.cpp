@@ -272,7 +272,7 @@ void GameInit::ManualAuth(bool useGooglePlayData) {
 
 engine::Routine GameInit::IWaitForManualAuth() {
     co_yield engine::WaitForFrames{5};
-    SplashScreen = engine::World::Current().FindObjectOfType<SplashScreenUI>();
+    SplashScreen = world().FindObjectOfType<SplashScreenUI>();
     manualAuth();
 }
 

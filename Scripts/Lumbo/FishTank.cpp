@@ -285,7 +285,7 @@ void FishTank::SetSkin(const TerpalItem* skin, bool save) {
         skin ? Rivadan::Lumbo::SkinModels::Find(skin->TerpalObject.name) : engine::Template{};
     if (holder && model) {
         for (int i = holder->childCount() - 1; i >= 0; --i)
-            engine::World::Current().Destroy(holder->GetChild(i)->gameObject());
+            engine::Destroy(holder->GetChild(i)->gameObject());
         if (auto* made = engine::Instantiate(model, holder)) {
             made->transform()->SetLocalPosition({0, 0, 0});
             made->transform()->SetLocalRotation(engine::Quaternion::identity());

@@ -27,7 +27,7 @@ void FishTankUnlock::Unlock(bool init) {
         tank->gameObject()->SetActive(true);
         if (init) tank->Init();
     }
-    engine::World::Current().Destroy(gameObject());
+    engine::Destroy(gameObject());
 }
 
 int FishTankUnlock::Price() const {

@@ -329,7 +329,7 @@ Fisher* FisherManager::Spawn() {
     }
     ++Spawned;
     // Numbered once per run (the world outlives every map), so no two lives share a number.
-    auto* numbers = world().GetSystem<FisherNumbers>();
+    auto* numbers = world().FindSystem<FisherNumbers>();
     if (!numbers) numbers = world().AddSystem<FisherNumbers>();
     f->Number = ++numbers->last;
     f->Manager = this;

@@ -43,7 +43,7 @@ GameObject* replaceModel(Transform* holder, const TemplateName& name) {
     const Template model = Rivadan::Lumbo::SkinModels::Find(name.name);
     if (!holder || !model) return nullptr;
     for (int i = holder->childCount() - 1; i >= 0; --i)
-        World::Current().Destroy(holder->GetChild(i)->gameObject());
+        engine::Destroy(holder->GetChild(i)->gameObject());
     GameObject* made = Instantiate(model, holder);
     if (!made) return nullptr;
     made->transform()->SetLocalPosition({0, 0, 0});

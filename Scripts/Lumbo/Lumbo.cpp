@@ -359,7 +359,7 @@ void Lumbo::SyncMesh() {
             {w / 2, COLLIDER_HEIGHT / 2, d / 2},
             {w / 2 + 0.5f, COLLIDER_HEIGHT / 2,
              d / 2 + 0.5f}}.Transformed(transform()->localToWorldMatrix());
-        if (auto* nav = NavigationSystem::Find(world()); nav && nav->hasNavMesh())
+        if (auto* nav = world().FindSystem<NavigationSystem>(); nav && nav->hasNavMesh())
             LastNavTiles = nav->RebuildArea(grid);
         OnRebuilt.Invoke(WorldArea());
     };

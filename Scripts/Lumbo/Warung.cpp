@@ -208,7 +208,7 @@ void Warung::SetSkin(const WarungSkinItem* skin) {
     if (holder && model) {
         engine::Transform* h = holder->transform();
         for (int i = h->childCount() - 1; i >= 0; --i)
-            engine::World::Current().Destroy(h->GetChild(i)->gameObject());
+            engine::Destroy(h->GetChild(i)->gameObject());
         if (auto* made = engine::Instantiate(model, h)) {
             made->transform()->SetLocalPosition({0, 0, 0});
             made->transform()->SetLocalRotation(engine::Quaternion::identity());

@@ -24,7 +24,7 @@ int pick(int n) {
 
 void NPCPatrols::Start() {
     points_.clear();
-    NavigationSystem* nav = NavigationSystem::Find(world());
+    NavigationSystem* nav = world().FindSystem<NavigationSystem>();
     if (Transform* root = WalkPoints.Get())
         for (Transform* p : root->children()) {
             Vector3 hit;

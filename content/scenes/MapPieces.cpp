@@ -27,7 +27,7 @@ using namespace engine;
 
 SceneUi BuildMapBasics() {
     // The walkers' mesh is baked as soon as the builder is done, before any creation call.
-    NavigationSystem::Of(World::Current());
+    World::Current().GetSystem<NavigationSystem>();
     auto* systems = GameObject::Create("Systems");
     systems->AddComponent<GameInit2>();
     systems->AddComponent<Rivadan::Gameplay::DelayInit>();

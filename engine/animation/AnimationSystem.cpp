@@ -9,8 +9,7 @@
 
 namespace engine {
 
-AnimationSystem& AnimationSystem::Of(World& world) {
-    if (auto* s = world.GetSystem<AnimationSystem>()) return *s;
+AnimationSystem& AnimationSystem::AddTo(World& world) {
     auto* s = world.AddSystem<AnimationSystem>();
     Registry<Animator>& members = world.registry<Animator>();
     s->joins_ = members.onAdded.Add([s](Animator* a) { s->Add(a); });

@@ -19,8 +19,8 @@ public:
     ~AnimationSystem() override;
     int order() const override { return SystemOrder::Animation; }
 
-    // The world's animation system, added when it has none yet.
-    static AnimationSystem& Of(World& world);
+    // Adds it and hooks the world's animators (World::GetSystem calls it).
+    static AnimationSystem& AddTo(World& world);
 
     void Add(Animator* animator);
     void Remove(Animator* animator);

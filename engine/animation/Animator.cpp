@@ -366,7 +366,7 @@ bool Animator::IsInTransition(int layer) const {
 void Animator::OnEnable() {
     Registered::OnEnable();
     Rebind();
-    AnimationSystem::Of(world());
+    world().GetSystem<AnimationSystem>();
 }
 
 void Animator::OnDisable() {

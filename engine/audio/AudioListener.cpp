@@ -5,11 +5,11 @@
 namespace engine {
 
 void AudioListener::OnEnable() {
-    AudioSystem::Of(world()).AddListener(this);
+    world().GetSystem<AudioSystem>().AddListener(this);
 }
 
 void AudioListener::OnDisable() {
-    if (auto* audio = world().GetSystem<AudioSystem>()) audio->RemoveListener(this);
+    if (auto* audio = world().FindSystem<AudioSystem>()) audio->RemoveListener(this);
 }
 
 } // namespace engine

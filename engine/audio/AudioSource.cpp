@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 AudioSystem* existingSystem(const Component& source) {
-    return source.gameObject() ? source.world().GetSystem<AudioSystem>() : nullptr;
+    return source.gameObject() ? source.world().FindSystem<AudioSystem>() : nullptr;
 }
 } // namespace
 
@@ -26,7 +26,7 @@ void AudioSource::Play() {
         return;
     }
     World& world = this->world();
-    AudioSystem& audio = AudioSystem::Of(world);
+    AudioSystem& audio = world.GetSystem<AudioSystem>();
     if (voice_) audio.StopVoice(voice_);
     voice_ = 0;
     time_ = 0.0;

@@ -21,11 +21,6 @@ AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend) : 
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Of(World& world) {
-    if (auto* existing = world.GetSystem<AudioSystem>()) return *existing;
-    return *world.AddSystem<AudioSystem>(world);
-}
-
 const std::vector<AudioStart>& AudioSystem::Started() const {
     static const std::vector<AudioStart> none;
     return recorder_ ? recorder_->starts() : none;

@@ -22,9 +22,6 @@ public:
     explicit AudioSystem(World& world, std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioSystem() override;
 
-    // The world's audio system, added with the recording backend when it has none yet.
-    static AudioSystem& Of(World& world);
-
     void Update(float dt) override;
 
     // Every start so far, oldest first, when the backend records; else empty.

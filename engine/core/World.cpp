@@ -21,11 +21,6 @@ std::vector<World*>& liveWorlds() {
     return worlds;
 }
 
-// Engine calls never let a failure escape into the frame loop: it is logged and the frame goes on.
-template <class F> void guarded(const Component* c, const char* what, F&& fn) {
-    GuardedCall(c, what, std::forward<F>(fn));
-}
-
 std::string systemName(const System& s) {
     const char* mangled = typeid(s).name();
     int status = 0;
@@ -34,10 +29,6 @@ std::string systemName(const System& s) {
     std::free(plain);
     if (out.rfind("engine::", 0) == 0) out.erase(0, 8);
     return out;
-}
-
-bool isTransform(const Component* c) {
-    return dynamic_cast<const Transform*>(c) != nullptr;
 }
 } // namespace
 
@@ -77,14 +68,11 @@ World* World::CurrentOrNull() {
 }
 
 std::size_t World::componentCount() const {
-    return liveComponents_;
+    return lifecycle_.liveCount();
 }
 
 std::size_t World::perFrameCount(FramePhase phase) const {
-    const int slot = slotOf(phase);
-    if (slot < 0) return 0;
-    const auto& items = frameLists_[slot].items;
-    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](auto* c) { return c; }));
+    return lifecycle_.perFrameCount(phase);
 }
 
 std::size_t World::routineCount() const {
@@ -166,122 +154,13 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::Destroy(Component* component) {
-    if (!component || component->destroyMarked_) return;
-    if (component->gameObject_ && &component->world() != this) return component->world().Destroy(component);
-    if (isTransform(component)) {
+    if (!component || component->markedForDestroy()) return;
+    if (component->gameObject() && &component->world() != this) return component->world().Destroy(component);
+    if (component->state() == ComponentState::Inert) {
         Log::Error("A transform cannot be destroyed; destroy its object instead");
         return;
     }
-    component->destroyMarked_ = true;
-    componentDestroyQueue_.push_back(component->Id());
-}
-
-void World::OnComponentAttached(Component* c) {
-    c->creationOrder_ = nextCreation_++;
-    if (isTransform(c)) {
-        // Transforms take no calls.
-        c->awakeCalled_ = c->started_ = true;
-        return;
-    }
-    ++liveComponents_;
-    if (buildDepth_ > 0) {
-        pendingAwake_.push_back({c, c->Id()});
-        return;
-    }
-    if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
-}
-
-void World::ActivateComponent(Component* c) {
-    if (c->destroyCalled_) return; // its calls are over
-    if (!c->awakeCalled_) {
-        if (buildDepth_ > 0) return; // runs when the build closes
-        c->awakeCalled_ = true;
-        guarded(c, "Awake", [&] { c->Awake(); });
-    }
-    if (c->enabled_ && !c->enableCalled_ && !c->destroyCalled_ && c->gameObject_->activeInHierarchy_) {
-        c->enableCalled_ = true;
-        if (!c->started_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            startQueue_.push_back({c->creationOrder_, c, c->Id()});
-        }
-        guarded(c, "OnEnable", [&] { c->OnEnable(); });
-    }
-}
-
-void World::DeactivateComponent(Component* c) {
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        guarded(c, "OnDisable", [&] { c->OnDisable(); });
-    }
-    if (!c->gameObject_->activeInHierarchy_) StopRoutinesOf(c);
-}
-
-void World::closeBuildsTo(int depth) {
-    if (depth < 0) depth = 0;
-    if (buildDepth_ <= depth) return;
-    buildDepth_ = depth;
-    if (buildDepth_ > 0) return;
-    std::vector<PendingAwake> list;
-    list.swap(pendingAwake_);
-    for (auto& p : list) {
-        if (!p.component || Object::Resolve(p.id) != p.component) continue; // freed meanwhile
-        Component* c = p.component;
-        if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
-    }
-}
-
-// ---------------------------------------------------------------- per-frame lists
-
-void World::FrameList::Join(Component* c, int slot) {
-    const uint64_t order = c->creationOrder_;
-    if (order < lastOrder) unsorted = true;
-    lastOrder = std::max(lastOrder, order);
-    c->frameIndex_[slot] = static_cast<int32_t>(items.size());
-    items.push_back(c);
-}
-
-void World::FrameList::Leave(Component* c, int slot) {
-    int32_t i = c->frameIndex_[slot];
-    if (i < 0) return;
-    c->frameIndex_[slot] = -1;
-    if (static_cast<std::size_t>(i) < items.size() && items[static_cast<std::size_t>(i)] == c) {
-        items[static_cast<std::size_t>(i)] = nullptr;
-        holes = true;
-    }
-}
-
-void World::FrameList::Tidy(int slot) {
-    if (!unsorted && !holes) return;
-    if (holes) std::erase(items, nullptr);
-    if (unsorted)
-        std::sort(items.begin(), items.end(), [](const Component* a, const Component* b) {
-            return a->creationOrder_ < b->creationOrder_;
-        });
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->frameIndex_[slot] = static_cast<int32_t>(i);
-    unsorted = holes = false;
-}
-
-void World::joinFrameLists(Component* c) {
-    for (int slot = 0; slot < 3; ++slot)
-        if (c->frameCalls_ & (1u << slot)) frameLists_[slot].Join(c, slot);
-}
-
-void World::leaveFrameLists(Component* c) {
-    for (int slot = 0; slot < 3; ++slot)
-        frameLists_[slot].Leave(c, slot);
-}
-
-template <class F> void World::runFrameList(FramePhase phase, const char* what, F&& call) {
-    const int slot = slotOf(phase);
-    FrameList& list = frameLists_[slot];
-    list.Tidy(slot);
-    // Index walk: joins append behind the end read here, leaves only null a slot.
-    for (std::size_t i = 0, n = list.items.size(); i < n; ++i) {
-        Component* c = list.items[i];
-        if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        guarded(c, what, [&] { call(c); });
-    }
+    lifecycle_.RequestDestroy(component);
 }
 
 // ---------------------------------------------------------------- frame
@@ -316,7 +195,7 @@ void World::Step(float dt) {
     time_.realtimeSinceStartup += dt;
 
     phase_ = FramePhase::Start;
-    runStarts();
+    lifecycle_.RunStarts();
 
     phase_ = FramePhase::FixedStep;
     // The fixed clock catches up at most maximumDeltaTime (scaled) per frame and drops the rest,
@@ -328,14 +207,14 @@ void World::Step(float dt) {
     eachSystem("ApplyInput", [](System& s) { s.ApplyInput(); });
 
     phase_ = FramePhase::Update;
-    runFrameList(FramePhase::Update, "Update", [](Component* c) { c->Update(); });
+    lifecycle_.RunFrameCalls(FramePhase::Update);
     eachSystem("Update", [&](System& s) { s.Update(scaled); });
 
     phase_ = FramePhase::Routines;
     routines_.Resume(FramePhase::Routines);
 
     phase_ = FramePhase::LateUpdate;
-    runFrameList(FramePhase::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+    lifecycle_.RunFrameCalls(FramePhase::LateUpdate);
     eachSystem("LateUpdate", [](System& s) { s.LateUpdate(); });
 
     phase_ = FramePhase::Draw;
@@ -354,44 +233,6 @@ void World::Step(float dt) {
     phase_ = FramePhase::Idle;
 }
 
-void World::runStarts() {
-    if (startQueue_.empty()) return;
-    // In creation order, as if every waiting component were scanned: one queued during the pass
-    // joins it when it was made after the one being started, else it waits for the next frame.
-    auto later = [](const StartEntry& a, const StartEntry& b) { return a.order > b.order; };
-    std::vector<StartEntry> heap;
-    heap.swap(startQueue_);
-    std::make_heap(heap.begin(), heap.end(), later);
-    std::vector<StartEntry> nextFrame;
-    uint64_t cursor = 0;
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        StartEntry e = heap.back();
-        heap.pop_back();
-        if (e.order < cursor) {
-            nextFrame.push_back(e);
-            continue;
-        }
-        cursor = e.order;
-        if (Object::Resolve(e.id) != e.component) continue;
-        Component* c = e.component;
-        c->startQueued_ = false;
-        if (c->started_ || c->destroyCalled_) continue;
-        // Not eligible now: it queues again at its next OnEnable.
-        if (!c->awakeCalled_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        c->started_ = true;
-        joinFrameLists(c);
-        guarded(c, "Start", [&] { c->Start(); });
-        for (auto& added : startQueue_) {
-            heap.push_back(added);
-            std::push_heap(heap.begin(), heap.end(), later);
-        }
-        startQueue_.clear();
-    }
-    for (auto& e : nextFrame)
-        startQueue_.push_back(e);
-}
-
 void World::runFixedSteps(float dt) {
     fixedAccumulator_ += dt;
     const double step = time_.fixedDeltaTime;
@@ -401,7 +242,7 @@ void World::runFixedSteps(float dt) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         routines_.SetInFixedUpdates(true);
-        runFrameList(FramePhase::FixedStep, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        lifecycle_.RunFrameCalls(FramePhase::FixedStep);
         routines_.SetInFixedUpdates(false);
         eachSystem("FixedStep", [&](System& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
@@ -413,10 +254,8 @@ void World::runFixedSteps(float dt) {
 // ---------------------------------------------------------------- destruction
 
 void World::runDestruction() {
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto comps = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (ObjectId id : comps)
+    while (!destroyQueue_.empty() || lifecycle_.HasDestroyRequests()) {
+        for (ObjectId id : lifecycle_.TakeDestroyRequests())
             if (auto* c = static_cast<Component*>(Object::Resolve(id))) destroyComponentNow(c);
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -428,6 +267,12 @@ void World::runDestruction() {
             auto got = runDestroyCalls(
                 [&] { return h ? std::vector<GameObject*>{h.Get()} : std::vector<GameObject*>{}; }, true);
             doomed.insert(doomed.end(), got.begin(), got.end());
+        }
+        // A later object's calls may have added a component, or moved a live object, under one
+        // whose calls were already over: those get theirs now, before anything is freed.
+        if (objs.size() > 1) {
+            auto late = runDestroyCalls([] { return std::vector<GameObject*>{}; }, true, doomed);
+            doomed.insert(doomed.end(), late.begin(), late.end());
         }
         freeAll(doomed);
     }
@@ -449,7 +294,7 @@ std::vector<ObjectId> World::subtreeIds(GameObject* root) {
 }
 
 std::vector<ObjectId> World::runDestroyCalls(const std::function<std::vector<GameObject*>()>& roots,
-                                             bool markObjects) {
+                                             bool markObjects, const std::vector<ObjectId>& dead) {
     // Every disable call first, then every destroy call, over a snapshot of the components; the
     // hierarchy stays whole meanwhile. What those calls add (a component, a child under a dying
     // parent, a new root of a scene being torn down) gets its own pair in the next pass.
@@ -462,33 +307,32 @@ std::vector<ObjectId> World::runDestroyCalls(const std::function<std::vector<Gam
     std::vector<Entry> comps;
     for (int pass = 0; pass < 16; ++pass) {
         comps.clear();
-        for (GameObject* root : roots())
-            for (ObjectId id : subtreeIds(root)) {
+        // The trees asked for, and whatever hangs under an object already dying: a live object
+        // moved under one by these calls dies with it, with its calls, instead of being freed
+        // without them.
+        std::vector<GameObject*> tops = roots();
+        for (const std::vector<ObjectId>* ids : {&dead, const_cast<const std::vector<ObjectId>*>(&all)})
+            for (ObjectId id : *ids)
+                if (auto* g = static_cast<GameObject*>(Object::Resolve(id)); g && !g->freeing_) {
+                    GameObject* parent = g->parentObject();
+                    if (!parent || !parent->dying_) tops.push_back(g);
+                }
+        std::unordered_set<uint32_t> walked;
+        for (GameObject* top : tops)
+            for (ObjectId id : subtreeIds(top)) {
+                if (!walked.insert(id.index).second) continue;
                 auto* g = static_cast<GameObject*>(Object::Resolve(id));
                 if (seen.insert(id.index).second) all.push_back(id);
                 g->dying_ = true;
                 if (markObjects) g->destroyMarked_ = true;
                 for (auto& c : g->components())
-                    if (!c->destroyCalled_) comps.push_back({c.get(), c->Id()});
+                    if (!lifecycle_.CallsOver(c.get())) comps.push_back({c.get(), c->Id()});
             }
         if (comps.empty()) return all;
-        for (auto& e : comps) {
-            Component* c = e.component;
-            if (Object::Resolve(e.id) != c || !c->enableCalled_) continue;
-            c->enableCalled_ = false;
-            guarded(c, "OnDisable", [&] { c->OnDisable(); });
-        }
-        for (auto& e : comps) {
-            Component* c = e.component;
-            if (Object::Resolve(e.id) != c || c->destroyCalled_) continue;
-            if (c->enableCalled_) { // enabled again by a disable call: the pair still closes
-                c->enableCalled_ = false;
-                guarded(c, "OnDisable", [&] { c->OnDisable(); });
-            }
-            StopRoutinesOf(c);
-            c->destroyCalled_ = true;
-            if (c->awakeCalled_ && !isTransform(c)) guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
-        }
+        for (auto& e : comps)
+            if (Object::Resolve(e.id) == e.component) lifecycle_.Disable(e.component);
+        for (auto& e : comps)
+            if (Object::Resolve(e.id) == e.component) lifecycle_.Destroy(e.component);
     }
     Log::Error("Destroy calls kept making objects; the rest are freed without their calls");
     return all;
@@ -530,29 +374,14 @@ void World::freeAll(const std::vector<ObjectId>& ids) {
 }
 
 void World::destroyComponentNow(Component* c) {
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        guarded(c, "OnDisable", [&] { c->OnDisable(); });
-    }
-    StopRoutinesOf(c);
-    if (c->awakeCalled_ && !c->destroyCalled_) {
-        c->destroyCalled_ = true;
-        guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
-    }
-    c->destroyCalled_ = true;
-    GameObject* g = c->gameObject_;
+    lifecycle_.Disable(c);
+    lifecycle_.Destroy(c);
+    GameObject* g = c->gameObject();
     auto& list = g->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it == list.end()) return;
-    forgetComponent(c);
+    lifecycle_.Forget(c);
     list.erase(it);
-}
-
-void World::forgetComponent(Component* c) {
-    c->destroyCalled_ = true;
-    routines_.ReleaseAllOf(c); // its coroutine frames go before it does
-    leaveFrameLists(c);
-    if (!isTransform(c)) --liveComponents_;
 }
 
 void World::freeObject(GameObject* object) {
@@ -561,7 +390,7 @@ void World::freeObject(GameObject* object) {
     for (Transform* k : kids)
         freeObject(k->gameObject());
     for (auto& c : object->components_)
-        forgetComponent(c.get());
+        lifecycle_.Forget(c.get());
     objects_.erase(object);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The world: every loaded scene, the frame loop, time, routines, engine systems and the
-// per-world registries.
+// per-world registries. It is a composition: its ComponentLifecycle (engine/scene) makes every
+// call into its components and keeps each one's state, its RoutineScheduler runs routines, its
+// SceneLoader holds the scenes it can load and the loads asked for, and its systems take part
+// in each frame; the world owns the objects and runs the frame below.
 //
 // What it guarantees, in short (the rest of this comment is the detail):
 // - No call into game code can end the frame: each one (creation, enable, disable, per-frame,
 //   destroy, trigger, contact, animation event, routine, listener, builder, template, platform
 //   answer, system hook) goes through GuardedCall (engine/core/Guarded.h), which logs a failure
 //   of any thrown value once, naming the component and the call, and goes on.
-// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below).
+// - Awake/OnDestroy and OnEnable/OnDisable come in pairs, whatever the calls do (table below);
+//   each component moves only along the legal steps of its ComponentState, and an illegal step
+//   is a logged fault, never a call.
 // - A build scope (BuildScope) defers the creation calls of what it makes and always closes.
 // - Objects, their registrations and their routines belong to one world: children and
 //   templates join their parent's world, so two worlds may live side by side.
@@ -75,13 +80,16 @@
 #include "engine/core/TimeState.h"
 #include "engine/core/Transcript.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -170,8 +178,10 @@ public:
     // and any scope opened inside it and left open with it.
     class BuildScope {
     public:
-        explicit BuildScope(World& world) : world_(world), depth_(world.buildDepth_) { ++world.buildDepth_; }
-        ~BuildScope() { world_.closeBuildsTo(depth_); }
+        explicit BuildScope(World& world) : world_(world), depth_(world.lifecycle_.buildDepth()) {
+            world.lifecycle_.BeginBuild();
+        }
+        ~BuildScope() { world_.lifecycle_.CloseBuildsTo(depth_); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
@@ -179,13 +189,13 @@ public:
         World& world_;
         int depth_;
     };
-    bool building() const { return buildDepth_ > 0; }
+    bool building() const { return lifecycle_.buildDepth() > 0; }
 
     // Scenes.
     void RegisterScene(int index, std::string name, SceneBuilder build);
     const SceneEntry* SceneByIndex(int index) const;
     const SceneEntry* SceneByName(std::string_view name) const;
-    int sceneCountInBuildSettings() const { return static_cast<int>(sceneEntries_.size()); }
+    int sceneCountInBuildSettings() const { return scenes_.count(); }
     // Loads at the end of this frame, replacing the active scene. False for an unknown scene.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
@@ -207,7 +217,20 @@ public:
         insertSystem(std::move(s));
         return raw;
     }
-    template <class T> T* GetSystem() const {
+    // The one way to reach a system: the world's T, added on first use (through T::AddTo(world)
+    // when T has set-up of its own, else built from the world or from nothing).
+    template <class T> T& GetSystem() {
+        if (T* s = FindSystem<T>()) return *s;
+        if constexpr (requires(World & w) { T::AddTo(w); })
+            return T::AddTo(*this);
+        else if constexpr (std::is_constructible_v<T, World&>)
+            return *AddSystem<T>(*this);
+        else
+            return *AddSystem<T>();
+    }
+    // The world's T if it has one, else null: for services the host may not have added, and for
+    // teardown, which must not add a system.
+    template <class T> T* FindSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
@@ -228,22 +251,21 @@ public:
     // How many components the per-frame list of FixedStep, Update or LateUpdate holds (only
     // started ones that override the call), and how many enabled ones wait for their Start.
     std::size_t perFrameCount(FramePhase phase) const;
-    std::size_t waitingToStart() const { return startQueue_.size(); }
+    std::size_t waitingToStart() const { return lifecycle_.waitingToStart(); }
+
+    // The one road into this world's components (engine/scene/ComponentLifecycle.h).
+    ComponentLifecycle& lifecycle() { return lifecycle_; }
 
     // Used by the object model.
     Coroutine StartRoutine(Component* owner, Routine routine);
     void StopRoutine(Component* owner, Coroutine id);
     void StopRoutinesOf(const Component* owner);
-    void OnComponentAttached(Component* component);
-    void ActivateComponent(Component* component);
-    void DeactivateComponent(Component* component);
     void AddRoot(GameObject* object, Scene* scene);
     void RemoveRoot(GameObject* object);
     Scene* SceneForNewObject() const;
     void TakeOwnership(GameObject* object);
 
 private:
-    void closeBuildsTo(int depth);
     // Calls `hook` on every system in system order, each one guarded.
     void eachSystem(const char* hook, const std::function<void(System&)>& call);
     void insertSystem(std::unique_ptr<System> system);
@@ -256,70 +278,29 @@ private:
     void performPendingLoads();
     void switchToScene(const SceneEntry& entry);
     void teardownScene(Scene& scene);
-    // Runs the disable and destroy calls of the trees under `roots` (asked again each pass) and
-    // returns every object that got them.
+    // Runs the disable and destroy calls of the trees under `roots` (asked again each pass), and
+    // of whatever hangs under the objects of `dead` (already through their calls), and returns
+    // every object of those trees.
     std::vector<ObjectId> runDestroyCalls(const std::function<std::vector<GameObject*>()>& roots,
-                                          bool markObjects);
+                                          bool markObjects, const std::vector<ObjectId>& dead = {});
     void freeAll(const std::vector<ObjectId>& ids);
-    void forgetComponent(Component* component);
     static std::vector<ObjectId> subtreeIds(GameObject* root);
-
-    // The components that override a per-frame call and have started, in creation order.
-    struct FrameList {
-        std::vector<Component*> items; // null once left, until tidied
-        bool unsorted = false;
-        bool holes = false;
-        uint64_t lastOrder = 0; // the newest creation order joined
-        void Join(Component* c, int slot);
-        void Leave(Component* c, int slot);
-        void Tidy(int slot);
-    };
-    // The list of FixedUpdate (FramePhase::FixedStep), Update or LateUpdate; -1 for another phase.
-    // The slot is also the call's bit in Component::frameCalls_.
-    static constexpr int slotOf(FramePhase phase) {
-        return phase == FramePhase::FixedStep    ? 0
-               : phase == FramePhase::Update     ? 1
-               : phase == FramePhase::LateUpdate ? 2
-                                                 : -1;
-    }
-    void joinFrameLists(Component* c);
-    void leaveFrameLists(Component* c);
-    template <class F> void runFrameList(FramePhase phase, const char* what, F&& call);
     template <class F> void forEachLive(F&& fn, bool includeInactive) const;
 
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool capNextFrame_ = false;
     FramePhase phase_ = FramePhase::Idle;
-    int buildDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::size_t liveComponents_ = 0;
-    FrameList frameLists_[3];
-    struct StartEntry {
-        uint64_t order;
-        Component* component;
-        ObjectId id;
-    };
-    // Enabled components that have not started (they queue at OnEnable).
-    std::vector<StartEntry> startQueue_;
-    struct PendingAwake {
-        Component* component;
-        ObjectId id;
-    };
-    std::vector<PendingAwake> pendingAwake_;
-    bool loading_ = false;
     std::vector<ObjectId> destroyQueue_;
-    std::vector<ObjectId> componentDestroyQueue_;
-    uint64_t nextCreation_ = 1;
 
     RoutineScheduler routines_{time_, phase_};
+    ComponentLifecycle lifecycle_{routines_};
 
-    std::vector<SceneEntry> sceneEntries_;
+    SceneLoader scenes_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    int pendingLoad_ = -1;
-    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::unordered_map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
     LayerSettings layers_;

@@ -300,11 +300,6 @@ InputSystem::~InputSystem() {
     Input::Reset();
 }
 
-InputSystem& InputSystem::Ensure(World& world) {
-    if (auto* s = world.GetSystem<InputSystem>()) return *s;
-    return *world.AddSystem<InputSystem>();
-}
-
 void InputSystem::ApplyInput() {
     Input::BeginFrame();
     frameEvents_ = Input::TakeQueue();

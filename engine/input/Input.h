@@ -121,8 +121,6 @@ class InputSystem : public System {
 public:
     InputSystem();
     ~InputSystem() override;
-    // The world's input system, added when missing.
-    static InputSystem& Ensure(World& world);
 
     void ApplyInput() override;
     Event<const InputEvent&> applied;

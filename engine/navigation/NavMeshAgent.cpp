@@ -22,7 +22,7 @@ bool pending(unsigned char state) {
 
 void NavMeshAgent::OnEnable() {
     // The system joins the agent through the registry; it is made first if the world has none.
-    NavigationSystem::Of(world());
+    world().GetSystem<NavigationSystem>();
     Registered::OnEnable();
 }
 

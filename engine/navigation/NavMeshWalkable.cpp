@@ -10,7 +10,7 @@ namespace engine {
 
 void NavMeshWalkable::Awake() {
     // A scene with walkable ground gets its navigation baked when it has loaded.
-    NavigationSystem::Of(world());
+    world().GetSystem<NavigationSystem>();
 }
 
 void NavMeshWalkable::Collect(NavMeshGeometry& geometry) const {

@@ -37,11 +37,6 @@ NavigationSystem::~NavigationSystem() {
     dropCrowd();
 }
 
-NavigationSystem& NavigationSystem::Of(World& world) {
-    if (auto* existing = world.GetSystem<NavigationSystem>()) return *existing;
-    return *world.AddSystem<NavigationSystem>(world);
-}
-
 NavMeshGeometry NavigationSystem::CollectGeometry() const {
     NavMeshGeometry geometry;
     for (NavMeshWalkable* w : world_.FindObjectsOfType<NavMeshWalkable>())

@@ -32,10 +32,6 @@ public:
     explicit NavigationSystem(World& world);
     ~NavigationSystem() override;
 
-    // The world's navigation system, added when it has none yet.
-    static NavigationSystem& Of(World& world);
-    static NavigationSystem* Find(World& world) { return world.GetSystem<NavigationSystem>(); }
-
     NavMeshBuildSettings settings;
 
     // What the world's walkable meshes and blocked volumes add up to now.

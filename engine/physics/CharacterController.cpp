@@ -27,7 +27,7 @@ void CharacterController::OnDisable() {
 // Moves the capsule centre from `from` toward `to`, stopping a skin short of the first thing
 // in the way. True when something was hit.
 bool CharacterController::sweep(Vector3 from, Vector3 to, Vector3& reached, Vector3* normal) {
-    auto* physics = world().GetSystem<PhysicsWorld>();
+    auto* physics = world().FindSystem<PhysicsWorld>();
     Vector3 delta = to - from;
     float len = delta.Magnitude();
     if (!physics || len < 1e-6f) {
@@ -47,7 +47,7 @@ bool CharacterController::sweep(Vector3 from, Vector3 to, Vector3& reached, Vect
 
 CollisionFlags CharacterController::Move(Vector3 delta) {
     Transform* t = transform();
-    auto* physics = world().GetSystem<PhysicsWorld>();
+    auto* physics = world().FindSystem<PhysicsWorld>();
     if (!isActiveAndEnabled() || !physics) {
         t->SetPosition(t->position() + delta);
         return CollisionFlags::None;

@@ -19,7 +19,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 // the physics world into being.
 void Collider::OnEnable() {
     Registered::OnEnable();
-    PhysicsWorld::Ensure(world());
+    world().GetSystem<PhysicsWorld>();
 }
 
 void Collider::OnDisable() {

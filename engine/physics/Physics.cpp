@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 PhysicsWorld* current() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<PhysicsWorld>() : nullptr;
+    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void Physics::IgnoreCollision(const Collider* a, const Collider* b, bool ignore)
     if (auto* w = current())
         w->IgnoreCollision(a, b, ignore);
     else if (World* world = World::CurrentOrNull())
-        PhysicsWorld::Ensure(*world).IgnoreCollision(a, b, ignore);
+        world->GetSystem<PhysicsWorld>().IgnoreCollision(a, b, ignore);
 }
 void Physics::SyncTransforms() {
     if (auto* w = current()) w->SyncTransforms();

@@ -30,8 +30,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (b && b->rb && b->handle) b->rb->entry_ = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Ensure(World& world) {
-    if (auto* s = world.GetSystem<PhysicsWorld>()) return *s;
+PhysicsWorld& PhysicsWorld::AddTo(World& world) {
     PhysicsWorld* s = world.AddSystem<PhysicsWorld>();
     // Bodies first, so the colliders already there find theirs.
     auto& bodies = world.registry<Rigidbody>();

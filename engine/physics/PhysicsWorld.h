@@ -50,7 +50,8 @@ class PhysicsWorld : public System {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
-    static PhysicsWorld& Ensure(World& world);
+    // Adds it and hooks the world's bodies and colliders (World::GetSystem calls it).
+    static PhysicsWorld& AddTo(World& world);
     int order() const override { return SystemOrder::Physics; }
 
     Vector3 gravity{0, -9.81f, 0};

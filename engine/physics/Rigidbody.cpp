@@ -6,23 +6,23 @@
 namespace engine {
 
 Vector3 Rigidbody::velocity() const {
-    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) return w->BodyVelocity(this);
+    if (auto* w = world().FindSystem<PhysicsWorld>(); w && entry_) return w->BodyVelocity(this);
     return velocity_;
 }
 
 void Rigidbody::SetVelocity(Vector3 v) {
     velocity_ = v;
-    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyVelocity(this, v);
+    if (auto* w = world().FindSystem<PhysicsWorld>(); w && entry_) w->SetBodyVelocity(this, v);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) return w->BodyAngularVelocity(this);
+    if (auto* w = world().FindSystem<PhysicsWorld>(); w && entry_) return w->BodyAngularVelocity(this);
     return angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 v) {
     angularVelocity_ = v;
-    if (auto* w = world().GetSystem<PhysicsWorld>(); w && entry_) w->SetBodyAngularVelocity(this, v);
+    if (auto* w = world().FindSystem<PhysicsWorld>(); w && entry_) w->SetBodyAngularVelocity(this, v);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -45,7 +45,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 
 void Rigidbody::OnEnable() {
     Registered::OnEnable();
-    PhysicsWorld::Ensure(world());
+    world().GetSystem<PhysicsWorld>();
 }
 
 void Rigidbody::OnDisable() {

@@ -28,7 +28,7 @@ AdsClient::~AdsClient() {
 
 AdsClient* AdsClient::Main() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<AdsClient>() : nullptr;
+    return w ? w->FindSystem<AdsClient>() : nullptr;
 }
 
 void AdsClient::Initialize(std::vector<std::string> testDeviceIds) {
@@ -38,7 +38,7 @@ void AdsClient::Initialize(std::vector<std::string> testDeviceIds) {
 
 void AdsClient::LoadRewarded(const std::string& unitId, LoadDone done) {
     ++loads_;
-    double due = World::Current().time().time + loadSeconds_;
+    double due = world().time().time + loadSeconds_;
     AdAvailability a = availability_;
     timers_.push_back({due, [this, unitId, done, a] {
                            if (a != AdAvailability::Available) {
@@ -70,7 +70,7 @@ void AdsClient::show(RewardedAd& ad, std::function<void(AdReward)> onReward) {
     session->unitId = ad.unitId_;
     session->onReward = std::move(onReward);
     const int seconds = static_cast<int>(std::ceil(playSeconds_ - 1e-6f));
-    session->due = World::Current().time().time + playSeconds_;
+    session->due = world().time().time + playSeconds_;
     session->secondsShown = seconds;
     session->screen = std::make_unique<AdScreen>(
         seconds, AdScreen::SortOrder + static_cast<int>(sessions_.size()), [this] { CloseAd(); });
@@ -81,7 +81,7 @@ void AdsClient::show(RewardedAd& ad, std::function<void(AdReward)> onReward) {
 
 void AdsClient::tick(Session& session) {
     if (session.earned) return;
-    const double left = session.due - World::Current().time().time;
+    const double left = session.due - world().time().time;
     if (left > 1e-9) {
         const int seconds = static_cast<int>(std::ceil(left - 1e-6));
         if (seconds < session.secondsShown) {
@@ -123,7 +123,7 @@ void AdsClient::Update(float) {
     for (std::size_t i = 0; i < sessions_.size(); ++i)
         tick(*sessions_[i]);
     if (timers_.empty()) return;
-    double now = World::Current().time().time + 1e-9;
+    double now = world().time().time + 1e-9;
     std::vector<Timer> due, keep;
     for (auto& t : timers_)
         (t.due <= now ? due : keep).push_back(std::move(t));

@@ -22,7 +22,7 @@ CloudSave::CloudSave(std::string folder, CloudMode mode) : folder_(std::move(fol
 
 CloudSave* CloudSave::Main() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<CloudSave>() : nullptr;
+    return w ? w->FindSystem<CloudSave>() : nullptr;
 }
 
 bool CloudSave::ParseMode(const std::string& text, CloudMode& out) {

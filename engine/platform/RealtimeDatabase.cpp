@@ -22,12 +22,12 @@ void DatabaseReference::SetValue(const nlohmann::json& value, Done done) const {
 
 RealtimeDatabase* RealtimeDatabase::Main() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<RealtimeDatabase>() : nullptr;
+    return w ? w->FindSystem<RealtimeDatabase>() : nullptr;
 }
 
 PushMessaging* PushMessaging::Main() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<PushMessaging>() : nullptr;
+    return w ? w->FindSystem<PushMessaging>() : nullptr;
 }
 
 bool RealtimeDatabase::ValidKey(const std::string& key) {

@@ -30,11 +30,11 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awakeCalled_) return;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awakeCalled()) return;
     if (value)
-        world().ActivateComponent(this);
+        world().lifecycle().Activate(this);
     else
-        world().DeactivateComponent(this);
+        world().lifecycle().Deactivate(this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every behaviour attached to a scene object.
 //
-// Calls, as the frame loop makes them (see engine/core/World.h for the whole frame):
+// Calls, as the frame loop makes them (see engine/core/World.h for the whole frame). Every one
+// comes through the world's ComponentLifecycle (engine/scene/ComponentLifecycle.h), which keeps
+// the component's one ComponentState, pairs the calls and guards each of them:
 //   Awake      once, when the object is first active in the hierarchy (at once for an active
 //              object; for objects made inside a build scope, after the whole build)
 //   OnEnable   each time the component becomes enabled while its object is active
@@ -12,6 +14,7 @@
 //   OnTransformParentChanged   when the object or an ancestor changes parent
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentState.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +32,7 @@ class World;
 class Component : public Object {
     ENGINE_TYPE(Component)
     friend class GameObject;
-    friend class World;
+    friend class ComponentLifecycle;
 
 public:
     Component() = default;
@@ -77,20 +80,21 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-    bool awakeCalled() const { return awakeCalled_; }
-    bool started() const { return started_; }
+    ComponentState state() const { return state_; }
+    // Awake ran and OnDestroy has not.
+    bool awakeCalled() const {
+        return state_ >= ComponentState::Awake && state_ <= ComponentState::Destroying;
+    }
+    bool started() const { return state_ == ComponentState::Started || state_ == ComponentState::Disabled; }
     bool markedForDestroy() const { return destroyMarked_; }
     uint64_t creationOrder() const { return creationOrder_; }
 
 private:
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool awakeCalled_ = false;
-    bool enableCalled_ = false; // OnEnable ran and no OnDisable since
-    bool started_ = false;
-    bool destroyMarked_ = false;
-    bool destroyCalled_ = false;
-    bool startQueued_ = false;
+    bool enabled_ = true;        // the component's own flag; its calls follow state_
+    bool destroyMarked_ = false; // Destroy was asked for; it happens in the destruction step
+    bool startQueued_ = false;   // in the lifecycle's start queue
+    ComponentState state_ = ComponentState::Created;
     // Which of FixedUpdate, Update, LateUpdate (bits 0, 1, 2) this class overrides; the frame
     // lists hold only those. AddComponent<T> works it out; all three when unknown.
     uint8_t frameCalls_ = 7;

@@ -46,7 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> component, uint8_t frameCalls
     raw->gameObject_ = this;
     raw->frameCalls_ = frameCalls;
     components_.push_back(std::move(component));
-    world_->OnComponentAttached(raw);
+    world_->lifecycle().Attach(raw);
 }
 
 bool GameObject::visit(bool includeInactive, const std::function<bool(const GameObject*)>& fn) const {
@@ -74,9 +74,9 @@ void GameObject::SetActive(bool value) {
                 comps.push_back(c.get());
             for (Component* c : comps) {
                 if (now)
-                    world.ActivateComponent(c);
+                    world.lifecycle().Activate(c);
                 else
-                    world.DeactivateComponent(c);
+                    world.lifecycle().Deactivate(c);
             }
         }
         auto kids = g->transform_->children();

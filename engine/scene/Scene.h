@@ -32,10 +32,11 @@ private:
 // A background scene load. Progress stops at 0.9 until activation is allowed; the switch
 // then happens at the end of a frame, like every scene load.
 class AsyncOperation {
-    friend class World;
+    friend class SceneLoader;
 
 public:
     float progress() const { return progress_; }
+    int sceneIndex() const { return sceneIndex_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     Event<AsyncOperation*> completed;

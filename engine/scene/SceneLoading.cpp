@@ -9,61 +9,42 @@
 #include <algorithm>
 #include <exception>
 
-// Scene loading of the world: the build registry, deferred and background loads, teardown.
+// Scene switching of the world: teardown of the old scene, building of the new one. What may be
+// loaded and what was asked for is the SceneLoader's.
 namespace engine {
 
 // ---------------------------------------------------------------- scenes
 
 void World::RegisterScene(int index, std::string name, SceneBuilder build) {
-    std::erase_if(sceneEntries_, [&](const SceneEntry& e) { return e.index == index || e.name == name; });
-    sceneEntries_.push_back({index, std::move(name), std::move(build)});
-    std::sort(sceneEntries_.begin(), sceneEntries_.end(),
-              [](const SceneEntry& a, const SceneEntry& b) { return a.index < b.index; });
+    scenes_.Register(index, std::move(name), std::move(build));
 }
 
 const SceneEntry* World::SceneByIndex(int index) const {
-    for (auto& e : sceneEntries_)
-        if (e.index == index) return &e;
-    return nullptr;
+    return scenes_.ByIndex(index);
 }
 
 const SceneEntry* World::SceneByName(std::string_view name) const {
-    for (auto& e : sceneEntries_)
-        if (e.name == name) return &e;
-    return nullptr;
+    return scenes_.ByName(name);
 }
 
 bool World::LoadScene(int index) {
-    if (!SceneByIndex(index)) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return false;
-    }
-    pendingLoad_ = index;
-    return true;
+    return scenes_.Request(index);
 }
 
 bool World::LoadScene(std::string_view name) {
-    const SceneEntry* e = SceneByName(name);
-    if (!e) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered");
-        return false;
-    }
-    return LoadScene(e->index);
+    return scenes_.Request(name);
 }
 
 bool World::LoadSceneNow(int index) {
-    const SceneEntry* e = SceneByIndex(index);
-    if (!e) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return false;
-    }
+    const SceneEntry* e = scenes_.ByIndex(index);
+    if (!e) return scenes_.Request(index); // logs it
     // Inside the frame, a build, a load or a routine step, the caller may still walk what the load
     // would free: the load waits for the end of the frame instead.
-    if (phase_ != FramePhase::Idle || buildDepth_ > 0 || loading_ || routines_.running()) {
+    if (phase_ != FramePhase::Idle || lifecycle_.buildDepth() > 0 || scenes_.loading() ||
+        routines_.running()) {
         Log::Warning("LoadSceneNow('" + e->name +
                      "') was asked for inside the frame; it loads at the end of the frame");
-        pendingLoad_ = index;
-        return true;
+        return scenes_.Request(index);
     }
     SceneEntry copy = *e;
     switchToScene(copy);
@@ -71,49 +52,22 @@ bool World::LoadSceneNow(int index) {
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
-    if (!SceneByIndex(index)) {
-        Log::Error("Scene with build index " + std::to_string(index) + " is not registered");
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneIndex_ = index;
-    asyncLoads_.push_back(op);
-    return op;
+    return scenes_.RequestAsync(index);
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
-    const SceneEntry* e = SceneByName(name);
-    if (!e) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered");
-        return nullptr;
-    }
-    return LoadSceneAsync(e->index);
+    return scenes_.RequestAsync(name);
 }
 
 void World::performPendingLoads() {
-    if (pendingLoad_ >= 0) {
-        int index = pendingLoad_;
-        pendingLoad_ = -1;
-        if (const SceneEntry* e = SceneByIndex(index)) {
-            SceneEntry copy = *e;
-            switchToScene(copy);
-        }
-    }
-    if (asyncLoads_.empty()) return;
-    auto op = asyncLoads_.front();
-    if (op->progress_ < 0.9f) {
-        op->progress_ = 0.9f; // the background part is done; activation may be held back
-        return;
-    }
-    if (!op->allowSceneActivation) return;
-    asyncLoads_.erase(asyncLoads_.begin());
-    if (const SceneEntry* e = SceneByIndex(op->sceneIndex_)) {
+    if (auto entry = scenes_.TakeRequested()) switchToScene(*entry);
+    auto op = scenes_.TakeReadyAsync();
+    if (!op) return;
+    if (const SceneEntry* e = scenes_.ByIndex(op->sceneIndex())) {
         SceneEntry copy = *e;
         switchToScene(copy);
     }
-    op->progress_ = 1.f;
-    op->done_ = true;
-    op->completed.Invoke(op.get());
+    SceneLoader::Complete(*op);
 }
 
 void World::teardownScene(Scene& scene) {
@@ -127,11 +81,7 @@ void World::teardownScene(Scene& scene) {
 }
 
 void World::switchToScene(const SceneEntry& entry) {
-    struct Loading {
-        bool& flag;
-        explicit Loading(bool& f) : flag(f) { flag = true; }
-        ~Loading() { flag = false; }
-    } loading(loading_);
+    SceneLoader::Switching switching(scenes_);
     if (activeScene_) teardownScene(*activeScene_);
     activeScene_ = std::make_unique<Scene>();
     activeScene_->name_ = entry.name;

@@ -40,7 +40,7 @@ template <class T> T* nearestInParents(GameObject* g) {
 } // namespace
 
 UiDriver::UiDriver(HeadlessDriver& driver, GameObject* root)
-    : driver_(driver), ui_(&ui::UiSystem::Ensure(driver.world())), root_(root) {}
+    : driver_(driver), ui_(&driver.world().GetSystem<ui::UiSystem>()), root_(root) {}
 
 GameObject* UiDriver::Find(std::string_view path) const {
     std::vector<Transform*> level;

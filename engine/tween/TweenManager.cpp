@@ -55,11 +55,6 @@ std::shared_ptr<detail::TweenState> makeState(std::function<T()> get, std::funct
 }
 } // namespace
 
-TweenManager& TweenManager::Of(World& world) {
-    if (auto* existing = world.GetSystem<TweenManager>()) return *existing;
-    return *world.AddSystem<TweenManager>(world);
-}
-
 Tween TweenManager::add(std::shared_ptr<detail::TweenState> s, float duration, const Object* target) {
     s->duration = std::max(0.f, duration);
     if (target) {

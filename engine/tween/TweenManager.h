@@ -19,9 +19,8 @@ class TweenManager : public System {
 public:
     explicit TweenManager(World& world) : world_(world) {}
 
-    // The world's tween manager, added when it has none yet.
-    static TweenManager& Of(World& world);
-    static TweenManager& Current() { return Of(World::Current()); }
+    // The current world's tween manager (the static facade's).
+    static TweenManager& Current() { return World::Current().GetSystem<TweenManager>(); }
 
     void Update(float dt) override;
 

@@ -45,11 +45,11 @@ void Canvas::OnDestroy() {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::Ensure(world()).AddCanvas(this);
+    world().GetSystem<UiSystem>().AddCanvas(this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* ui = world().GetSystem<UiSystem>()) ui->RemoveCanvas(this);
+    if (auto* ui = world().FindSystem<UiSystem>()) ui->RemoveCanvas(this);
 }
 
 namespace {

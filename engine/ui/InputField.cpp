@@ -122,7 +122,7 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
-    if (auto* ui = world().GetSystem<UiSystem>())
+    if (auto* ui = world().FindSystem<UiSystem>())
         ui->Select(this); // calls OnSelect
     else
         OnSelect();
@@ -130,7 +130,7 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
-    auto* ui = world().GetSystem<UiSystem>();
+    auto* ui = world().FindSystem<UiSystem>();
     if (ui && ui->currentSelectedGameObject() == gameObject())
         ui->Select(nullptr); // calls OnDeselect
     else

@@ -125,20 +125,19 @@ bool addTree(const RectTransform* rt, LayoutInputs& out) {
 } // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-    InputSystem::Ensure(world).applied.Add([this](const InputEvent& e) { Route(e); });
+    world.GetSystem<InputSystem>().applied.Add([this](const InputEvent& e) { Route(e); });
 }
 
 UiSystem::~UiSystem() = default;
 
-UiSystem& UiSystem::Ensure(World& world) {
-    if (auto* s = world.GetSystem<UiSystem>()) return *s;
-    InputSystem::Ensure(world);
+UiSystem& UiSystem::AddTo(World& world) {
+    world.GetSystem<InputSystem>();
     return *world.AddSystem<UiSystem>(world);
 }
 
 UiSystem* UiSystem::Current() {
     World* w = World::CurrentOrNull();
-    return w ? w->GetSystem<UiSystem>() : nullptr;
+    return w ? w->FindSystem<UiSystem>() : nullptr;
 }
 
 template <class F> void UiSystem::guard(const char* what, F&& fn) {

@@ -63,8 +63,8 @@ public:
 
     explicit UiSystem(World& world);
     ~UiSystem() override;
-    // The world's UI system (and its input system), added when missing.
-    static UiSystem& Ensure(World& world);
+    // Adds the UI system, after the input system it reads (World::GetSystem calls it).
+    static UiSystem& AddTo(World& world);
     // The current world's UI system, or null.
     static UiSystem* Current();
 

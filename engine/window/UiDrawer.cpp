@@ -626,7 +626,7 @@ void UiDrawer::draw(const FrameInfo& info) {
     if (!ready_) return;
     ++frame_;
     stats_ = {};
-    auto* ui = world_.GetSystem<ui::UiSystem>();
+    auto* ui = world_.FindSystem<ui::UiSystem>();
     if (!ui) return;
     const std::vector<ui::UiDrawItem> list = ui->CollectDrawList();
     vertices_.clear();

@@ -50,7 +50,7 @@ Played playHere(std::function<void()> beforeFileWork) {
                 world.transcript().Add(world.time().time,
                                        std::string("log ") + Log::TypeLabel(type) + ": " + message);
             });
-        auto* cloud = world.GetSystem<CloudSave>();
+        auto* cloud = world.FindSystem<CloudSave>();
         cloud->SetBeforeFileWork(beforeFileWork);
         std::string error;
         EXPECT_TRUE(host.Boot(error)) << error;

@@ -104,7 +104,7 @@ TEST(QueueParking, FishersStandingInLineAreOutOfTheCrowdUntilTheLineMoves) {
         if (auto* a = t->gameObject()->GetComponent<NavMeshAgent>();
             a && a->isActiveAndEnabled() && !a->isParked())
             ++walking;
-    auto* nav = NavigationSystem::Find(map.world());
+    auto* nav = map.world().FindSystem<NavigationSystem>();
     ASSERT_NE(nav, nullptr);
     int others = 0; // the player and the villagers
     for (NavMeshAgent* a : map.world().registry<NavMeshAgent>().Live())

@@ -40,7 +40,7 @@ struct PondMap {
     }
     bool onMesh(Vector3 p) {
         Vector3 hit;
-        auto* nav = NavigationSystem::Find(d.world());
+        auto* nav = d.world().FindSystem<NavigationSystem>();
         return nav->navMesh().SamplePosition(p, {0.5f, 1, 0.5f}, hit) &&
                Vector3::Distance({hit.x, 0, hit.z}, {p.x, 0, p.z}) < 0.05f;
     }

@@ -23,7 +23,7 @@ struct Map {
     explicit Map(int index) {
         content::RegisterScenes(d.world());
         EXPECT_TRUE(d.Load(index));
-        nav = NavigationSystem::Find(d.world());
+        nav = d.world().FindSystem<NavigationSystem>();
     }
     GameObject* find(const std::string& path, bool includeInactive = false) {
         GameObject* g = d.world().Find(path, includeInactive);

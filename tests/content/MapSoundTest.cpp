@@ -37,7 +37,7 @@ struct HearingTheMap : testing_support::PondMap {
         const double end = d->world().time().time + seconds;
         while (d->world().time().time < end) {
             d->Frame();
-            RecordingAudioBackend* rec = AudioSystem::Of(d->world()).recorder();
+            RecordingAudioBackend* rec = d->world().GetSystem<AudioSystem>().recorder();
             for (const AudioStart& s : rec->starts()) {
                 float& g = loudest[s.clip];
                 g = std::max(g, rec->MixOf(s.voice).gain);
@@ -164,7 +164,7 @@ TEST_F(HearingTheMap, OnlyTheViewThePlayerSeesThroughHears) {
         player->SwitchPOV(firstPerson);
         d->Frame();
         EXPECT_EQ(ActiveListeners(), 1) << (firstPerson ? "first person" : "third person");
-        const AudioListener* ear = AudioSystem::Of(d->world()).listener();
+        const AudioListener* ear = d->world().GetSystem<AudioSystem>().listener();
         ASSERT_NE(ear, nullptr);
         EXPECT_EQ(ear->name(), firstPerson ? "FPCamera" : "TPCamera");
     }
@@ -188,7 +188,7 @@ TEST_F(HearingTheMap, SavedVolumesReachEveryMapStartBeforeAnythingPlays) {
         heard = Listen(2);
         EXPECT_NEAR(heard[tune], 0.5f, 1e-4f) << tune;
         EXPECT_EQ(ActiveListeners(), 1) << tune;
-        const RecordingAudioBackend* rec = AudioSystem::Of(d->world()).recorder();
+        const RecordingAudioBackend* rec = d->world().GetSystem<AudioSystem>().recorder();
         for (const AudioStart& s : rec->starts())
             if (s.clip == "Music_Lumbo") {
                 EXPECT_FALSE(rec->IsSounding(s.voice)) << tune;

@@ -146,7 +146,7 @@ struct ScreensOnPondMap : testing_support::PondMap {
     // returns the number of texts checked.
     int check(const std::string& root, const std::string& where) {
         int texts = 0;
-        const std::vector<ui::UiDrawItem> list = ui::UiSystem::Ensure(d->world()).CollectDrawList();
+        const std::vector<ui::UiDrawItem> list = d->world().GetSystem<ui::UiSystem>().CollectDrawList();
         const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         const std::size_t depth = static_cast<std::size_t>(std::count(root.begin(), root.end(), '/')) + 3;
         auto fault = [&](const std::string& path, const std::string& what) {

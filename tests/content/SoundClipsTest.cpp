@@ -58,7 +58,7 @@ TEST_F(SoundClipsTest, TemplateMakesTheRegisteredSoundPlayerWithEveryClip) {
         EXPECT_TRUE(player->HasClip(std::string(e.name))) << e.name;
     player->SetSoundVolume(1.f);
     AudioManager::Play("Fishing_Good");
-    const auto& started = AudioSystem::Of(driver.world()).Started();
+    const auto& started = driver.world().GetSystem<AudioSystem>().Started();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].clip, "Fishing_Good");
 }

@@ -207,7 +207,7 @@ TEST_F(Thief, TheTownFillsToThirtyWalkersOnTheMeshAndReplacesArrivals) {
     d->Seconds(2.0);
     EXPECT_GE(w->Walking(), 29) << "30 requests by 58 s; one may be arriving";
     // Over a few minutes: never more than 30, never fewer than a few gaps, all on the mesh.
-    auto* nav = engine::NavigationSystem::Find(d->world());
+    auto* nav = d->world().FindSystem<engine::NavigationSystem>();
     for (int i = 0; i < 12; ++i) {
         d->Seconds(10.0);
         EXPECT_LE(w->Walking(), 30);

@@ -397,8 +397,8 @@ TEST(AnimationSystem, AdvancesAfterTheUpdatesOfTheSameFrameAndKeepsStateAcrossDi
     auto* runner = rig.root->AddComponent<Runner>();
     runner->animator = rig.animator;
     runner->arm = rig.arm;
-    EXPECT_EQ(AnimationSystem::Of(rig.driver.world()).count(), 1u);
-    EXPECT_EQ(AnimationSystem::Of(rig.driver.world()).order(),
+    EXPECT_EQ(rig.driver.world().GetSystem<AnimationSystem>().count(), 1u);
+    EXPECT_EQ(rig.driver.world().GetSystem<AnimationSystem>().order(),
               SystemOrder::Animation); // right after navigation
     EXPECT_LT(SystemOrder::Navigation, SystemOrder::Animation);
     rig.driver.Frame(); // start
@@ -408,7 +408,7 @@ TEST(AnimationSystem, AdvancesAfterTheUpdatesOfTheSameFrameAndKeepsStateAcrossDi
 
     rig.animator->SetFloat("Speed", 3.f);
     rig.animator->SetEnabled(false);
-    EXPECT_EQ(AnimationSystem::Of(rig.driver.world()).count(), 0u);
+    EXPECT_EQ(rig.driver.world().GetSystem<AnimationSystem>().count(), 0u);
     float frozen = rig.ArmX();
     rig.driver.Frames(3);
     EXPECT_EQ(rig.ArmX(), frozen);

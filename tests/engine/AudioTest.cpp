@@ -24,7 +24,7 @@ protected:
         s->SetClip(std::move(clip));
         return s;
     }
-    AudioSystem& audio() { return AudioSystem::Of(d.world()); }
+    AudioSystem& audio() { return d.world().GetSystem<AudioSystem>(); }
 
     HeadlessDriver d{0.05f};
 };

@@ -34,7 +34,7 @@ struct Field {
         });
         EXPECT_TRUE(nav().Bake());
     }
-    NavigationSystem& nav() { return NavigationSystem::Of(d.world()); }
+    NavigationSystem& nav() { return d.world().GetSystem<NavigationSystem>(); }
 
     NavMeshAgent* agent(Vector3 at, const char* name = "Walker") {
         auto* g = GameObject::Create(name);
@@ -291,13 +291,13 @@ public:
     int64_t inUpdate = -1, inRoutine = -1, routineFrame = -1, updateFrame = -1;
     void Start() override { StartCoroutine(watch(this)); }
     void Update() override {
-        inUpdate = NavigationSystem::Of(world()).advanceCount();
+        inUpdate = world().GetSystem<NavigationSystem>().advanceCount();
         updateFrame = Time::frameCount();
     }
     static Routine watch(StepProbe* self) {
         for (;;) {
             co_yield nullptr;
-            self->inRoutine = NavigationSystem::Of(self->world()).advanceCount();
+            self->inRoutine = self->world().GetSystem<NavigationSystem>().advanceCount();
             self->routineFrame = Time::frameCount();
         }
     }
@@ -323,7 +323,7 @@ void buildWalkableScene() {
 
 // The same, in a world whose navigation exists before the scene is built, as in the maps.
 void buildSentScene() {
-    NavigationSystem::Of(World::Current());
+    World::Current().GetSystem<NavigationSystem>();
     buildWalkableScene();
     World::Current().Find("Walker")->AddComponent<Sender>();
 }
@@ -334,7 +334,7 @@ TEST(Navigation, ASceneLoadBakesAndTheCrowdStepsBetweenUpdatesAndRoutines) {
     HeadlessDriver d;
     d.world().RegisterScene(0, "Field", &buildWalkableScene);
     ASSERT_TRUE(d.Load(0));
-    auto* nav = NavigationSystem::Find(d.world());
+    auto* nav = d.world().FindSystem<NavigationSystem>();
     ASSERT_NE(nav, nullptr) << "walkable ground brings the navigation system";
     EXPECT_TRUE(nav->hasNavMesh());
     auto* walker = d.world().Find("Walker")->GetComponent<NavMeshAgent>();
@@ -371,7 +371,7 @@ TEST(Navigation, StaticBoxCollidersCountAsWalkableGround) {
         box->size = {12, 0.5f, 12};
         deck->AddComponent<NavMeshWalkable>();
     });
-    auto& nav = NavigationSystem::Of(d.world());
+    auto& nav = d.world().GetSystem<NavigationSystem>();
     ASSERT_TRUE(nav.Bake());
     Vector3 hit;
     ASSERT_TRUE(nav.SamplePosition({3, 1.25f, -3}, 0.3f, hit));

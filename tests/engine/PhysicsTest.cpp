@@ -370,7 +370,7 @@ TEST(Physics, ShapelessBodyTurnsKinematicAndBack) {
 TEST(Physics, BigLoadJoinsWholeAndLeavesNothingBehind) {
     HeadlessDriver d;
     std::vector<std::string> log;
-    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world());
+    PhysicsWorld& physics = d.world().GetSystem<PhysicsWorld>();
     GameObject* zone = nullptr;
     d.Build([&] {
         zone = box("Zone", {0, 0, -10}, {8, 2, 8}, true);
@@ -423,7 +423,7 @@ TEST(Physics, BigLoadJoinsWholeAndLeavesNothingBehind) {
 TEST(Physics, BodyThatJoinsAndLeavesInOneFrameLeavesNoPair) {
     HeadlessDriver d;
     std::vector<std::string> log;
-    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world());
+    PhysicsWorld& physics = d.world().GetSystem<PhysicsWorld>();
     d.Build([&] { box("Zone", {0, 0, 0}, {4, 4, 4}, true)->AddComponent<Listener>()->log = &log; });
     d.Frame();
     const bool syncedCases[] = {false, true};

@@ -160,7 +160,7 @@ TEST(Systems, RegistryHooksTakeAnyNumberOfListeners) {
     auto& bodies = d.world().registry<Rigidbody>();
     auto mine = bodies.onAdded.Add([&](Rigidbody* b) { heard.push_back("mine " + b->name()); });
     bodies.onRemoved += [&](Rigidbody* b) { heard.push_back("gone " + b->name()); };
-    PhysicsWorld& physics = PhysicsWorld::Ensure(d.world()); // hooks the same registry
+    PhysicsWorld& physics = d.world().GetSystem<PhysicsWorld>(); // hooks the same registry
     auto* crate = GameObject::Create("crate");
     crate->AddComponent<BoxCollider>();
     crate->AddComponent<Rigidbody>();

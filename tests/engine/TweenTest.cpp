@@ -64,7 +64,7 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints) {
 
 class TweenTest : public testing::Test {
 protected:
-    TweenManager& tweens() { return TweenManager::Of(d.world()); }
+    TweenManager& tweens() { return d.world().GetSystem<TweenManager>(); }
     HeadlessDriver d{0.1f};
 };
 

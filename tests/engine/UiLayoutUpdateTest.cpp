@@ -41,7 +41,7 @@ protected:
         other = CreateNode("Other", canvas, {200, 200});
         other->SetAnchors({1, 0}, {1, 0});
         other->SetPivot({1, 0});
-        ui = &UiSystem::Ensure(d.world());
+        ui = &d.world().GetSystem<UiSystem>();
         Settle();
     }
 

@@ -12,7 +12,7 @@ TEST(UiTween, FadesReachImagesAndCanvasGroups) {
     auto* go = GameObject::Create("Panel");
     auto* image = go->AddComponent<ui::Image>();
     auto* group = go->AddComponent<ui::CanvasGroup>();
-    auto& tweens = TweenManager::Of(d.world());
+    auto& tweens = d.world().GetSystem<TweenManager>();
     tweens.Fade(image, 0.f, 1.f).SetEase(Ease::Linear);
     tweens.Fade(group, 0.25f, 1.f).SetEase(Ease::Linear);
     d.Frames(12);

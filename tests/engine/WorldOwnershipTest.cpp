@@ -71,10 +71,10 @@ void expectFurnished(World& w, const Furnished& f) {
     EXPECT_EQ(w.registry<MeshRenderer>().size(), 1u);
     EXPECT_EQ(w.registry<Rigidbody>().size(), 1u);
     EXPECT_EQ(Camera::main(w), f.camera);
-    ASSERT_NE(w.GetSystem<ui::UiSystem>(), nullptr);
-    EXPECT_EQ(w.GetSystem<ui::UiSystem>()->RootCanvases().size(), 1u);
-    ASSERT_NE(w.GetSystem<AudioSystem>(), nullptr);
-    EXPECT_NE(w.GetSystem<AudioSystem>()->listener(), nullptr);
+    ASSERT_NE(w.FindSystem<ui::UiSystem>(), nullptr);
+    EXPECT_EQ(w.FindSystem<ui::UiSystem>()->RootCanvases().size(), 1u);
+    ASSERT_NE(w.FindSystem<AudioSystem>(), nullptr);
+    EXPECT_NE(w.FindSystem<AudioSystem>()->listener(), nullptr);
     // The view of this world's camera holds this world's cube only.
     RenderView view;
     CollectView(*f.camera, view);

@@ -57,7 +57,7 @@ protected:
         AudioManager::RandomPitchRange = {0.8f, 1.0f};
     }
 
-    const std::vector<AudioStart>& started() { return AudioSystem::Of(driver.world()).Started(); }
+    const std::vector<AudioStart>& started() { return driver.world().GetSystem<AudioSystem>().Started(); }
 
     HeadlessDriver driver;
     TestSoundPlayer* player = nullptr;
@@ -203,7 +203,7 @@ TEST_F(AudioManagerTest, TwentySixthSoundInAFrameTakesTheSourceUsedLongestAgo) {
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(started()[i].source, "AudioPool" + std::to_string(i + 1));
     EXPECT_EQ(started()[25].source, "AudioPool1");
-    auto* recorder = AudioSystem::Of(driver.world()).recorder();
+    auto* recorder = driver.world().GetSystem<AudioSystem>().recorder();
     EXPECT_FALSE(recorder->IsSounding(started()[0].voice));
     EXPECT_TRUE(recorder->IsSounding(started()[25].voice));
     EXPECT_EQ(player->pool()->GetChild(0)->name(), "AudioPool2");
@@ -256,7 +256,7 @@ TEST_F(AudioManagerTest, RandomPitchIsDrawnFromTheRangeBySeed) {
         AudioManager::RandomPitchRange = range;
         auto draw = [&] {
             Random::InitState(42);
-            AudioSystem::Of(driver.world()).ClearStarted();
+            driver.world().GetSystem<AudioSystem>().ClearStarted();
             for (int i = 0; i < 40; ++i)
                 AudioManager::Play("Long", 1, 0, -1, true);
             std::vector<float> pitches;
@@ -300,7 +300,7 @@ TEST(AudioManagerMissing, StaticPlaysWithoutASoundPlayerLogAndDoNothing) {
     AudioManager::Play("Notif_Normal");
     AudioManager::Play3D("Notif_Normal", {}, 1, 0.5f, 1, true, 10);
     driver.Frames(10);
-    EXPECT_TRUE(AudioSystem::Of(driver.world()).Started().empty());
+    EXPECT_TRUE(driver.world().GetSystem<AudioSystem>().Started().empty());
     EXPECT_EQ(errors.lines.size(), 2u);
     AudioClip::ClearRegistry();
 }

@@ -177,7 +177,7 @@ Routine MotorBike::IArriveRiding() {
     // The matching road end of this map: where the exit said the rider comes in.
     if (messages && player)
         if (const std::string* point = messages->GetMessageAs<std::string>(MotorWay::ArrivalMessage)) {
-            if (GameObject* g = World::Current().Find(*point))
+            if (GameObject* g = world().Find(*point))
                 player->Respawn(g->transform());
             else
                 Log::Warning("MotorBike: no arrival point '" + *point + "' on this map");
