@@ -5,6 +5,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -721,10 +722,11 @@ void Animator::dispatchEvents() {
         bool handled = false;
         for (const Handle<Component>& h : receivers) {
             Component* c = h.Get();
-            if (!c || c->markedForDestroy()) continue;
+            if (!c || c->markedForDestroy() || !ComponentLifecycle::Receives(c)) continue;
             auto* r = dynamic_cast<AnimationEventReceiver*>(c);
             const std::string call = "animation event '" + f.event->functionName + "'";
-            if (!GuardedCall(c, call, [&] { handled = r->ReceiveAnimationEvent(*f.event) || handled; }))
+            if (!ComponentLifecycle::Deliver(
+                    c, call, [&] { handled = r->ReceiveAnimationEvent(*f.event) || handled; }))
                 handled = true;
             if (!self) return;
         }

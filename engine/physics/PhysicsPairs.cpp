@@ -1,5 +1,6 @@
 // The fixed step, and the trigger and contact pairs it finds and delivers.
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/scene/ComponentLifecycle.h"
 
 namespace engine {
 
@@ -189,16 +190,22 @@ void callSide(GameObject* self, Rigidbody* body, Collider* other, bool trigger, 
             targets.emplace_back(c.get());
         for (auto& h : targets) {
             Component* c = h.Get();
-            if (!c || !c->awakeCalled() || !other || !Alive(other->Id())) continue;
+            if (!ComponentLifecycle::Receives(c) || !other || !Alive(other->Id())) continue;
             if (trigger) {
-                if (call == 0) GuardedCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
-                if (call == 1) GuardedCall(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
-                if (call == 2) GuardedCall(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+                if (call == 0)
+                    ComponentLifecycle::Deliver(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+                if (call == 1)
+                    ComponentLifecycle::Deliver(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+                if (call == 2)
+                    ComponentLifecycle::Deliver(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
             } else {
                 Collision col{other, other->gameObject()};
-                if (call == 0) GuardedCall(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
-                if (call == 1) GuardedCall(c, "OnCollisionStay", [&] { c->OnCollisionStay(col); });
-                if (call == 2) GuardedCall(c, "OnCollisionExit", [&] { c->OnCollisionExit(col); });
+                if (call == 0)
+                    ComponentLifecycle::Deliver(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
+                if (call == 1)
+                    ComponentLifecycle::Deliver(c, "OnCollisionStay", [&] { c->OnCollisionStay(col); });
+                if (call == 2)
+                    ComponentLifecycle::Deliver(c, "OnCollisionExit", [&] { c->OnCollisionExit(col); });
             }
         }
     }

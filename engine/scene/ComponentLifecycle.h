@@ -85,7 +85,7 @@ public:
     // Any other call into a component (trigger, contact, animation event, parent change): made
     // only while it is awake and its OnDestroy has not begun, through GuardedCall. True when
     // the call was made and returned normally.
-    template <class F> bool Deliver(Component* component, std::string_view call, F&& fn);
+    template <class F> static bool Deliver(Component* component, std::string_view call, F&& fn);
     static bool Receives(const Component* component);
 
     std::size_t liveCount() const { return live_; }
