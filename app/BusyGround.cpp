@@ -14,12 +14,14 @@
 #include "Scripts/Lumbo/SwimmingFishArea.h"
 #include "Scripts/Lumbo/Warung.h"
 #include "Scripts/ScriptableObjects/BigFishItem.h"
+#include "Scripts/ScriptableObjects/FoodItem.h"
 #include "Scripts/ScriptableObjects/SmallFishItem.h"
 #include "Scripts/ScriptableObjects/WarungSkinItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transcript.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/delay/Delay.h"
 #include "framework/instance/Instance.h"
 
@@ -133,6 +135,18 @@ bool FillBusyGround(int queuePerBooth, std::string& error) {
         },
         2);
     return true;
+}
+
+void StockWishedFoods() {
+    auto* inv = Instance::Find<Inventory>();
+    auto* m = Instance::Find<FisherManager>();
+    if (!inv || !m || !m->FisherParent) return;
+    for (engine::Transform* t : m->FisherParent->children()) {
+        const Fisher* f = t->gameObject()->GetComponent<Fisher>();
+        if (!f || !f->FishingState.RequestingFood || !f->FishingState.RequestItem) continue;
+        if (inv->GetItemCountID(f->FishingState.RequestItem->Key) <= 0)
+            inv->AddItem(f->FishingState.RequestItem, 1);
+    }
 }
 
 int CheckInWhereSeatsAreFree(int hours) {

@@ -18,5 +18,8 @@ bool FillBusyGround(int queuePerBooth, std::string& error);
 // window and whose pond has a free seat, as the player does at the booth screen; returns how
 // many were let in.
 int CheckInWhereSeatsAreFree(int hours);
+// Puts the dish each open food wish asks for in the storage when it holds none, as if the
+// player had cooked it (the benches then serve it as the player would).
+void StockWishedFoods();
 
 } // namespace app

@@ -180,23 +180,10 @@ struct BusyGround {
     }
 };
 
-// The dish each open food wish asks for, put in the storage if it holds none.
-void stockWishedFoods() {
-    auto* inv = Instance::Find<Inventory>();
-    auto* m = Instance::Find<FisherManager>();
-    if (!inv || !m || !m->FisherParent) return;
-    for (engine::Transform* t : m->FisherParent->children()) {
-        const Fisher* f = t->gameObject()->GetComponent<Fisher>();
-        if (!f || !f->FishingState.RequestingFood || !f->FishingState.RequestItem) continue;
-        if (inv->GetItemCountID(f->FishingState.RequestItem->Key) <= 0)
-            inv->AddItem(f->FishingState.RequestItem, 1);
-    }
-}
-
 // What the player does once a game second on the busy ground: the wished dishes served, the
 // front fisher let in where a seat is free. Returns the meals served.
 int playOneSecond(int& letIn) {
-    stockWishedFoods();
+    app::StockWishedFoods();
     const int served = app::ServeFoodWishes();
     letIn += app::CheckInWhereSeatsAreFree(1);
     return served;

@@ -152,19 +152,6 @@ int fishersOnTheGround() {
     return m && m->FisherParent ? static_cast<int>(m->FisherParent->childCount()) : 0;
 }
 
-// The dish each open food wish asks for, put in the storage if it holds none (as if cooked).
-void stockWishedFoods() {
-    auto* inv = Instance::Find<Inventory>();
-    auto* m = Instance::Find<FisherManager>();
-    if (!inv || !m || !m->FisherParent) return;
-    for (engine::Transform* t : m->FisherParent->children()) {
-        const Fisher* f = t->gameObject()->GetComponent<Fisher>();
-        if (!f || !f->FishingState.RequestingFood || !f->FishingState.RequestItem) continue;
-        if (inv->GetItemCountID(f->FishingState.RequestItem->Key) <= 0)
-            inv->AddItem(f->FishingState.RequestItem, 1);
-    }
-}
-
 // Tanks beyond the map's four: growing fry, not part of any record.
 void addTanks(int n) {
     const auto* fry = Inventory::Ref<SmallFishItem>("BibitLele");
@@ -265,7 +252,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
                 }
                 // Outside the timed step: what a player does between frames.
                 if ((i + 1) % 60 == 0) {
-                    stockWishedFoods();
+                    app::StockWishedFoods();
                     served += app::ServeFoodWishes();
                     app::CheckInWhereSeatsAreFree(1);
                 }
