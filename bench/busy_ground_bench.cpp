@@ -21,6 +21,7 @@
 // The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
 // BUSY_TRANSCRIPT=FILE writes the run's transcript there, followed by the exact world position of
 // every fisher and of the player at the end, to compare two builds' behaviour.
+#include "PondMapSetup.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Fisher.h"
@@ -87,11 +88,6 @@ int frameCount() {
     return n > 0 ? std::min(n, 3000) : 3000;
 }
 
-int fishersOnTheGround() {
-    auto* m = Instance::Find<FisherManager>();
-    return m && m->FisherParent ? static_cast<int>(m->FisherParent->childCount()) : 0;
-}
-
 // A game on the pond map with the ground filled.
 struct BusyGround {
     std::string dir = freshFolder();
@@ -126,23 +122,16 @@ struct BusyGround {
             w.Step(DT);
         for (int i = 0; i < 30; ++i)
             w.Step(DT);
-        // A first start greets with the welcome and then the update notes; the player closes both.
-        for (const char* close :
-             {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
-            engine::GameObject* g = w.Find(close);
-            auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
-            if (button) button->Press();
-            w.Step(DT);
-        }
+        benchsetup::CloseFirstStartScreens(w, DT);
         if (std::getenv("BUSY_EMPTY")) return true;
         if (!app::FillBusyGround(4, error)) return false;
         for (int i = 0; i < 3; ++i)
             w.Step(DT);
-        addTanks(6);
+        benchsetup::AddTanks(6);
         for (int i = 0; i < 3; ++i)
             w.Step(DT);
-        return fishersOnTheGround() >= 50 ||
-               fail("only " + std::to_string(fishersOnTheGround()) + " fishers");
+        return benchsetup::FishersOnTheGround() >= 50 ||
+               fail("only " + std::to_string(benchsetup::FishersOnTheGround()) + " fishers");
     }
     // The exact end positions (hex floats) after the transcript, when it is written.
     void WritePositions() {
@@ -165,18 +154,6 @@ struct BusyGround {
     bool fail(std::string why) {
         error = std::move(why);
         return false;
-    }
-    // Tanks beyond the map's four: growing fry, not part of any record.
-    static void addTanks(int n) {
-        const auto* fry = Inventory::Ref<SmallFishItem>("BibitLele");
-        for (int i = 0; i < n; ++i) {
-            auto* t = engine::GameObject::Create("ExtraTank" + std::to_string(i))->AddComponent<FishTank>();
-            t->Capacity = FishTank::MAX_CAPACITY;
-            t->FoodCount = 1000000;
-            for (int f = 0; f < 5 && fry; ++f)
-                t->AddFish(fry);
-            t->Init();
-        }
     }
 };
 
@@ -204,7 +181,7 @@ void BM_BusyGroundFrame(benchmark::State& state) {
         if (i % 60 == 0) served += playOneSecond(letIn);
     }
     const int64_t castsBefore = g.casts, mealsBefore = g.meals;
-    const int fishers = fishersOnTheGround();
+    const int fishers = benchsetup::FishersOnTheGround();
     std::vector<double> us, cpuUs;
     for (auto _ : state) {
         us.clear();
@@ -258,7 +235,7 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
             w.Step(DT);
             if (i % 60 == 0) {
                 served += playOneSecond(letIn);
-                lowest = std::min(lowest, fishersOnTheGround());
+                lowest = std::min(lowest, benchsetup::FishersOnTheGround());
             }
             if (i == 5 * 60 * 60) rss5 = statusMb("VmRSS");
             if (i == 15 * 60 * 60) rss15 = statusMb("VmRSS");

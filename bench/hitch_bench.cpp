@@ -21,6 +21,7 @@
 // faster, from 05:00): the four period changes, the fireworks night with its show, and rain
 // switched on in the settings with three showers started. It reports the longest frame and
 // the longest frame in which a period changed, a shower started or the show started.
+#include "PondMapSetup.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Fisher.h"
 #include "Scripts/Lumbo/FisherManager.h"
@@ -147,24 +148,6 @@ struct Switches {
     }
 };
 
-int fishersOnTheGround() {
-    auto* m = Instance::Find<FisherManager>();
-    return m && m->FisherParent ? static_cast<int>(m->FisherParent->childCount()) : 0;
-}
-
-// Tanks beyond the map's four: growing fry, not part of any record.
-void addTanks(int n) {
-    const auto* fry = Inventory::Ref<SmallFishItem>("BibitLele");
-    for (int i = 0; i < n; ++i) {
-        auto* t = engine::GameObject::Create("ExtraTank" + std::to_string(i))->AddComponent<FishTank>();
-        t->Capacity = FishTank::MAX_CAPACITY;
-        t->FoodCount = 1000000;
-        for (int f = 0; f < 5 && fry; ++f)
-            t->AddFish(fry);
-        t->Init();
-    }
-}
-
 void BM_BusyGroundHalfHour(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr float dt = 1.f / 60.f;
@@ -206,25 +189,18 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
             const int64_t mapStart = w.time().frameCount;
             for (int i = 0; i < 30; ++i)
                 w.Step(dt);
-            // A first start greets with the welcome and then the update notes; the player closes both.
-            for (const char* close :
-                 {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
-                engine::GameObject* g = w.Find(close);
-                auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
-                if (button) button->Press();
-                w.Step(dt);
-            }
+            benchsetup::CloseFirstStartScreens(w, dt);
             if (!app::FillBusyGround(4, error)) {
                 state.SkipWithError(error.c_str());
                 return;
             }
             for (int i = 0; i < 3; ++i)
                 w.Step(dt);
-            addTanks(6);
+            benchsetup::AddTanks(6);
             // The rest of the map's first second, untimed.
             while (w.time().frameCount - mapStart < 60)
                 w.Step(dt);
-            if (fishersOnTheGround() < 50) {
+            if (benchsetup::FishersOnTheGround() < 50) {
                 state.SkipWithError("the busy ground has too few fishers");
                 return;
             }

@@ -6,6 +6,7 @@
 // BM_TownHalfHour: 30 game minutes at 60 frames a second: the fewest and most walkers seen, the
 // most standing within 1 m of one walk point at once, and how often a walker was found off the
 // navigation mesh (target: 0), sampled once a game second.
+#include "PondMapSetup.h"
 #include "Scripts/NPC/NPCPatrol.h"
 #include "Scripts/NPC/NPCPatrols.h"
 #include "Scripts/UI/TransitionUI.h"
@@ -68,13 +69,7 @@ struct Town {
             w().Step(DT);
         for (int i = 0; i < 30; ++i)
             w().Step(DT);
-        for (const char* close :
-             {"UI/Menus/Welcome/WelcomeMenu/Window/Start", "UI/Menus/Other/OtherMenu/Window/Close"}) {
-            engine::GameObject* g = w().Find(close);
-            auto* button = g ? g->GetComponentInParent<engine::ui::Button>() : nullptr;
-            if (button) button->Press();
-            w().Step(DT);
-        }
+        benchsetup::CloseFirstStartScreens(w(), DT);
         TransitionUI::LoadMap("Kota");
         while (!on("Kota") && w().time().frameCount < 200000)
             w().Step(DT);
