@@ -96,33 +96,38 @@ void AppendFloating(double value, std::string& out) {
 }
 
 namespace {
+// Length of the valid UTF-8 sequence at text[at], or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t len;
+    unsigned code;
+    if ((c & 0xE0) == 0xC0)
+        len = 2, code = c & 0x1Fu;
+    else if ((c & 0xF0) == 0xE0)
+        len = 3, code = c & 0x0Fu;
+    else if ((c & 0xF8) == 0xF0)
+        len = 4, code = c & 0x07u;
+    else
+        return 0;
+    if (at + len > text.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto d = static_cast<unsigned char>(text[at + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (d & 0x3Fu);
+    }
+    static constexpr unsigned minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < minimum[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return len;
+}
+
 bool validUtf8(const std::string& text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        std::size_t len;
-        unsigned code;
-        if ((c & 0xE0) == 0xC0)
-            len = 2, code = c & 0x1Fu;
-        else if ((c & 0xF0) == 0xE0)
-            len = 3, code = c & 0x0Fu;
-        else if ((c & 0xF8) == 0xF0)
-            len = 4, code = c & 0x07u;
-        else
-            return false;
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            code = (code << 6) | (d & 0x3Fu);
-        }
-        static constexpr unsigned minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < minimum[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        const std::size_t len = utf8Length(text, i);
+        if (len == 0) return false;
         i += len;
     }
     return true;
@@ -223,30 +228,6 @@ bool unicodeEscape(std::string_view text, std::size_t at) {
     for (std::size_t k = 2; k < 6; ++k)
         if (!isHex(text[at + k])) return false;
     return true;
-}
-
-// Length of the valid UTF-8 sequence at text[at], or 0.
-std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    std::size_t len;
-    unsigned code;
-    if ((c & 0xE0) == 0xC0)
-        len = 2, code = c & 0x1Fu;
-    else if ((c & 0xF0) == 0xE0)
-        len = 3, code = c & 0x0Fu;
-    else if ((c & 0xF8) == 0xF0)
-        len = 4, code = c & 0x07u;
-    else
-        return 0;
-    if (at + len > text.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto d = static_cast<unsigned char>(text[at + k]);
-        if ((d & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (d & 0x3Fu);
-    }
-    static constexpr unsigned minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < minimum[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return len;
 }
 
 // Copies the string starting at the quote text[at] into out, each piece the parser would refuse
