@@ -2,6 +2,7 @@
 // offered only ahead of it, the map change with the pose and the riding flag carried, getting
 // off, the night ghost and the skins.
 #include "Scripts/Controller/Rideable/MotorBike.h"
+#include "MissionEventCount.h"
 #include "PondMapFixture.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Controller/Rideable/MotorWay.h"
@@ -362,14 +363,7 @@ TEST_F(BikeMaps, TheGhostShowsOnlyAtNightAndOnlyWhileRiding) {
 TEST_F(BikeMaps, SkinsRebuildFromPartsAndOnlyARealChangeRaisesTheMissionEvent) {
     ASSERT_FALSE(HasFatalFailure());
     int raised = 0;
-    using Velkor::Gameplay::Missions::MissionManager;
-    const auto sub = MissionManager::OnEventRegistered.Add(
-        [&](const std::string& key) { raised += key == "Motor_ChangeSkin" ? 1 : 0; });
-    // A static event: the listener goes with this test.
-    struct Unsubscribe {
-        engine::Subscription s;
-        ~Unsubscribe() { MissionManager::OnEventRegistered.Remove(s); }
-    } unsubscribe{sub};
+    const MissionEventCount listen("Motor_ChangeSkin", raised);
     unlock();
     MotorBike* b = bike();
     ASSERT_NE(b->CurrentSkin, nullptr);

@@ -1,5 +1,6 @@
 // The three wardrobes on the pond map: the owned skins listed, the pick previewed, applying it
 // worn and saved in its own field of UserData, the list rebuilt after.
+#include "MissionEventCount.h"
 #include "PondMapFixture.h"
 #include "Scripts/Controller/PlayerSkinController.h"
 #include "Scripts/Controller/Rideable/Boat.h"
@@ -80,14 +81,7 @@ TEST_F(Wardrobes, TheOutfitWardrobeListsPreviewsAppliesAndSavesTheOutfit) {
 TEST_F(Wardrobes, TheBikeAndBoatWardrobesEachSaveOnlyTheirOwnField) {
     ASSERT_FALSE(HasFatalFailure());
     int raised = 0;
-    using Velkor::Gameplay::Missions::MissionManager;
-    const auto sub = MissionManager::OnEventRegistered.Add(
-        [&](const std::string& key) { raised += key == "Motor_ChangeSkin" ? 1 : 0; });
-    // A static event: the listener goes with this test.
-    struct Unsubscribe {
-        engine::Subscription s;
-        ~Unsubscribe() { MissionManager::OnEventRegistered.Remove(s); }
-    } unsubscribe{sub};
+    const MissionEventCount listen("Motor_ChangeSkin", raised);
     user()->OwnedBikes = {"Default", "MotorBebek"};
     user()->OwnedBoats = {"Default", "PerahuNelayan"};
     auto* bikes = screen<BikeSkinChangeMenu>();
