@@ -60,6 +60,17 @@ struct Control {
     Rect rect;
 };
 
+// The sizes every layout is checked at: 4:3, 16:9 at two sizes, and a 20:9 phone.
+constexpr std::pair<int, int> EverySize[] = {{800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}};
+
+// The controls' paths, one a line, for a failure's message.
+std::string pathsOf(const std::vector<Control>& all) {
+    std::string names;
+    for (const Control& c : all)
+        names += c.path + "\n";
+    return names;
+}
+
 struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bool> {
     void SetUp() override {
         Android = GetParam();
@@ -213,9 +224,6 @@ struct HudOnPondMap : testing_support::PondMap, ::testing::WithParamInterface<bo
 
 TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtEverySize) {
     const bool touch = GetParam();
-    struct Size {
-        int w, h;
-    };
     for (const char* map : {"Lumbo", "Kampung", "Kota"}) {
         SCOPED_TRACE(map);
         if (d->world().activeScene()->name() != map) {
@@ -224,19 +232,16 @@ TEST_P(HudOnPondMap, OnEveryMapEveryControlLiesInsideTheScreenAndNoTwoOverlapAtE
             d->Frames(80); // the transition's fade-in
             showOfferButtons();
         }
-        for (Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}}) {
-            SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) +
-                         (touch ? " touch" : " desktop"));
-            Screen::SetSize(size.w, size.h);
+        for (auto [sw, sh] : EverySize) {
+            SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + (touch ? " touch" : " desktop"));
+            Screen::SetSize(sw, sh);
             d->Frame();
             const std::vector<Control> all = controls();
-            std::string names;
-            for (const Control& c : all)
-                names += c.path + "\n";
+            const std::string names = pathsOf(all);
             // The nine scene buttons, the two counters and the interaction button; on touch also
             // the joystick and the jump, sprint, view and throw buttons.
             EXPECT_EQ(all.size(), touch ? 17u : 12u) << names;
-            expectLaidOut(all, size.w, size.h);
+            expectLaidOut(all, sw, sh);
             expectRegions();
             // A phone has no pointer to free: the desktop's reminder stays away.
             if (touch) {
@@ -296,8 +301,7 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
         ASSERT_TRUE(ui->Exists(root));
         const std::string window = windowOf(root);
         ASSERT_FALSE(window.empty()) << root << " has no window";
-        for (auto [sw, sh] :
-             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        for (auto [sw, sh] : EverySize) {
             SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
             Screen::SetSize(sw, sh);
             d->Frame();
@@ -322,15 +326,12 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
     FishingController* fishing = boat->Fishing.Get();
     auto check = [&](const char* phase, std::size_t desktopCount, bool steering) {
         SCOPED_TRACE(phase);
-        for (auto [sw, sh] :
-             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        for (auto [sw, sh] : EverySize) {
             SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
             Screen::SetSize(sw, sh);
             d->Frame();
             const std::vector<Control> all = controls();
-            std::string names;
-            for (const Control& c : all)
-                names += c.path + "\n";
+            const std::string names = pathsOf(all);
             // On touch also the four steering buttons, put away while the float is out.
             EXPECT_EQ(all.size(), desktopCount + (GetParam() && steering ? 4u : 0u)) << names;
             expectLaidOut(all, sw, sh);
@@ -361,8 +362,7 @@ TEST_P(HudOnPondMap, ALongToastAndALongDialogueLineKeepToTheirPlacesAtEverySize)
     using Velkor::Gameplay::Dialogue::Conversation;
     using Velkor::Gameplay::Dialogue::Dialogue;
     showLongToast();
-    for (auto [sw, sh] :
-         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + " toast");
         Screen::SetSize(sw, sh);
         d->Frames(2); // the bar's width, then its lines
@@ -397,15 +397,12 @@ TEST_P(HudOnPondMap, ALongToastAndALongDialogueLineKeepToTheirPlacesAtEverySize)
     }
     d->Seconds(0.6);
     ASSERT_TRUE(ui->IsVisible(panel + "Options/Option3"));
-    for (auto [sw, sh] :
-         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh) + " dialogue");
         Screen::SetSize(sw, sh);
         d->Frame();
         const std::vector<Control> all = controls();
-        std::string names;
-        for (const Control& c : all)
-            names += c.path + "\n";
+        const std::string names = pathsOf(all);
         EXPECT_NE(names.find("DialoguePanel/Box"), std::string::npos) << names;
         expectLaidOut(all, sw, sh);
         expectTextFits(ui->Find(panel + "Box/Text")->GetComponent<ui::Text>(), "the dialogue line");
@@ -430,15 +427,12 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
     bike->Interact();
     d->Frames(3);
     ASSERT_TRUE(bike->Rided);
-    for (auto [sw, sh] :
-         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
         Screen::SetSize(sw, sh);
         d->Frame();
         const std::vector<Control> all = controls();
-        std::string names;
-        for (const Control& c : all)
-            names += c.path + "\n";
+        const std::string names = pathsOf(all);
         EXPECT_NE(names.find("BikeSkinButton"), std::string::npos) << names;
         if (GetParam()) {
             EXPECT_NE(names.find("Vehicle"), std::string::npos) << names;
@@ -452,8 +446,7 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
 struct VehicleScreens : HudOnPondMap {
     void checkAtEverySize(const std::string& window) {
         SCOPED_TRACE(window);
-        for (auto [sw, sh] :
-             {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        for (auto [sw, sh] : EverySize) {
             SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
             Screen::SetSize(sw, sh);
             d->Frame();
@@ -510,8 +503,7 @@ struct WelcomeOnPondMap : HudOnPondMap {
 TEST_P(WelcomeOnPondMap, TheWelcomeWindowCoversNoControlAtEverySize) {
     const std::string window = "UI/Menus/Welcome/WelcomeMenu/Window";
     ASSERT_TRUE(ui->IsVisible(window));
-    for (auto [sw, sh] :
-         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
         Screen::SetSize(sw, sh);
         d->Frame();
