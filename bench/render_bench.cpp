@@ -137,17 +137,28 @@ BENCHMARK(BM_Frame2000_CollectView)->Unit(benchmark::kMillisecond);
 #ifdef LUMBO_HAS_WINDOW
 engine::Window* gWindow = nullptr;
 
-void BM_Frame2000_Drawn(benchmark::State& state) {
-    HeadlessDriver d(1.f / 60.f);
-    auto* renderer = d.world().AddSystem<GlRenderer>(*gWindow);
-    auto ui = std::make_unique<UiDrawer>(d.world(), *renderer);
-    auto particles = std::make_unique<ParticleDrawer>(d.world(), *renderer);
+// The drawers of a window frame, drawing off screen at 1280 x 720.
+struct DrawnFrame {
+    HeadlessDriver d{1.f / 60.f};
+    GlRenderer* renderer = d.world().AddSystem<GlRenderer>(*gWindow);
+    std::unique_ptr<UiDrawer> ui = std::make_unique<UiDrawer>(d.world(), *renderer);
+    std::unique_ptr<ParticleDrawer> particles = std::make_unique<ParticleDrawer>(d.world(), *renderer);
     std::string error;
-    if (!renderer->Init(error) || !ui->Init(error) || !particles->Init(error) ||
-        !renderer->SetOffscreenTarget(1280, 720, error)) {
-        state.SkipWithError(error.c_str());
+    bool Init() {
+        return renderer->Init(error) && ui->Init(error) && particles->Init(error) &&
+               renderer->SetOffscreenTarget(1280, 720, error);
+    }
+};
+
+void BM_Frame2000_Drawn(benchmark::State& state) {
+    DrawnFrame frame;
+    if (!frame.Init()) {
+        state.SkipWithError(frame.error.c_str());
         return;
     }
+    HeadlessDriver& d = frame.d;
+    GlRenderer* renderer = frame.renderer;
+    UiDrawer* ui = frame.ui.get();
     d.Build([&] { buildField(static_cast<int>(state.range(0))); });
     d.Frame();
     renderer->Finish();
@@ -170,16 +181,13 @@ void BM_Frame2000_Drawn(benchmark::State& state) {
 // The drawn frame of the mixed field under a sky picture, without and with a shower of 2,000
 // rain drops falling in front of the camera (the map's rain: a box sheet of small drops).
 void BM_Frame2000_DrawnRain(benchmark::State& state) {
-    HeadlessDriver d(1.f / 60.f);
-    auto* renderer = d.world().AddSystem<GlRenderer>(*gWindow);
-    auto ui = std::make_unique<UiDrawer>(d.world(), *renderer);
-    auto particles = std::make_unique<ParticleDrawer>(d.world(), *renderer);
-    std::string error;
-    if (!renderer->Init(error) || !ui->Init(error) || !particles->Init(error) ||
-        !renderer->SetOffscreenTarget(1280, 720, error)) {
-        state.SkipWithError(error.c_str());
+    DrawnFrame frame;
+    if (!frame.Init()) {
+        state.SkipWithError(frame.error.c_str());
         return;
     }
+    HeadlessDriver& d = frame.d;
+    GlRenderer* renderer = frame.renderer;
     const int drops = static_cast<int>(state.range(0));
     d.Build([&] {
         buildField(0);
@@ -213,7 +221,7 @@ void BM_Frame2000_DrawnRain(benchmark::State& state) {
         renderer->Finish();
     }
     state.SetLabel(drops ? "with rain" : "dry");
-    state.counters["particles"] = particles->drawn();
+    state.counters["particles"] = frame.particles->drawn();
     RenderSettings::Reset();
 }
 #endif
