@@ -9,11 +9,51 @@ bash "$root/tools/setup.sh"
 jobs="${LUMBO_JOBS:-$(nproc)}"
 start=$SECONDS
 
+# The output of one test of the last ctest run in $1 (its log keeps every test's output).
+test_output() {
+    awk -v t="$2" '
+        $2 == "Test:" && $3 == t { found = 1; next }
+        found && !on && /^Output:$/ { on = 1; getline; next }
+        on && /<end of output>$/ { sub(/<end of output>$/, ""); if ($0 != "") print; exit }
+        on' "$1/Testing/Temporary/LastTest.log"
+}
+
+# The names of the tests that failed in the last ctest run in $1.
+failed_tests() {
+    local list="$1/Testing/Temporary/LastTestsFailed.log"
+    [ -f "$list" ] && cut -d: -f2- "$list"
+}
+
+# LeakSanitizer's tracer now and then crashes itself at a process's exit ("Tracer caught signal"),
+# after the test has passed: that says nothing of our code, so such a test alone runs once more.
+# Any other failure fails the stage at once.
+rerun_tracer_crashes() {
+    local dir="$1" name names=()
+    while read -r name; do
+        test_output "$dir" "$name" | grep -q "Tracer caught signal" || return 1
+        names+=("$name")
+    done < <(failed_tests "$dir")
+    [ ${#names[@]} -gt 0 ] || return 1
+    echo "-- LeakSanitizer's tracer crashed at the exit of ${names[*]}: once more"
+    (cd "$dir" && ctest --output-on-failure --rerun-failed --timeout 600)
+}
+
 run_suite() {
-    local dir="$1" type="$2"
+    local dir="$1" type="$2" name
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${@:3}" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+    if ! (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600); then
+        if [ "${LUMBO_SANITIZER_STAGE:-}" = 1 ] && rerun_tracer_crashes "$dir"; then
+            :
+        else
+            # Again after the summary, where the end of a long log shows it.
+            while read -r name; do
+                echo "---- $name failed; the end of its output:"
+                test_output "$dir" "$name" | tail -n 40
+            done < <(failed_tests "$dir")
+            return 1
+        fi
+    fi
     echo "-- $(basename "$dir") done at $((SECONDS - start)) s"
 }
 
@@ -27,7 +67,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Mesa's software renderer draws on worker threads that are still winding down when a GL test
 # exits, and LeakSanitizer's tracer now and then crashes suspending them: draw on the main thread.
 export LP_NUM_THREADS=0
-run_suite "$root/build-asan" Debug -DLUMBO_SANITIZE=ON
+# Nor does Mesa keep a thread writing its shader cache, busiest on a fresh machine's empty cache.
+export MESA_SHADER_CACHE_DISABLE=true
+LUMBO_SANITIZER_STAGE=1 run_suite "$root/build-asan" Debug -DLUMBO_SANITIZE=ON
 echo "== replays alike on every build =="
 bash "$root/tools/replay-check.sh" "$root/build" "$root/build-clang" "$root/build-asan"
 echo "-- replays done at $((SECONDS - start)) s"
