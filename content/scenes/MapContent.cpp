@@ -26,6 +26,7 @@
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
 #include "content/ui/OtherScreen.h"
+#include "content/ui/ScreenWidgets.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "content/ui/WardrobeScreens.h"
@@ -83,18 +84,7 @@ void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
         text->fontSize = 16;
     button->onClick.AddPersistentListener(std::move(onClick));
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
-    // The label gives the key its corner.
-    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
-        text->rectTransform()->SetOffsetMin({14, 0});
-    engine::ui::Text* key =
-        engine::ui::CreateText("Key", button, SceneButtonKeys::KeyOf(index), 14, {22, 18});
-    key->alignment = engine::ui::TextAnchor::UpperLeft;
-    key->color = engine::Color(1, 1, 1, 1);
-    key->raycastTarget = false;
-    engine::ui::RectTransform* at = key->rectTransform();
-    at->SetAnchors({0, 1}, {0, 1});
-    at->SetPivot({0, 1});
-    at->SetAnchoredPosition({5, -2});
+    widgets::KeyCorner(button, SceneButtonKeys::KeyOf(index));
 }
 
 // The pointer key's reminder at the bottom left (the desktop has no touch controls there).

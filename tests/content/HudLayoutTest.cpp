@@ -427,6 +427,11 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
     bike->Interact();
     d->Frames(3);
     ASSERT_TRUE(bike->Rided);
+    // Its key stands on the wardrobe's button where there is a keyboard.
+    if (GetParam())
+        EXPECT_EQ(ui->Find("UI/Hud/BikeSkinButton/Key"), nullptr);
+    else
+        EXPECT_EQ(ui->TextOf("UI/Hud/BikeSkinButton/Key"), "B");
     for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
         Screen::SetSize(sw, sh);
