@@ -119,7 +119,10 @@ bool FillBusyGround(int queuePerBooth, std::string& error) {
         auto& entry = record->LumboInfos[i];
         entry.UnlockedSpot = pond->CellCount();
         entry.CashierRecruited = true;
-        entry.Fishs = {{fish->Key, pond->CellCount() * Lumbo::FISH_PER_CELL}};
+        // A full pond, in stacks no bigger than the fish's limit, as a player's own stocking leaves it.
+        entry.Fishs.clear();
+        for (int left = pond->CellCount() * Lumbo::FISH_PER_CELL; left > 0; left -= fish->StackLimit())
+            entry.Fishs.push_back({fish->Key, std::min(left, fish->StackLimit())});
         registry->SyncLumbo(static_cast<int>(i), *record);
     }
     record->Save();

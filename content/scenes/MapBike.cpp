@@ -20,10 +20,12 @@
 #include "content/player/PlayerSkins.h"
 #include "content/player/VehicleControls.h"
 #include "content/scenes/MapPieces.h"
+#include "content/ui/ScreenWidgets.h"
 #include "content/ui/WardrobeScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -152,8 +154,9 @@ void exits(const MapBikeSetup& setup) {
     }
 }
 
-// A HUD button at the top right under the counters, hidden until its vehicle is ridden.
-GameObject* hudButton(const SceneUi& ui, const char* name, const char* label, float y,
+// A HUD button at the top right under the counters, hidden until its vehicle is ridden; on the
+// desktop its key, if it has one, stands in its corner.
+GameObject* hudButton(const SceneUi& ui, const char* name, const char* label, float y, const char* key,
                       std::function<void()> onClick) {
     Transform* hud = ui.canvas->transform()->Find("Hud");
     if (!hud) return nullptr;
@@ -162,6 +165,7 @@ GameObject* hudButton(const SceneUi& ui, const char* name, const char* label, fl
     b->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
     b->GetComponent<RectTransform>()->SetAnchoredPosition({-110, y});
     b->onClick.AddPersistentListener(std::move(onClick));
+    if (key && Application::platform() != RuntimePlatform::Android) widgets::KeyCorner(b, key);
     b->gameObject()->SetActive(false);
     return b->gameObject();
 }
@@ -171,19 +175,19 @@ void wardrobes(const SceneUi& ui, MotorBike* bike) {
     BikeSkinChangeMenu* bikeScreen = BuildBikeSkinChangeScreen(ui.menus, bike);
     ui.menuManager->Menus.emplace_back(bikeScreen);
     bike->Menu = bikeScreen;
-    bike->SkinButton =
-        hudButton(ui, "BikeSkinButton", "Ganti Motor", -175, [h = Handle<BikeSkinChangeMenu>(bikeScreen)] {
-            if (h) h->Show();
-        });
+    bike->SkinButton = hudButton(ui, "BikeSkinButton", "Ganti Motor", -175, "B",
+                                 [h = Handle<BikeSkinChangeMenu>(bikeScreen)] {
+                                     if (h) h->Show();
+                                 });
     ::Boat* boat = World::Current().FindObjectOfType<::Boat>(true);
     if (!boat) return;
     BoatSkinChangeMenu* boatScreen = BuildBoatSkinChangeScreen(ui.menus);
     boatScreen->Boat = boat;
     ui.menuManager->Menus.emplace_back(boatScreen);
-    boat->BoatSkinButton =
-        hudButton(ui, "BoatSkinButton", "Ganti Perahu", -240, [h = Handle<BoatSkinChangeMenu>(boatScreen)] {
-            if (h) h->Show();
-        });
+    boat->BoatSkinButton = hudButton(ui, "BoatSkinButton", "Ganti Perahu", -240, nullptr,
+                                     [h = Handle<BoatSkinChangeMenu>(boatScreen)] {
+                                         if (h) h->Show();
+                                     });
     // It gives way with the scene buttons while a line is out.
     if (auto* fishing = World::Current().FindObjectOfType<FishingMenu>(true); fishing && boat->BoatSkinButton)
         fishing->DisabledMenus.emplace_back(boat->BoatSkinButton.Get());

@@ -8,6 +8,7 @@
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/HiddenWhileTalking.h"
 #include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
@@ -26,6 +27,7 @@
 #include "content/ui/MarketScreen.h"
 #include "content/ui/MissionScreen.h"
 #include "content/ui/OtherScreen.h"
+#include "content/ui/ScreenWidgets.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/StorageScreen.h"
 #include "content/ui/WardrobeScreens.h"
@@ -68,6 +70,7 @@ engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     layout->constraintCount = hud::SceneButtonColumns;
     layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
     column->gameObject()->AddComponent<SceneButtonKeys>();
+    column->gameObject()->AddComponent<HiddenWhileTalking>();
     return column;
 }
 
@@ -83,18 +86,7 @@ void sceneButton(SceneUi& ui, const std::string& name, const std::string& label,
         text->fontSize = 16;
     button->onClick.AddPersistentListener(std::move(onClick));
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
-    // The label gives the key its corner.
-    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
-        text->rectTransform()->SetOffsetMin({14, 0});
-    engine::ui::Text* key =
-        engine::ui::CreateText("Key", button, SceneButtonKeys::KeyOf(index), 14, {22, 18});
-    key->alignment = engine::ui::TextAnchor::UpperLeft;
-    key->color = engine::Color(1, 1, 1, 1);
-    key->raycastTarget = false;
-    engine::ui::RectTransform* at = key->rectTransform();
-    at->SetAnchors({0, 1}, {0, 1});
-    at->SetPivot({0, 1});
-    at->SetAnchoredPosition({5, -2});
+    widgets::KeyCorner(button, SceneButtonKeys::KeyOf(index));
 }
 
 // The pointer key's reminder at the bottom left (the desktop has no touch controls there).

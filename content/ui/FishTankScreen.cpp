@@ -81,7 +81,9 @@ IndexMap FishTankScreenIndexMap() {
         .Add<Button>("0/0/3/0/6/3", "Boost")
         .Add<Button>("0/0/3/0/6/4", "Take")
         .Add<Button>("0/0/3/0/6/5", "Help")
-        .Add<Button>("0/0/3/0/6/6", "Hide");
+        .Add<Button>("0/0/3/0/6/6", "Hide")
+        .Add<Text>("0/0/3/0/7", "FryCaption")
+        .Add<Text>("0/0/3/0/8", "GrownCaption");
     widgets::AddSkinPicker(map, "0/0/3/1", "SkinSlots")
         .Add<Image>("0/0/3/1/2", "SkinPreviewIcon")
         .Add<Image>("0/0/3/2/0", "PreviewIcon")
@@ -163,6 +165,9 @@ FishTankMenu* BuildFishTankScreen(engine::Transform* menus) {
     });
     info->gameObject()->SetActive(false);
     screen->SmallFishInfoMenu = info->gameObject();
+    // What each grid holds: the fry growing, and the fish grown and ready for a pond.
+    site::Label(Site, "FryCaption", fish, "Bibit", 22, {160, 30}, {-150, 225});
+    site::Label(Site, "GrownCaption", fish, "Ikan Besar", 22, {160, 30}, {-150, 30});
 
     // Tab 1: the tarpaulin skin.
     RectTransform* skin = panel("SkinPanel");

@@ -16,6 +16,8 @@
 //   0/0/3/0/4   TakeAll         Button "Ambil Semua"
 //   0/0/3/0/5   AddPelet        Button "Tambah Pelet"
 //   0/0/3/0/6   FryInfo         0 Icon, 1 Name, 2 Time, 3 Boost, 4 Take, 5 Help, 6 Hide
+//   0/0/3/0/7   FryCaption      Text "Bibit", over the fry slots
+//   0/0/3/0/8   GrownCaption    Text "Ikan Besar", over the grown-fish slots
 //   0/0/3/1/0/0 SkinSlots     skin slots (scrolling in SkinSlotsView) (TankSkinSlot template: Button; 0 Icon)
 //   0/0/3/1/1   SkinPreview     0 Name (Text), 1 Icon (Image), 2 Use (Button "Pakai")
 //   0/0/3/1/2   SkinPreviewIcon Image (the tank's skin)

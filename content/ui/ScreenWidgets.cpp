@@ -47,6 +47,20 @@ Button* PlainButton(const char* name, engine::Component* parent, const std::stri
     return b;
 }
 
+Text* KeyCorner(Button* button, const std::string& key) {
+    if (auto* text = button->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+        text->rectTransform()->SetOffsetMin({14, 0});
+    Text* corner = engine::ui::CreateText("Key", button, key, 14, {22, 18});
+    corner->alignment = engine::ui::TextAnchor::UpperLeft;
+    corner->color = engine::Color(1, 1, 1, 1);
+    corner->raycastTarget = false;
+    engine::ui::RectTransform* at = corner->rectTransform();
+    at->SetAnchors({0, 1}, {0, 1});
+    at->SetPivot({0, 1});
+    at->SetAnchoredPosition({5, -2});
+    return corner;
+}
+
 Image* Window(engine::Component* menuRoot, const std::string& title, Vector2 size, Button** close,
               const WindowLook& look) {
     Image* window = CreateImage("Window", menuRoot, size, look.paper);

@@ -65,6 +65,8 @@ engine::ui::Text* Label(const char* name, engine::Component* parent, const std::
                         engine::Vector2 box, engine::Vector2 at);
 engine::ui::Button* PlainButton(const char* name, engine::Component* parent, const std::string& label,
                                 engine::Vector2 size, engine::Vector2 at, engine::Color color);
+// A keyboard key in a button's top left corner (child "Key"), its label moved aside to make room.
+engine::ui::Text* KeyCorner(engine::ui::Button* button, const std::string& key);
 // How a window is drawn: its paper, the title's ink and how far the title sits below the top edge.
 struct WindowLook {
     engine::Color paper = Paper;

@@ -11,6 +11,8 @@
 // - After each advance the transform gets the agent's position and, with `updateRotation`, a
 //   turn toward its velocity at `angularSpeed`. Moving the transform by hand moves the agent
 //   there (nearest point of the mesh) on the next advance, keeping its destination.
+// - Walkers keep apart by separation; one that wants to walk but has made no headway for a
+//   second (two meeting head-on in a gateway) steers round the others for a few seconds.
 // - A parked agent stands out of the crowd: the crowd neither moves it nor steers others around
 //   it, and its transform is left alone (code may turn it). Unparking puts it back on the mesh
 //   where its transform stands, heading for its destination again. It keeps its place in the
@@ -71,6 +73,9 @@ private:
     bool parked_ = false;
     Vector3 destination_;
     Vector3 lastWritten_;
+    // Seconds it has wanted to walk and not moved, and seconds left of steering round others.
+    float blockedFor_ = 0.f;
+    float avoidingLeft_ = 0.f;
     mutable float remaining_ = 0.f;
     mutable int64_t remainingStamp_ = -1;
 };

@@ -8,6 +8,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -18,6 +19,15 @@ constexpr Vector3 PlacementReach{2.f, 3.f, 2.f};
 // would double the crowd's cost for a few dozen walkers on open grounds.
 constexpr unsigned char WalkFlags =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+// Two walkers meeting head-on in a gateway push against each other for good with separation
+// alone: one that wants to walk but has made no headway for a second samples its way round for
+// a few seconds.
+constexpr float BlockedBeforeAvoiding = 1.f;
+constexpr float AvoidingFor = 3.f;
+
+unsigned char flagsFor(float avoidingLeft) {
+    return avoidingLeft > 0.f ? WalkFlags | DT_CROWD_OBSTACLE_AVOIDANCE : WalkFlags;
+}
 } // namespace
 
 NavigationSystem::NavigationSystem(World& world) : world_(world) {
@@ -193,7 +203,7 @@ void NavigationSystem::Advance(float dt) {
         params.height = a->height;
         params.maxAcceleration = a->acceleration;
         params.maxSpeed = a->effectiveSpeed();
-        params.updateFlags = WalkFlags;
+        params.updateFlags = flagsFor(a->avoidingLeft_);
         crowd_->updateAgentParameters(a->crowdIndex_, &params);
     }
 
@@ -205,6 +215,21 @@ void NavigationSystem::Advance(float dt) {
         if (!a || a->crowdIndex_ < 0) continue;
         const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
         const Vector3 p{ag->npos[0], ag->npos[1], ag->npos[2]};
+        // Separation can cancel a blocked walker's steering, so its wish is its speed and goal.
+        const float dx = ag->targetPos[0] - p.x, dz = ag->targetPos[2] - p.z;
+        const bool underway = ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->desiredSpeed > 0.3f &&
+                              std::sqrt(dx * dx + dz * dz) > 2.f * a->radius + a->stoppingDistance + 0.3f;
+        const Vector3 step{p.x - a->lastWritten_.x, 0, p.z - a->lastWritten_.z};
+        if (underway && step.Magnitude() < 0.25f * ag->desiredSpeed * dt)
+            a->blockedFor_ += dt;
+        else
+            a->blockedFor_ = 0.f;
+        if (a->blockedFor_ >= BlockedBeforeAvoiding) {
+            a->avoidingLeft_ = AvoidingFor;
+            a->blockedFor_ = 0.f;
+        } else if (a->avoidingLeft_ > 0.f) {
+            a->avoidingLeft_ -= dt;
+        }
         Transform* t = a->transform();
         t->SetPosition(p);
         a->lastWritten_ = t->position();

@@ -440,3 +440,50 @@ TEST(Navigation, AParkedAgentLeavesTheCrowdAndWalksOnWhenUnparked) {
     standing->SetEnabled(true);
     EXPECT_EQ(f.nav().crowdAgentCount(), 2);
 }
+
+// Two walkers meeting head-on in a gap of a wall get past each other, on the open ground too.
+TEST(Navigation, WalkersMeetingHeadOnGetPastEachOther) {
+    struct Case {
+        const char* where;
+        float gap; // the wall's opening in metres; 0 for no wall
+    };
+    for (Case c : {Case{"a gateway", 2.4f}, Case{"open ground", 0.f}}) {
+        SCOPED_TRACE(c.where);
+        HeadlessDriver d{0.02f};
+        d.Build([&] {
+            auto* ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
+            ground->transform()->SetLocalScale({4, 1, 4});
+            ground->AddComponent<NavMeshWalkable>();
+            if (c.gap <= 0.f) return;
+            for (float side : {-1.f, 1.f}) {
+                auto* wall = GameObject::Create("Wall");
+                wall->transform()->SetPosition({side * (c.gap / 2 + 9.5f), 0, 0});
+                wall->transform()->SetLocalScale({19, 3, 0.4f});
+                wall->AddComponent<NavMeshBlockVolume>();
+            }
+        });
+        auto& nav = d.world().GetSystem<NavigationSystem>();
+        ASSERT_TRUE(nav.Bake());
+        auto walker = [](Vector3 at, const char* name) {
+            auto* g = GameObject::Create(name);
+            g->transform()->SetPosition(at);
+            NavMeshAgent* a = g->AddComponent<NavMeshAgent>();
+            a->speed = 2.f;
+            return a;
+        };
+        const Vector3 south{0, 0, -8}, north{0, 0, 8};
+        NavMeshAgent* in = walker(south, "In");
+        NavMeshAgent* out = walker(north, "Out");
+        d.Frame();
+        ASSERT_TRUE(in->SetDestination(north));
+        ASSERT_TRUE(out->SetDestination(south));
+        // 16 m at 2 m/s: eight seconds, and a few more to step aside.
+        EXPECT_TRUE(d.Until(
+            [&] {
+                return Vector3::Distance(flat(in->transform()->position()), north) < 0.5f &&
+                       Vector3::Distance(flat(out->transform()->position()), south) < 0.5f;
+            },
+            1000))
+            << "in at " << in->transform()->position().z << ", out at " << out->transform()->position().z;
+    }
+}
