@@ -179,6 +179,10 @@ void wardrobes(const SceneUi& ui, MotorBike* bike) {
                                  [h = Handle<BikeSkinChangeMenu>(bikeScreen)] {
                                      if (h) h->Show();
                                  });
+    if (Application::platform() != RuntimePlatform::Android)
+        bike->CamButton = hudButton(ui, "BikeCamButton", "Kamera", -240, "C", [h = Handle<MotorBike>(bike)] {
+            if (h) h->ChangeCam();
+        });
     ::Boat* boat = World::Current().FindObjectOfType<::Boat>(true);
     if (!boat) return;
     BoatSkinChangeMenu* boatScreen = BuildBoatSkinChangeScreen(ui.menus);

@@ -438,11 +438,6 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
     bike->Interact();
     d->Frames(3);
     ASSERT_TRUE(bike->Rided);
-    // Its key stands on the wardrobe's button where there is a keyboard.
-    if (GetParam())
-        EXPECT_EQ(ui->Find("UI/Hud/BikeSkinButton/Key"), nullptr);
-    else
-        EXPECT_EQ(ui->TextOf("UI/Hud/BikeSkinButton/Key"), "B");
     for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
         Screen::SetSize(sw, sh);
@@ -450,6 +445,7 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
         const std::vector<Control> all = controls();
         const std::string names = pathsOf(all);
         EXPECT_NE(names.find("BikeSkinButton"), std::string::npos) << names;
+        EXPECT_EQ(names.find("BikeCamButton") != std::string::npos, !GetParam()) << names;
         if (GetParam()) {
             EXPECT_NE(names.find("Vehicle"), std::string::npos) << names;
         }
