@@ -305,7 +305,9 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     if (hud) {
         Button* cam = CreateButton("ChangeCam", RectTransform::Of(hud->gameObject()), "Kamera", {170, 56});
         if (Application::platform() != RuntimePlatform::Android) widgets::KeyCorner(cam, "C");
-        cam->GetComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.6f};
+        // In the orange of the other buttons under the counters (the boat's and the bike's
+        // wardrobe buttons, the bike's view button).
+        cam->GetComponent<Image>()->color = {0.85f, 0.6f, 0.2f, 1};
         cam->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
         cam->GetComponent<RectTransform>()->SetAnchoredPosition({-110, -175});
         cam->onClick.AddPersistentListener(boat, [boat] { boat->ChangeCam(); });

@@ -69,7 +69,9 @@ FishingScreen BuildFishingScreen(Transform* menus) {
 
     RectTransform* game = CreateNode("PullGame", fish->transform());
     game->Stretch();
-    Image* bar = CreateImage("PullBar", game, {400, 40}, {0.12f, 0.12f, 0.16f, 0.85f});
+    // Wide enough for the zone wherever it lands: its centre goes as far as the arrow swings.
+    const float barWidth = 2 * (menu->FullAreaWidth + menu->SafeAreaWidth);
+    Image* bar = CreateImage("PullBar", game, {barWidth, 40}, {0.12f, 0.12f, 0.16f, 0.85f});
     bottomCentre(bar->rectTransform(), {0, 330});
     auto* pulse = bar->gameObject()->AddComponent<TweenAnimation>();
     pulse->type = TweenAnimationType::Scale;
@@ -89,7 +91,7 @@ FishingScreen BuildFishingScreen(Transform* menus) {
     hop->to = {1, 1, 1};
     hop->duration = 0.25f;
     hop->autoplay = false;
-    Image* timer = CreateImage("Timer", game, {400, 10}, {0.9f, 0.3f, 0.25f, 1});
+    Image* timer = CreateImage("Timer", game, {barWidth, 10}, {0.9f, 0.3f, 0.25f, 1});
     timer->type = ImageType::Filled;
     timer->raycastTarget = false;
     bottomCentre(timer->rectTransform(), {0, 298});

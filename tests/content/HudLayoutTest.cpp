@@ -349,6 +349,16 @@ TEST_P(HudOnPondMap, AboardTheBoatTheCastThePullGameAndTheSteeringFitEverySize) 
         d->Until([&] { return fishing->State == FishingController::FishingState::Pulling; }, 20 * 30));
     d->Frame();
     check("pulling", 4, false);
+    // The zone lies on the bar wherever it lands, to either end of the arrow's swing.
+    auto* menu = d->world().FindObjectOfType<FishingMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    for (float x : {-menu->FullAreaWidth, menu->FullAreaWidth}) {
+        menu->TargetArea->SetAnchoredPosition({x, 0});
+        d->Frame();
+        const Rect zone = menu->TargetArea->screenRect(), bar = menu->PullBar->screenRect();
+        EXPECT_GE(zone.x, bar.x - 0.5f) << "at " << x;
+        EXPECT_LE(zone.x + zone.width, bar.x + bar.width + 0.5f) << "at " << x;
+    }
 }
 
 // Every line of a text fits its box (a long line wraps inside it, not out of it).
