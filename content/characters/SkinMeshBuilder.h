@@ -22,10 +22,22 @@ public:
     // A capsule along the bone's y axis: `length` from end to end, `radius` thick.
     SkinMeshBuilder& Capsule(int bone, engine::Vector3 center, float radius, float length, Swatch swatch,
                              engine::Vector3 rotation = {});
+    // The mesh, with coarser copies for far figures when it has capsules (see Build's notes).
     std::shared_ptr<engine::Mesh> Build(std::string name) const;
 
 private:
+    struct Piece {
+        bool capsule = false;
+        int bone = 0;
+        engine::Vector3 center, size, rotation;
+        float radius = 0.f, length = 0.f;
+        Swatch swatch{};
+    };
     void add(int bone, engine::Vector3 p, engine::Vector3 n, Swatch s);
+    void box(const Piece& p);
+    // `around` sides, `bands` rings from each pole to the straight part (0: the full capsule).
+    void capsule(const Piece& p, int around, int bands);
+    std::vector<Piece> pieces_;
     std::vector<engine::Vector3> vertices_, normals_;
     std::vector<engine::Vector2> uv_;
     std::vector<engine::BoneWeight> weights_;
