@@ -46,7 +46,11 @@ SkinMeshBuilder& SkinMeshBuilder::Capsule(int bone, Vector3 center, float radius
     return *this;
 }
 
-void SkinMeshBuilder::box(const Piece& p) {
+bool SkinMeshBuilder::plate(const Piece& p) {
+    return !p.capsule && std::min({p.size.x, p.size.y, p.size.z}) < 0.007f;
+}
+
+void SkinMeshBuilder::box(const Piece& p, bool frontOnly) {
     const Matrix4x4 rest = RestMatrix(p.bone);
     const Quaternion q = Quaternion::Euler(p.rotation);
     // Each face: its normal and two edges u, v with Cross(u, v) = normal (clockwise from outside).
@@ -65,6 +69,9 @@ void SkinMeshBuilder::box(const Piece& p) {
             return rest.MultiplyPoint3x4(p.center + q * local);
         };
         Vector3 wn = q * n;
+        if (frontOnly && (std::fabs(Vector3::Dot(Vector3::Scale(n, p.size), n)) > 0.007f ||
+                          Vector3::Dot(wn, p.center) <= 0.f))
+            continue;
         auto base = static_cast<uint32_t>(vertices_.size());
         add(p.bone, corner(-0.5f, -0.5f), wn, p.swatch);
         add(p.bone, corner(0.5f, -0.5f), wn, p.swatch);
@@ -151,21 +158,26 @@ std::shared_ptr<engine::Mesh> finish(std::string name, std::vector<Vector3> vert
 // The full mesh's capsules are octagons with three rings to each pole, like the engine's
 // first low-detail level of its capsule; the copies follow its coarser levels (see
 // DetailPixels): level 2 and 3 draw hexagons with two rings to a pole, level 4 squares
-// with pointed ends. Boxes stay as they are.
+// with pointed ends. Boxes stay as they are, but for the plates of a face, which keep only
+// their front.
 std::shared_ptr<engine::Mesh> SkinMeshBuilder::Build(std::string name) const {
     auto m = finish(name, vertices_, normals_, uv_, triangles_, weights_);
     float round = 0.f;
-    for (const Piece& p : pieces_)
+    bool plates = false;
+    for (const Piece& p : pieces_) {
         if (p.capsule) round = std::max(round, p.radius);
-    if (round <= 0.f) return m;
+        plates = plates || plate(p);
+    }
+    if (round <= 0.f && !plates) return m;
     auto coarse = [&](int around, int bands) {
         SkinMeshBuilder c;
         for (const Piece& p : pieces_)
-            p.capsule ? c.capsule(p, around, bands) : c.box(p);
+            p.capsule ? c.capsule(p, around, bands) : c.box(p, plate(p));
         return finish(name, c.vertices_, c.normals_, c.uv_, c.triangles_, c.weights_);
     };
     auto hexagons = coarse(6, 2);
-    m->SetLowDetail({nullptr, hexagons, hexagons, coarse(4, 1)}, std::max(round, FigureRoundRadius));
+    m->SetLowDetail({nullptr, hexagons, hexagons, round > 0.f ? coarse(4, 1) : hexagons},
+                    std::max(round, FigureRoundRadius));
     return m;
 }
 

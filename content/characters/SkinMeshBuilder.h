@@ -34,7 +34,10 @@ private:
         Swatch swatch{};
     };
     void add(int bone, engine::Vector3 p, engine::Vector3 n, Swatch s);
-    void box(const Piece& p);
+    // `frontOnly`: a plate (a face's eye, brow or mouth) keeps only its face turned away from
+    // the bone; the one behind lies on what it is stuck to, its edges are too thin to see far.
+    void box(const Piece& p, bool frontOnly = false);
+    static bool plate(const Piece& p);
     // `around` sides, `bands` rings from each pole to the straight part (0: the full capsule).
     void capsule(const Piece& p, int around, int bands);
     std::vector<Piece> pieces_;
