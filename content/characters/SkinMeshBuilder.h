@@ -3,7 +3,8 @@
 // one bone and painted with one palette swatch. Every mesh has a slot for each bone of the
 // skeleton, in skeleton order, with the bones' rest matrices as bind poses, so any of these
 // meshes can be put on any renderer bound to the skeleton (a look swaps meshes, never slots).
-// Vertices are in the figure's space at rest.
+// Vertices are in the figure's space at rest. Each mesh carries coarser copies of itself for
+// far figures (Mesh::SetLowDetail), so a swapped part brings its own.
 #include "content/characters/HumanoidPalette.h"
 #include "content/characters/HumanoidSkeleton.h"
 #include "engine/render/Mesh.h"
