@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/CloudSave.h"
+#include "engine/platform/RealtimeDatabase.h"
 #include "engine/render/Png.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/ParticleDrawer.h"
@@ -51,6 +52,7 @@ int RunWindow(const Options& options) {
     // Play never waits for the disk: a cloud commit answers once its file is written. A
     // screenshot keeps the simulator's fixed answer frames, so it shows the same moment every time.
     if (auto* cloud = world.FindSystem<CloudSave>()) cloud->SetAnswerWhenWritten(!screenshot);
+    if (auto* db = world.FindSystem<RealtimeDatabase>()) db->SetAnswerWhenWritten(!screenshot);
     // The transcript goes out as it is written, as the simulator's does, so hours of play keep
     // memory flat.
     world.transcript().SetSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });

@@ -46,6 +46,8 @@ void Fisher::InitSkin(int SkinIdx) {
     g->transform()->SetLocalPosition({0, 0, 0});
     g->transform()->SetLocalRotation(Quaternion::identity());
     Anim = g->GetComponent<Animator>();
+    // Its cast is timed by its own tween; the clip's release event is the player rod's.
+    if (Animator* a = Anim.Get()) a->fireEvents = false;
     SkinProfile = g->GetComponent<NPCSkinController>();
     dressLook(g);
     SkinInitialized = true;

@@ -23,6 +23,7 @@
 #include "content/player/VehicleControls.h"
 #include "content/scenes/MapPieces.h"
 #include "content/ui/FishingScreen.h"
+#include "content/ui/ScreenWidgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
@@ -302,8 +303,8 @@ Boat* BuildLumboLake(const SceneUi& ui, const PlayerRig& rig) {
     // The camera-view button, beside the interaction button; C on a keyboard.
     Transform* hud = ui.canvas->transform()->Find("Hud");
     if (hud) {
-        const char* label = Application::platform() == RuntimePlatform::Android ? "Kamera" : "Kamera (C)";
-        Button* cam = CreateButton("ChangeCam", RectTransform::Of(hud->gameObject()), label, {170, 56});
+        Button* cam = CreateButton("ChangeCam", RectTransform::Of(hud->gameObject()), "Kamera", {170, 56});
+        if (Application::platform() != RuntimePlatform::Android) widgets::KeyCorner(cam, "C");
         cam->GetComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.6f};
         cam->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
         cam->GetComponent<RectTransform>()->SetAnchoredPosition({-110, -175});

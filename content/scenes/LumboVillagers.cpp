@@ -22,6 +22,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/skin/NPCSkinController.h"
@@ -51,13 +52,20 @@ struct Look {
     float scale;
 };
 
-// The marker over a waiting villager's head: a yellow "!" that faces the camera.
+// The marker over a waiting villager's head: a yellow "!" that faces the camera, drawn unlit so
+// that it reads the same at dawn, at noon and against the low sun.
 GameObject* marker(Transform* parent) {
     GameObject* m = Group("Marker", parent, {0, 2.35f, 0});
     m->AddComponent<Billboard>();
-    const Color yellow{1.f, 0.82f, 0.1f, 1};
-    Piece(P::Cube, "Bar", m->transform(), {0, 0.18f, 0}, {0.12f, 0.36f, 0.12f}, yellow, Nav::None, false);
-    Piece(P::Sphere, "Dot", m->transform(), {0, -0.12f, 0}, {0.13f, 0.13f, 0.13f}, yellow, Nav::None, false);
+    auto stroke = [m](const char* name, float from, float to) {
+        auto* line = GameObject::Create(name, m->transform())->AddComponent<LineRenderer>();
+        line->useWorldSpace = false;
+        line->width = 0.13f;
+        line->color = Color(1.f, 0.82f, 0.1f, 1);
+        line->SetPositions({{0, from, 0}, {0, to, 0}});
+    };
+    stroke("Bar", 0.f, 0.36f);
+    stroke("Dot", -0.185f, -0.055f);
     m->SetActive(false);
     return m;
 }

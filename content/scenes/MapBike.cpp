@@ -24,6 +24,7 @@
 #include "content/ui/WardrobeScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -69,7 +70,9 @@ Camera* bikeCamera(const char* name, Transform* parent, Vector3 at, float pitch)
     GameObject* g = Group(name, parent, at, {pitch, 0, 0});
     g->SetTag(Camera::MainCameraTag);
     auto* cam = g->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
+    // The player's own views are off while riding, so the active bike view carries the ears.
+    g->AddComponent<AudioListener>();
+    cam->clearFlags = CameraClearFlags::Skybox;
     cam->backgroundColor = {0.55f, 0.78f, 0.92f, 1};
     cam->fieldOfView = 60.f;
     cam->nearClipPlane = 0.1f;
@@ -179,6 +182,10 @@ void wardrobes(const SceneUi& ui, MotorBike* bike) {
                                  [h = Handle<BikeSkinChangeMenu>(bikeScreen)] {
                                      if (h) h->Show();
                                  });
+    if (Application::platform() != RuntimePlatform::Android)
+        bike->CamButton = hudButton(ui, "BikeCamButton", "Kamera", -240, "C", [h = Handle<MotorBike>(bike)] {
+            if (h) h->ChangeCam();
+        });
     ::Boat* boat = World::Current().FindObjectOfType<::Boat>(true);
     if (!boat) return;
     BoatSkinChangeMenu* boatScreen = BuildBoatSkinChangeScreen(ui.menus);

@@ -8,6 +8,7 @@
 #include "Scripts/ScriptableObjects/InventoryItem.h"
 #include "Scripts/Storage/Inventory.h"
 #include "Scripts/UI/FishShopMenu.h"
+#include "Scripts/UI/HiddenWhileTalking.h"
 #include "Scripts/UI/LumboShopMenu.h"
 #include "Scripts/UI/MarketMenu.h"
 #include "Scripts/UI/MissionMenu.h"
@@ -69,6 +70,7 @@ engine::ui::RectTransform* sceneButtons(engine::Transform* menus) {
     layout->constraintCount = hud::SceneButtonColumns;
     layout->childAlignment = engine::ui::TextAnchor::UpperLeft;
     column->gameObject()->AddComponent<SceneButtonKeys>();
+    column->gameObject()->AddComponent<HiddenWhileTalking>();
     return column;
 }
 

@@ -496,7 +496,7 @@ bool Animator::advancePlaying(int layer, Playing& p, float dt, float& prevNorm, 
     prevNorm = before / len;
     curNorm = p.time / len;
     bool fresh = p.fresh;
-    if (s.clip && !s.clip->events.empty()) {
+    if (fireEvents && s.clip && !s.clip->events.empty()) {
         const AnimationClip& clip = *s.clip;
         float order = static_cast<float>(fired_.size());
         auto span = [&](float lo, float hi, bool inclusive) {

@@ -78,6 +78,8 @@ public:
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     float speed = 1.f;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    // Off for a figure that plays clips shared with others but wants none of their event calls.
+    bool fireEvents = true;
 
     // Writes the pose of the last advance onto the bones when a culled advance left it out;
     // false when the bones already hold it.

@@ -64,22 +64,79 @@ void RealtimeDatabase::Write(const std::string& path, const nlohmann::json& valu
         ok = false;
         error = "write failed";
     }
-    if (ok) {
+    if (!ok) {
+        answers_.Post([done, error] {
+            if (done) done(false, error);
+        });
+        return;
+    }
+    auto job = std::make_shared<Append>();
+    job->line = nlohmann::json{{"path", path}, {"value", value}}.dump() + "\n";
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(job);
+        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    }
+    changed_.notify_all();
+    std::function<bool()> written;
+    if (answerWhenWritten_)
+        written = [this, job] {
+            std::lock_guard lock(mutex_);
+            return job->written;
+        };
+    answers_.Post(
+        [this, done, job] {
+            waitFor(*job); // at once when polled
+            if (!job->error.empty())
+                Log::Error("The local database file could not be written: " + filePath());
+            if (done) done(job->error.empty(), job->error);
+        },
+        1, written);
+}
+
+RealtimeDatabase::~RealtimeDatabase() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void RealtimeDatabase::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Append> job;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return; // stopping, and everything taken is written
+            job = queue_.front();
+            queue_.pop_front();
+            busy_ = true;
+        }
         std::error_code ec;
         std::filesystem::create_directories(folder_, ec);
-        std::ofstream f(filePath(), std::ios::app);
-        nlohmann::json line = {{"path", path}, {"value", value}};
-        f << line.dump() << "\n";
+        std::ofstream f(filePath(), std::ios::app | std::ios::binary);
+        f << job->line;
         f.flush();
-        if (!f) {
-            ok = false;
-            error = "cannot write " + filePath();
-            Log::Error("The local database file could not be written: " + filePath());
+        {
+            std::lock_guard lock(mutex_);
+            if (!f) job->error = "cannot write " + filePath();
+            job->written = true;
+            busy_ = false;
         }
+        changed_.notify_all();
     }
-    answers_.Post([done, ok, error] {
-        if (done) done(ok, error);
-    });
+}
+
+void RealtimeDatabase::waitFor(const Append& job) const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&job] { return job.written; });
+}
+
+void RealtimeDatabase::waitUntilWritten() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
 void RealtimeDatabase::Update(float) {
@@ -87,6 +144,7 @@ void RealtimeDatabase::Update(float) {
 }
 
 std::vector<nlohmann::json> RealtimeDatabase::ReadAll() const {
+    waitUntilWritten();
     std::vector<nlohmann::json> out;
     std::ifstream f(filePath());
     std::string line;

@@ -413,6 +413,17 @@ TEST_P(HudOnPondMap, ALongToastAndALongDialogueLineKeepToTheirPlacesAtEverySize)
             expectTextFits(label, option);
         }
     }
+    // While it waits for an answer the scene buttons give way: none shows, and a click where
+    // one stood opens nothing. They are back once the talk ends.
+    const std::string market = "UI/Menus/SceneButtons/MarketButton";
+    EXPECT_FALSE(ui->IsVisible(market));
+    ui->ClickAt(ui->CenterOf(market));
+    d->Frames(2);
+    EXPECT_FALSE(Instance::Find<MarketMenu>()->Active());
+    ASSERT_TRUE(ui->Click(panel + "Options/Option3"));
+    d->Seconds(1);
+    EXPECT_FALSE(dialogue->DialoguePanelVisible);
+    EXPECT_TRUE(ui->IsVisible(market));
 }
 
 TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
@@ -427,11 +438,6 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
     bike->Interact();
     d->Frames(3);
     ASSERT_TRUE(bike->Rided);
-    // Its key stands on the wardrobe's button where there is a keyboard.
-    if (GetParam())
-        EXPECT_EQ(ui->Find("UI/Hud/BikeSkinButton/Key"), nullptr);
-    else
-        EXPECT_EQ(ui->TextOf("UI/Hud/BikeSkinButton/Key"), "B");
     for (auto [sw, sh] : EverySize) {
         SCOPED_TRACE(std::to_string(sw) + " x " + std::to_string(sh));
         Screen::SetSize(sw, sh);
@@ -439,6 +445,7 @@ TEST_P(HudOnPondMap, OnTheBikeItsControlsFitEverySize) {
         const std::vector<Control> all = controls();
         const std::string names = pathsOf(all);
         EXPECT_NE(names.find("BikeSkinButton"), std::string::npos) << names;
+        EXPECT_EQ(names.find("BikeCamButton") != std::string::npos, !GetParam()) << names;
         if (GetParam()) {
             EXPECT_NE(names.find("Vehicle"), std::string::npos) << names;
         }

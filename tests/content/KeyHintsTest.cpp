@@ -30,8 +30,17 @@ TEST_P(KeyHintsOnPondMap, TheInteractionButtonTheRodAndTheBoatNameTheirKeysOnlyO
     EXPECT_EQ(ui->Exists("UI/Menus/Fishing/IdleMenu/Key"), desktop);
     EXPECT_EQ(ui->Exists("UI/Menus/Fishing/FishMenu/Waiting/Key"), desktop);
     EXPECT_EQ(ui->Exists("UI/Menus/SceneButtons/StorageButton/Key"), desktop);
-    // The boat's view button, shown aboard.
-    EXPECT_EQ(ui->TextOf("UI/Hud/ChangeCam"), desktop ? "Kamera (C)" : "Kamera");
+    // The boat's view button, shown aboard, and the bike's buttons, shown while riding: their keys
+    // stand in their corners. A phone has the bike's view button among its bike controls.
+    EXPECT_EQ(ui->TextOf("UI/Hud/ChangeCam"), "Kamera");
+    EXPECT_EQ(ui->Exists("UI/Hud/ChangeCam/Key"), desktop);
+    EXPECT_EQ(ui->Exists("UI/Hud/BikeSkinButton/Key"), desktop);
+    EXPECT_EQ(ui->Exists("UI/Hud/BikeCamButton"), desktop);
+    if (desktop) {
+        EXPECT_EQ(ui->TextOf("UI/Hud/ChangeCam/Key"), "C");
+        EXPECT_EQ(ui->TextOf("UI/Hud/BikeSkinButton/Key"), "B");
+        EXPECT_EQ(ui->TextOf("UI/Hud/BikeCamButton/Key"), "C");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndTouch, KeyHintsOnPondMap, ::testing::Values(false, true),

@@ -16,10 +16,13 @@
 #include "Scripts/ScriptableObjects/BikeSkin.h"
 #include "Scripts/UI/MissionMenu.h"
 #include "Scripts/UI/TransitionUI.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -396,4 +399,24 @@ TEST_F(BikeMaps, SkinsRebuildFromPartsAndOnlyARealChangeRaisesTheMissionEvent) {
     ASSERT_NE(bike()->CurrentSkin, nullptr);
     EXPECT_EQ(bike()->CurrentSkin->Key, "Default");
     EXPECT_TRUE(logged("saved bike skin 'Hilang' names no skin"));
+}
+
+// Riding, the player's own views are off: the bike's view carries the ears, so its engine is
+// heard, and it draws the sky as the walking views do.
+TEST_F(BikeMaps, RiddenItsViewHearsTheEngineAndDrawsTheSky) {
+    ASSERT_FALSE(HasFatalFailure());
+    unlock();
+    ride();
+    MotorBike* b = bike();
+    d->Frames(5);
+    auto& audio = d->world().GetSystem<AudioSystem>();
+    ASSERT_NE(audio.listener(), nullptr) << "no active ear while riding";
+    ASSERT_NE(b->BikeSound.Get(), nullptr);
+    EXPECT_GT(audio.ComputeGain(*b->BikeSound.Get()), 0.f);
+    for (const auto& h : b->Cameras) {
+        GameObject* g = h.Get();
+        auto* cam = g ? g->GetComponent<Camera>() : nullptr;
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->clearFlags, CameraClearFlags::Skybox) << g->name();
+    }
 }

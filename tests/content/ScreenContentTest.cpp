@@ -315,7 +315,18 @@ struct ScreenToOpen {
 TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndReadInEveryState) {
     World& w = d->world();
     const std::vector<ScreenToOpen> screens = {
-        {"Storage", [] { Inventory::Show(); }},
+        {"Storage",
+         [&] {
+             Inventory::Show();
+             // An item that cannot be sold opens its panel over the grid.
+             auto* inv = Instance::Find<Inventory>();
+             const auto& items = inv->Items();
+             for (std::size_t i = 0; i < items.size(); ++i)
+                 if (items[i].Item && !items[i].Item->Sellable) {
+                     inv->ShowClickedItem(static_cast<int>(i));
+                     break;
+                 }
+         }},
         {"Market", [] { Instance::Find<MarketMenu>()->Show(0); }},
         {"Missions", [] { Instance::Find<MissionMenu>()->Show(); }},
         {"FishShop", [] { Instance::Find<FishShopMenu>()->Show(); }},

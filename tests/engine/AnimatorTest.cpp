@@ -318,6 +318,27 @@ TEST(AnimationEvents, ReachTheObjectsReceiversByNameAtTheirTimes) {
     EXPECT_EQ(log->calls, std::vector<std::string>{"Hit"}); // a one-shot's end event, once
 }
 
+// A figure playing a clip shared with others, wanting none of its calls, neither hears them nor
+// has them reported as unheard; it still plays.
+TEST(AnimationEvents, AnAnimatorWithEventsOffRaisesNone) {
+    auto clip = slide("SharedCast", 1.f, 0.f, 1.f);
+    clip->events = {{0.5f, "Step", "cast", 0.f, 1}, {0.6f, "Unheard", "", 0, 0}};
+    auto c = std::make_shared<AnimatorController>();
+    c->AddLayer("Base").AddState("Cast", clip);
+    Warnings warnings;
+    Rig rig(c);
+    auto* log = rig.root->AddComponent<EventLog>();
+    rig.animator->fireEvents = false;
+    for (int i = 0; i < 30; ++i)
+        rig.Advance(0.1f);
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_EQ(warnings.Count("no receiver"), 0);
+    EXPECT_GT(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.f);
+    rig.animator->fireEvents = true;
+    rig.Advance(1.f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"Step cast 1"});
+}
+
 TEST(AnimatorLayers, WeightsBlendOnlyTheMaskedBones) {
     auto c = std::make_shared<AnimatorController>();
     auto& base = c->AddLayer("Base");

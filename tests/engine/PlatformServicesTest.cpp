@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -36,6 +37,7 @@ TEST(RealtimeDatabase, WritesAreAppendedAndConfirmedOnALaterFrame) {
         ok = o;
     });
     EXPECT_EQ(answers, 0);
+    // Written on the database's own thread; a headless run's answer frame waits for it.
     d.Frame();
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(ok);
@@ -43,6 +45,41 @@ TEST(RealtimeDatabase, WritesAreAppendedAndConfirmedOnALaterFrame) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]["path"], "BugReports/dev123/Title");
     EXPECT_EQ(all[0]["value"], "Ikan \"hilang\"\n<b>");
+}
+
+// As the window plays: no frame waits, each answer comes once its write is on file. Writes land
+// in the order made, and a database that goes finishes what it took.
+TEST(RealtimeDatabase, PolledAnswersKeepTheOrderOfTheWritesAndNoneTakenIsLostAtTheEnd) {
+    TempDir dir;
+    Application::Reset();
+    std::string file;
+    std::vector<int> answered;
+    {
+        HeadlessDriver d;
+        auto* db = d.world().AddSystem<RealtimeDatabase>(dir.path);
+        file = db->filePath();
+        db->SetAnswerWhenWritten(true);
+        for (int i = 0; i < 200; ++i)
+            db->GetReference("BugReports/r" + std::to_string(i))
+                .SetValue(i, [&answered, i](bool ok, const std::string&) {
+                    if (ok) answered.push_back(i);
+                });
+        for (int i = 0; i < 5000 && answered.size() < 100; ++i) {
+            d.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_GE(answered.size(), 100u);
+    }
+    std::ifstream f(file);
+    std::string line;
+    int n = 0;
+    while (std::getline(f, line)) {
+        EXPECT_EQ(nlohmann::json::parse(line)["value"], n) << line;
+        ++n;
+    }
+    EXPECT_EQ(n, 200);
+    for (std::size_t k = 0; k < answered.size(); ++k)
+        EXPECT_EQ(answered[k], static_cast<int>(k)) << "answers come in the order of the writes";
 }
 
 TEST(RealtimeDatabase, RefusesOfflineScriptedAndBadKeys) {

@@ -273,6 +273,7 @@ void MotorBike::startRiding() {
     if (Animator* a = DollAnim.Get(); a && CurrentSkin && a->gameObject()->activeInHierarchy())
         a->Play(CurrentSkin->SitAnim);
     show(SkinButton, true);
+    show(CamButton, true);
     if (::Pocong* g = Ghost.Get()) g->Show();
     Transcript::Write(std::string("bike-ride ") + GameMapName(CurrentMap));
 }
@@ -315,6 +316,7 @@ void MotorBike::Leave(IInteractable*) {
     show(PlayerControlUI, true);
     show(BikeControlUI, false);
     show(SkinButton, false);
+    show(CamButton, false);
     if (AudioSource* s = BikeSound.Get()) s->SetMute(true);
     for (const auto& c : Cameras)
         show(c, false);

@@ -134,6 +134,9 @@ public:
     engine::Handle<engine::Transform> MapStart;
     // The HUD button that opens the bike wardrobe, shown while riding (B on a keyboard).
     engine::Handle<engine::GameObject> SkinButton;
+    // On the desktop, the HUD button that switches the view, shown while riding (C on a keyboard);
+    // touch screens have theirs among the bike controls.
+    engine::Handle<engine::GameObject> CamButton;
     // The raycast vehicle.
     float WheelBase = 0.6f; // wheel rays at z = +-WheelBase
     float RayHeight = 0.6f; // ray origins above the bike's origin; also the rest length
