@@ -388,9 +388,23 @@ const Mesh* Mesh::LowDetailOf(const Mesh* mesh, int level) {
     }};
     if (!mesh || level < 1) return nullptr;
     const std::size_t at = static_cast<std::size_t>(std::min(level, LowDetailLevels) - 1);
+    if (mesh->hasLowDetail()) {
+        const Mesh* own = at < mesh->lowDetail_.size() ? mesh->lowDetail_[at].get() : nullptr;
+        return own ? own : mesh;
+    }
     for (const Coarse& c : copies)
         if (mesh == SharedPrimitive(c.type).get()) return c.levels[at].get();
     return nullptr;
+}
+
+void Mesh::SetLowDetail(std::vector<std::shared_ptr<Mesh>> copies, float roundRadius) {
+    copies.resize(static_cast<std::size_t>(LowDetailLevels));
+    // A copy of its own copies, or of this mesh, would never be drawn as asked.
+    for (auto& c : copies)
+        if (c && (c.get() == this || c->hasLowDetail())) c = nullptr;
+    const bool any = std::any_of(copies.begin(), copies.end(), [](const auto& c) { return c != nullptr; });
+    lowDetail_ = any ? std::move(copies) : std::vector<std::shared_ptr<Mesh>>{};
+    lowDetailRadius_ = any ? std::max(roundRadius, 0.f) : 0.f;
 }
 
 const char* PrimitiveName(PrimitiveType type) {

@@ -95,11 +95,23 @@ public:
     // cylinder), which a renderer may draw when the shape is small on screen; null otherwise.
     // Level 1 is coarse, each level up to LowDetailLevels coarser still (higher levels give
     // the coarsest), the last for shapes a few pixels across.
+    // A mesh given copies of its own (SetLowDetail) gets them by level, or itself for a level
+    // given none.
     static constexpr int LowDetailLevels = 4;
     static const Mesh* LowDetailOf(const Mesh* mesh, int level = 1);
+    // Coarser copies of this mesh by level (null: this mesh at that level), drawn where
+    // `roundRadius`, the radius of the round pieces the copies coarsen, is as small on screen
+    // as DetailPixels allows (see DetailLevelOnScreen). The copies must weigh the same bone
+    // slots. Any edit of the mesh, or a copy of it, drops them.
+    void SetLowDetail(std::vector<std::shared_ptr<Mesh>> copies, float roundRadius);
+    bool hasLowDetail() const { return !lowDetail_.empty(); }
+    float lowDetailRadius() const { return lowDetailRadius_; }
 
 private:
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        lowDetail_.clear();
+    }
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
@@ -111,6 +123,8 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
     mutable std::vector<int> weightedSlots_;
+    std::vector<std::shared_ptr<Mesh>> lowDetail_;
+    float lowDetailRadius_ = 0.f;
     mutable uint64_t weightedVersion_ = 0;
 };
 

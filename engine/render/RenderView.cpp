@@ -195,15 +195,24 @@ void CollectView(const Camera& camera, RenderView& view) {
 
 int DetailLevelOnScreen(const MeshDraw& d, const RenderView& v, int targetHeight) {
     if (!d.mesh || !Mesh::LowDetailOf(d.mesh, 1)) return 0;
-    const Matrix4x4& m = d.localToWorld;
+    // A skinned mesh is in world space through its slots' matrices, which all carry the
+    // figure's scale.
+    const Matrix4x4* toWorld = &d.localToWorld;
+    if (d.skin && d.skinCount > 0) {
+        const auto& slots = d.mesh->WeightedSlots();
+        const int slot = slots.empty() ? 0 : slots.front();
+        toWorld = &d.skin[slot < d.skinCount ? slot : 0];
+    }
+    const Matrix4x4& m = *toWorld;
     float scale = 0.f;
     for (int c = 0; c < 3; ++c)
         scale = std::max(scale, Vector3{m(0, c), m(1, c), m(2, c)}.Magnitude());
     // The coarse copies differ from the full mesh only around the y axis, by a share of the
-    // round radius; the length of a capsule or cylinder adds no error. The nearest point of
-    // the whole shape sets the depth.
+    // round radius; the length of a capsule or cylinder adds no error. A mesh with copies of
+    // its own names the radius of its round pieces. The nearest point of the whole shape sets
+    // the depth.
     const Vector3 e = d.mesh->bounds().extents;
-    const float round = std::max(e.x, e.z) * scale;
+    const float round = (d.mesh->hasLowDetail() ? d.mesh->lowDetailRadius() : std::max(e.x, e.z)) * scale;
     const float reach = std::max({e.x, e.y, e.z}) * scale;
     const float halfHeight = 0.5f * static_cast<float>(targetHeight);
     float pixels = 0.f;

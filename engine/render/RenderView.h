@@ -68,7 +68,8 @@ bool InView(const Camera& camera, const Bounds& worldBounds);
 // The detail level a shared round primitive (sphere, capsule, cylinder) may draw at, by the
 // radius of its round part on a target `targetHeight` pixels high: 0 (its own mesh), or the
 // highest level k whose DetailPixels[k - 1] the radius is under (see Mesh::LowDetailOf). Each
-// keeps the silhouette within about a pixel of the full mesh's. Other meshes always get 0.
+// keeps the silhouette within about a pixel of the full mesh's. A mesh with copies of its own
+// (Mesh::SetLowDetail) is measured by the round radius it names. Other meshes always get 0.
 constexpr float DetailPixels[Mesh::LowDetailLevels] = {16.f, 8.f, 5.5f, 3.5f};
 int DetailLevelOnScreen(const MeshDraw& draw, const RenderView& view, int targetHeight);
 

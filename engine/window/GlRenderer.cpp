@@ -554,15 +554,17 @@ void GlRenderer::drawMeshes(const std::vector<MeshDraw>& draws, const FrameInfo&
                 detailScratch_[k - i] =
                     static_cast<char>(DetailLevelOnScreen(draws[k], *info.view, info.height));
             for (char level = 0; level <= Mesh::LowDetailLevels; ++level) {
+                // Levels that draw the same mesh (a mesh's own copies may skip some) share a call.
+                const Mesh* mesh = meshAt[static_cast<int>(level)];
+                if (std::find(meshAt, meshAt + level, mesh) != meshAt + level) continue;
                 const std::size_t first = order_.size();
                 for (std::size_t k = i; k < end; ++k)
-                    if (detailScratch_[k - i] == level) order_.push_back(k);
+                    if (meshAt[static_cast<int>(detailScratch_[k - i])] == mesh) order_.push_back(k);
                 // Near first: the depth test then spares the shading of what lies behind.
                 std::sort(
                     order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end(),
                     [&](std::size_t a, std::size_t b) { return draws[a].viewDepth < draws[b].viewDepth; });
-                if (order_.size() > first)
-                    groups_.push_back({meshAt[static_cast<int>(level)], first, order_.size() - first, i});
+                if (order_.size() > first) groups_.push_back({mesh, first, order_.size() - first, i});
             }
         }
         i = end;

@@ -4,8 +4,8 @@
 // surfaces far to near, with the fog and sky of RenderSettings.
 // Meshes of one shape, picture and facing go in one instanced call, opaque ones near first;
 // plain materials (no picture) skip the texture coordinates and fetch, and the round primitives
-// (sphere, capsule, cylinder) draw a coarser copy of their shape while small on screen
-// (DetailLevelOnScreen).
+// (sphere, capsule, cylinder) and meshes with copies of their own (Mesh::SetLowDetail) draw a
+// coarser copy of their shape while small on screen (DetailLevelOnScreen).
 //
 // Other drawing plugs in as drawers called at fixed points of the frame:
 //   AfterOpaque       depth test on, depth written (solid effects)

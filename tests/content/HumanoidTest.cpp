@@ -7,6 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "framework/skin/NPCSkinController.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 using namespace engine;
 using namespace content;
@@ -212,6 +216,125 @@ TEST(VillagerLook, AVillagerWearsTheLookItDrew) {
     // The palette gives each variant its own skin tone.
     EXPECT_NE(humanoid::SwatchColor(0, humanoid::Swatch::Skin),
               humanoid::SwatchColor(3, humanoid::Swatch::Skin));
+}
+
+// Far people draw coarser copies of their parts: the same pieces on the same bones in the
+// same colours, fewer triangles, inside the full part's box and at most the capsules' round
+// error short of it; near people draw their parts as built.
+TEST(HumanoidFarFigure, DrawsCoarserCopiesOfTheSameLookAndNearOnesAsBuilt) {
+    using humanoid::LookLists;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const LookLists* l : {&humanoid::MaleLooks(), &humanoid::FemaleLooks(), &humanoid::PlayerLook()}) {
+        for (const auto& e : l->expressions)
+            meshes.push_back(e.meshes.front());
+        for (const auto& h : l->hairs)
+            meshes.push_back(h.Object.meshes.front());
+        for (const auto& s : l->shirts)
+            meshes.push_back(s.Object.meshes.front());
+        for (const auto& p : l->pants)
+            meshes.push_back(p.Object.meshes.front());
+        for (const auto& f : l->shoes)
+            meshes.push_back(f.Object.meshes.front());
+    }
+    using humanoid::BarePart;
+    for (BarePart b :
+         {BarePart::Head, BarePart::Arm, BarePart::Hand, BarePart::Body, BarePart::LowerLeg, BarePart::Foot})
+        meshes.push_back(humanoid::BareMesh(b));
+    auto colours = [](const Mesh& m) {
+        std::set<std::pair<float, float>> out;
+        for (Vector2 uv : m.uv())
+            out.insert({uv.x, uv.y});
+        return out;
+    };
+    int coarsened = 0;
+    for (const auto& full : meshes) {
+        SCOPED_TRACE(full->name);
+        if (!full->hasLowDetail()) continue;
+        ++coarsened;
+        EXPECT_EQ(Mesh::LowDetailOf(full.get(), 1), full.get());
+        const Mesh* before = full.get();
+        for (int level = 2; level <= Mesh::LowDetailLevels; ++level) {
+            SCOPED_TRACE(level);
+            const Mesh* copy = Mesh::LowDetailOf(full.get(), level);
+            ASSERT_NE(copy, full.get());
+            EXPECT_TRUE(copy->IsValid());
+            EXPECT_LE(copy->triangleCount(), before->triangleCount());
+            EXPECT_LT(copy->triangleCount(), full->triangleCount());
+            EXPECT_EQ(copy->WeightedSlots(), full->WeightedSlots());
+            EXPECT_EQ(copy->bindposes(), full->bindposes());
+            EXPECT_EQ(colours(*copy), colours(*full));
+            EXPECT_EQ(copy->name, full->name);
+            // Squares inside the full part's octagons: at most 1 - cos 45 of the thickest
+            // capsule's radius (a skirt's thigh, 0.105) short on a side.
+            const Vector3 lo = copy->bounds().min(), hi = copy->bounds().max();
+            const Vector3 flo = full->bounds().min(), fhi = full->bounds().max();
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_GE(lo[a], flo[a] - 1e-5f);
+                EXPECT_LE(hi[a], fhi[a] + 1e-5f);
+                EXPECT_LE(lo[a] - flo[a], 0.031f);
+                EXPECT_LE(fhi[a] - hi[a], 0.031f);
+            }
+            before = copy;
+        }
+    }
+    // Every part with capsules: bare arms, shins and necks, trousers, sleeves, headscarves.
+    EXPECT_GE(coarsened, 10);
+
+    // A villager seen from 3 m and from 30 m by a 60-degree camera on a 720-pixel picture.
+    HeadlessDriver driver;
+    Random::InitState(5);
+    GameObject* v = nullptr;
+    Camera* camera = nullptr;
+    driver.Build([&] {
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->fieldOfView = 60.f;
+        v = Instantiate(VillagerTemplate(true));
+        v->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    });
+    auto drawn = [&](float distance) {
+        v->transform()->SetPosition({0, -1.f, distance});
+        driver.Frame();
+        RenderView view;
+        CollectView(*camera, view);
+        std::map<std::string, std::pair<const Mesh*, const Material*>> out;
+        for (const MeshDraw& d : view.opaque) {
+            auto* r = static_cast<SkinnedMeshRenderer*>(Object::Resolve(d.renderer));
+            const int level = DetailLevelOnScreen(d, view, 720);
+            const Mesh* mesh = level ? Mesh::LowDetailOf(d.mesh, level) : d.mesh;
+            EXPECT_EQ(d.mesh, r->sharedMesh().get());
+            out[r->name()] = {mesh, d.material};
+        }
+        return out;
+    };
+    // 187 px tall (as the queue by the booth is seen), 94 px and 37 px: the thickest capsule
+    // 12.4 px, 5.8 px and 2.2 px round, so all parts draw as built, then at level 2, then 4.
+    const auto near = drawn(6.f), mid = drawn(12.f), far = drawn(30.f);
+    ASSERT_EQ(near.size(), far.size());
+    ASSERT_EQ(near.size(), mid.size());
+    ASSERT_GE(near.size(), 7u);
+    int nearTriangles = 0, farTriangles = 0, farCopies = 0;
+    for (const auto& [part, n] : near) {
+        SCOPED_TRACE(part);
+        auto* r = v->transform()->Find(part)->gameObject()->GetComponent<SkinnedMeshRenderer>();
+        EXPECT_EQ(n.first, r->sharedMesh().get()) << "a near part is drawn as built";
+        const auto& m = mid.at(part);
+        const auto& f = far.at(part);
+        EXPECT_EQ(m.second, n.second) << "the same colours farther off";
+        EXPECT_EQ(f.second, n.second) << "the same colours far off";
+        if (r->sharedMesh()->hasLowDetail()) {
+            EXPECT_EQ(m.first, Mesh::LowDetailOf(n.first, 2)) << "every part at one level";
+            EXPECT_EQ(f.first, Mesh::LowDetailOf(n.first, Mesh::LowDetailLevels))
+                << "every part at one level";
+            ++farCopies;
+        } else {
+            EXPECT_EQ(m.first, n.first);
+            EXPECT_EQ(f.first, n.first);
+        }
+        nearTriangles += n.first->triangleCount();
+        farTriangles += f.first->triangleCount();
+    }
+    EXPECT_GE(farCopies, 3); // the head's neck, the arms or sleeves, the legs at least
+    EXPECT_LT(farTriangles * 2, nearTriangles);
 }
 
 } // namespace

@@ -108,3 +108,61 @@ TEST(LowDetailPrimitives, DetailLevelFollowsTheRoundRadiusOnScreen) {
         EXPECT_EQ(DetailLevelOnScreen(draw, view, 720), c.level);
     }
 }
+
+// A mesh a builder gave coarser copies of its own: drawn by level as given (itself where a
+// level names none), the level set by the round radius it names, scaled as skinned drawing
+// scales it; an edit drops the copies, which could no longer match.
+TEST(LowDetailOwnCopies, DrawByTheRadiusTheMeshNamesUntilItChanges) {
+    auto full = Mesh::CreatePrimitive(PrimitiveType::Capsule);
+    auto coarse = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    auto coarsest = Mesh::CreatePrimitive(PrimitiveType::Quad);
+    full->SetLowDetail({nullptr, coarse, coarse, coarsest}, 0.1f);
+    ASSERT_TRUE(full->hasLowDetail());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 1), full.get());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 2), coarse.get());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 3), coarse.get());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 4), coarsest.get());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 9), coarsest.get());
+    EXPECT_EQ(Mesh::LowDetailOf(full.get(), 0), nullptr);
+
+    RenderView view;
+    view.fieldOfView = 60.f;
+    view.nearClip = 0.3f;
+    // 0.1 units at a depth of d past the mesh's reach (1) cover 62.35 / d pixels of 720; the
+    // mesh's own box (radius 0.5) would give five times as many.
+    auto level = [&](float depth, float scale, bool skinned) {
+        MeshDraw d;
+        d.mesh = full.get();
+        d.viewDepth = depth + 1.f * scale;
+        const Matrix4x4 m =
+            Matrix4x4::TRS({0, 0, d.viewDepth}, Quaternion::identity(), {scale, scale, scale});
+        if (skinned) {
+            d.skin = &m;
+            d.skinCount = 1;
+        } else {
+            d.localToWorld = m;
+        }
+        return DetailLevelOnScreen(d, view, 720);
+    };
+    EXPECT_EQ(level(3.f, 1.f, false), 0);  // 20.8 px
+    EXPECT_EQ(level(5.f, 1.f, false), 1);  // 12.5 px
+    EXPECT_EQ(level(10.f, 1.f, false), 2); // 6.2 px
+    EXPECT_EQ(level(13.f, 1.f, false), 3); // 4.8 px
+    EXPECT_EQ(level(20.f, 1.f, false), 4); // 3.1 px
+    // Skinned: the slot matrices carry the scale, the draw's own matrix is the identity.
+    EXPECT_EQ(level(10.f, 2.f, true), 1); // 12.5 px
+    EXPECT_EQ(level(10.f, 1.f, true), 2);
+
+    // Copies that would never be drawn as asked are refused.
+    auto other = Mesh::CreatePrimitive(PrimitiveType::Sphere);
+    other->SetLowDetail({full, other}, 0.1f);
+    EXPECT_FALSE(other->hasLowDetail());
+    EXPECT_EQ(Mesh::LowDetailOf(other.get(), 2), nullptr);
+
+    // A changed mesh draws as it is, as does a copy of it.
+    Mesh copy(*full);
+    EXPECT_FALSE(copy.hasLowDetail());
+    full->SetUV(std::vector<Vector2>(full->vertices().size()));
+    EXPECT_FALSE(full->hasLowDetail());
+    EXPECT_EQ(level(20.f, 1.f, false), 0);
+}
