@@ -160,7 +160,8 @@ std::shared_ptr<engine::Mesh> BareMesh(BarePart part) {
     case BarePart::Body:
         b.Box(Spine, {0, 0.09f, 0}, {0.3f, 0.2f, 0.185f}, S::Skin);
         return m = b.Build("Body");
-    case BarePart::LowerLeg:
+    case BarePart::LowerLeg: // shown with shorts: the thighs below them too, up inside their legs
+        pair(b, LeftUpLeg, RightUpLeg, {0, -0.24f, 0}, 0.07f, 0.36f, S::Skin);
         pair(b, LeftLeg, RightLeg, {0, -0.2f, 0}, 0.058f, 0.42f, S::Skin);
         return m = b.Build("LowerLeg");
     case BarePart::Foot:

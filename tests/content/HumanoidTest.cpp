@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -216,6 +217,34 @@ TEST(VillagerLook, AVillagerWearsTheLookItDrew) {
     // The palette gives each variant its own skin tone.
     EXPECT_NE(humanoid::SwatchColor(0, humanoid::Swatch::Skin),
               humanoid::SwatchColor(3, humanoid::Swatch::Skin));
+}
+
+// A villager in shorts shows bare skin from the shorts' hem to the shin: nothing of the leg is
+// missing between them.
+TEST(VillagerLook, ShortsLeaveNoGapAboveTheKnee) {
+    using namespace humanoid;
+    const std::shared_ptr<Mesh> bare = BareMesh(BarePart::LowerLeg);
+    auto span = [](const Mesh& m, int bone, float& low, float& high) {
+        for (std::size_t i = 0; i < m.vertices().size(); ++i)
+            if (m.boneWeights()[i].boneIndex0 == bone && m.boneWeights()[i].weight0 > 0.5f) {
+                low = std::min(low, m.vertices()[i].y);
+                high = std::max(high, m.vertices()[i].y);
+            }
+    };
+    float shinLow = 1e9f, shinTop = -1e9f;
+    span(*bare, LeftLeg, shinLow, shinTop);
+    ASSERT_LT(shinLow, shinTop);
+    int shorts = 0;
+    for (const LookLists* looks : {&MaleLooks(), &FemaleLooks()})
+        for (const PantsSkin& p : looks->pants) {
+            if (p.Type != PantsType::Short) continue;
+            ++shorts;
+            float thighLow = 1e9f, thighTop = -1e9f;
+            span(*p.Object.meshes[0], LeftUpLeg, thighLow, thighTop);
+            span(*bare, LeftUpLeg, thighLow, thighTop);
+            EXPECT_LE(thighLow, shinTop + 0.01f) << p.Name << ": the thigh stops above the shin";
+        }
+    EXPECT_GT(shorts, 0);
 }
 
 // Far people draw coarser copies of their parts: the same pieces on the same bones in the
