@@ -5,6 +5,8 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -21,9 +23,21 @@ DriverAllocationScope::DriverAllocationScope() {
 DriverAllocationScope::~DriverAllocationScope() {
     __lsan_enable();
 }
+void KeepDriverLibrariesLoaded() {
+    // Opening a loaded library again with RTLD_NODELETE marks it never to be unmapped; the
+    // handles are kept for good on purpose.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 #else
 DriverAllocationScope::DriverAllocationScope() = default;
 DriverAllocationScope::~DriverAllocationScope() = default;
+void KeepDriverLibrariesLoaded() {}
 #endif
 
 bool Load(std::string& error) {

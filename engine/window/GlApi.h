@@ -103,6 +103,12 @@ void StreamBuffer(GLenum target, GLsizeiptr& capacity, const void* data, GLsizei
 // (a software driver compiles shader variants at draw time and caches them). While one of
 // these is alive on a thread, a sanitizer build's leak checker does not count that thread's
 // allocations. Wrap GL and SDL video calls in it, never game code. Nothing in other builds.
+// In a sanitizer build, keeps every library loaded so far in memory for good (nothing in other
+// builds). The GL driver brings libraries with thread-local storage of their own (LLVM's, under
+// the software renderer); unloaded when the window closes, they leave a stale entry that
+// LeakSanitizer's exit check reads and crashes on. Call once the context is made.
+void KeepDriverLibrariesLoaded();
+
 class DriverAllocationScope {
 public:
     DriverAllocationScope();

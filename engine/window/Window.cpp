@@ -55,6 +55,7 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
         Close();
         return false;
     }
+    gl::KeepDriverLibrariesLoaded();
     // Adaptive sync first, then plain; a driver without either runs unsynchronised and the
     // frame loop paces itself.
     if (config.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
