@@ -124,6 +124,11 @@ void MarketMenu::buildSkins(engine::Transform* container, const engine::Template
                     InGameCurrencyExtension::ToMoney(static_cast<int64_t>(product->Price)));
         else if (product->CurrencyUsage == ItemCurrencyUsage::Diamond)
             setText(child(slot, {1, 0}), InGameCurrencyExtension::ToGroupedNumber(product->Price));
+        // A price stands to the right, against its currency mark; "Gratis" has none, so it centres.
+        if (auto* g = child(slot, {1, 0}))
+            if (auto* label = g->GetComponent<engine::ui::Text>())
+                label->alignment =
+                    free ? engine::ui::TextAnchor::MiddleCenter : engine::ui::TextAnchor::MiddleRight;
         const bool money = !free && product->CurrencyUsage != ItemCurrencyUsage::Diamond;
         const bool diamond = !free && product->CurrencyUsage != ItemCurrencyUsage::Money;
         if (auto* g = child(slot, {1, 1})) g->SetActive(money);

@@ -14,6 +14,8 @@
 #include "engine/data/PrefStore.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/instance/Instance.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/PopupInspector.h"
@@ -64,6 +66,16 @@ TEST_F(MarketOnMap, TheSceneButtonOpensTheOutfitsAndAnUnknownTabOpensThemToo) {
     EXPECT_TRUE(ui->IsVisible(outfits[1] + "/1/2"));
     // The free everyday outfit says so and carries no currency mark.
     EXPECT_EQ(ui->TextOf(outfits[0] + "/1/0"), "Gratis");
+    {
+        // Centred on its button, with no mark beside it to stand against.
+        const auto* label = ui->Find(outfits[0] + "/1/0")->GetComponent<ui::Text>();
+        EXPECT_EQ(label->alignment, ui::TextAnchor::MiddleCenter);
+        const float labelCentre =
+            ui::RectTransform::Of(ui->Find(outfits[0] + "/1/0"))->screenRect().center().x;
+        const float buttonCentre =
+            ui::RectTransform::Of(ui->Find(outfits[0] + "/1"))->screenRect().center().x;
+        EXPECT_NEAR(labelCentre, buttonCentre, 1.f);
+    }
     EXPECT_FALSE(ui->IsVisible(outfits[0] + "/1/1"));
     EXPECT_FALSE(ui->IsVisible(outfits[0] + "/1/2"));
     EXPECT_TRUE(content::MarketSkinSlotIndexMap().Check(ui->Find(outfits[1])).empty());
