@@ -1,6 +1,7 @@
 // The maps' HUD and the pond map's screens at the screen sizes players have (4:3, 16:9 and a 20:9
 // phone), on the desktop and on touch: every control lies inside the screen and no two controls
 // overlap, after each resize of the same running game.
+#include "EveryScreen.h"
 #include "PondMapFixture.h"
 #include "Scripts/Controller/FishingController.h"
 #include "Scripts/Controller/OnScreenControls.h"
@@ -273,26 +274,7 @@ TEST_P(HudOnPondMap, EveryScreenFitsTheScreenWithNoTwoControlsOverlappingAtEvery
     ui->Find("UI/Hud/InteractButton")->SetActive(false);
     // A toast already up when a screen opens stays up over it.
     showLongToast();
-    using Opener = std::function<void()>;
-    World& w = d->world();
-    const std::vector<std::pair<std::string, Opener>> screens = {
-        {"Storage", [] { Inventory::Show(); }},
-        {"Market", [] { Instance::Find<MarketMenu>()->Show(0); }},
-        {"Missions", [] { Instance::Find<MissionMenu>()->Show(); }},
-        {"FishShop", [] { Instance::Find<FishShopMenu>()->Show(); }},
-        {"LumboShop", [] { Instance::Find<LumboShopMenu>()->Show(); }},
-        {"Settings", [] { Instance::Find<SettingsMenu>()->Show(); }},
-        {"Other", [] { Instance::Find<OtherMenu>()->Show(); }},
-        {"EndYearPass", [] { Instance::Find<EndYearPassMenu>()->Show(); }},
-        {"PondScreen", [&w] { w.FindObjectOfType<Lumbo>()->Interact(); }},
-        {"FishTankScreen", [&w] { w.FindObjectOfType<FishTank>()->Interact(); }},
-        {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
-        {"AquariumScreen", [&w] { w.FindObjectOfType<Aquarium>()->Interact(); }},
-        {"LoketScreen", [&w] { w.FindObjectOfType<Loket>()->Interact(); }},
-        {"OutfitWardrobe", [&w] { w.FindObjectOfType<PlayerSkinChangeMenu>(true)->Show(); }},
-        {"BikeWardrobe", [&w] { w.FindObjectOfType<BikeSkinChangeMenu>(true)->Show(); }},
-        {"BoatWardrobe", [&w] { w.FindObjectOfType<BoatSkinChangeMenu>(true)->Show(); }},
-    };
+    const std::vector<testing_support::ScreenToOpen> screens = testing_support::EveryScreen(d->world());
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         open();

@@ -9,6 +9,7 @@
 // at least 3:1. That is WCAG's floor for large text and for controls; the screens' texts are
 // 18 to 32 px at the 1280 × 720 reference, mostly button labels and prices read at a glance,
 // and a white label on a white button (1:1) or a yellow one on pale paper (about 1.5:1) fails it.
+#include "EveryScreen.h"
 #include "PondMapFixture.h"
 #include "Scripts/Data/CurrencyData.h"
 #include "Scripts/EndYearPass/EndYearPassMenu.h"
@@ -305,55 +306,30 @@ struct ScreensOnPondMap : testing_support::PondMap {
     Velkor::Data::CurrencyData* wallet() { return Instance::Find<Velkor::Data::CurrencyData>(); }
 };
 
-struct ScreenToOpen {
-    std::string name;
-    std::function<void()> open;
-};
-
 } // namespace
 
 TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndReadInEveryState) {
     World& w = d->world();
-    const std::vector<ScreenToOpen> screens = {
-        {"Storage",
-         [&] {
-             Inventory::Show();
-             // An item that cannot be sold opens its panel over the grid.
-             auto* inv = Instance::Find<Inventory>();
-             const auto& items = inv->Items();
-             for (std::size_t i = 0; i < items.size(); ++i)
-                 if (items[i].Item && !items[i].Item->Sellable) {
-                     inv->ShowClickedItem(static_cast<int>(i));
-                     break;
-                 }
-         }},
-        {"Market", [] { Instance::Find<MarketMenu>()->Show(0); }},
-        {"Missions", [] { Instance::Find<MissionMenu>()->Show(); }},
-        {"FishShop", [] { Instance::Find<FishShopMenu>()->Show(); }},
-        {"LumboShop", [] { Instance::Find<LumboShopMenu>()->Show(); }},
-        {"Settings", [] { Instance::Find<SettingsMenu>()->Show(); }},
-        {"Other", [] { Instance::Find<OtherMenu>()->Show(); }},
-        {"EndYearPass", [] { Instance::Find<EndYearPassMenu>()->Show(); }},
-        {"PondScreen", [&w] { w.FindObjectOfType<Lumbo>()->Interact(); }},
-        {"FishTankScreen",
-         [&] {
-             w.FindObjectOfType<FishTank>()->Interact();
-             // A fry in the tank: its panel opens over the tab.
-             const std::string fry =
-                 "UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/SmallFishSlots/Fry0";
-             d->Frame();
-             if (!ui->IsVisible(fry + "/Icon")) return;
-             ASSERT_TRUE(ui->Click(fry));
-             d->Frame();
-             EXPECT_TRUE(ui->IsVisible("UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/FryInfo"));
-         }},
-        {"WarungScreen", [&w] { w.FindObjectOfType<Warung>()->Interact(); }},
-        {"AquariumScreen", [&w] { w.FindObjectOfType<Aquarium>()->Interact(); }},
-        {"LoketScreen", [&w] { w.FindObjectOfType<Loket>()->Interact(); }},
-        {"OutfitWardrobe", [&w] { w.FindObjectOfType<PlayerSkinChangeMenu>(true)->Show(); }},
-        {"BikeWardrobe", [&w] { w.FindObjectOfType<BikeSkinChangeMenu>(true)->Show(); }},
-        {"BoatWardrobe", [&w] { w.FindObjectOfType<BoatSkinChangeMenu>(true)->Show(); }},
-    };
+    std::vector<testing_support::ScreenToOpen> screens = testing_support::EveryScreen(w);
+    // An item that cannot be sold opens its panel over the storage's grid.
+    testing_support::AfterOpening(screens, "Storage", [] {
+        auto* inv = Instance::Find<Inventory>();
+        const auto& items = inv->Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].Item && !items[i].Item->Sellable) {
+                inv->ShowClickedItem(static_cast<int>(i));
+                break;
+            }
+    });
+    // A fry in the tank: its panel opens over the tab.
+    testing_support::AfterOpening(screens, "FishTankScreen", [&] {
+        const std::string fry = "UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/SmallFishSlots/Fry0";
+        d->Frame();
+        if (!ui->IsVisible(fry + "/Icon")) return;
+        ASSERT_TRUE(ui->Click(fry));
+        d->Frame();
+        EXPECT_TRUE(ui->IsVisible("UI/Menus/FishTankScreen/Menu/Window/Panels/FishPanel/FryInfo"));
+    });
     ASSERT_FALSE(HasFatalFailure());
     auto* storage = Instance::Find<Inventory>();
     ASSERT_NE(storage, nullptr);
@@ -400,7 +376,7 @@ TEST_F(ScreensOnPondMap, EveryScreenOnEveryTabFitsItsWindowAndItsTextsFitAndRead
     for (const auto& [state, enter] : states) {
         enter();
         d->Frames(2);
-        for (const ScreenToOpen& s : screens) {
+        for (const testing_support::ScreenToOpen& s : screens) {
             s.open();
             d->Seconds(1); // opened and its opening played
             const std::string root = "UI/Menus/" + s.name;
