@@ -24,9 +24,9 @@ failed_tests() {
     [ -f "$list" ] && cut -d: -f2- "$list"
 }
 
-# LeakSanitizer's tracer now and then crashes itself at a process's exit ("Tracer caught signal"),
-# after the test has passed: that says nothing of our code, so such a test alone runs once more.
-# Any other failure fails the stage at once.
+# Should another library leave LeakSanitizer's tracer to crash at a process's exit ("Tracer
+# caught signal"), after the test has passed, that says nothing of our code: such a test alone
+# runs once more. Any other failure fails the stage at once.
 rerun_tracer_crashes() {
     local dir="$1" name names=()
     while read -r name; do
@@ -64,10 +64,11 @@ CXX=clang++-14 run_suite "$root/build-clang" Release
 echo "== sanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Mesa's software renderer draws on worker threads that are still winding down when a GL test
-# exits, and LeakSanitizer's tracer now and then crashes suspending them: draw on the main thread.
+# A GL test runs on one thread from start to exit, so LeakSanitizer's exit check has no other
+# to stop: Mesa draws on the main thread and keeps no thread writing its shader cache. (The
+# crash that check used to meet, LLVM's thread-local storage unloaded with the driver, is
+# mended in the build: gl::KeepDriverLibrariesLoaded.)
 export LP_NUM_THREADS=0
-# Nor does Mesa keep a thread writing its shader cache, busiest on a fresh machine's empty cache.
 export MESA_SHADER_CACHE_DISABLE=true
 LUMBO_SANITIZER_STAGE=1 run_suite "$root/build-asan" Debug -DLUMBO_SANITIZE=ON
 echo "== replays alike on every build =="
