@@ -4,6 +4,7 @@
 // from the same moment of the same seed; the trimmed means are reported and their difference
 // is the ride's cost (the boat's buoyancy and drive in the physics step, the doll's animator,
 // the fishing controller, the line, the pull game).
+#include "FreshFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "engine/core/Application.h"
@@ -28,15 +29,9 @@ double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-std::string freshFolder() {
-    const char* env = std::getenv("LUMBO_BENCH_DIR");
-    std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-boat-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
 // Mean processor time (trimmed) of the frames from 14 s to 34 s of a run of `script`.
 double medianFrameMs(const std::string& script, std::string& error) {
-    const std::string dir = freshFolder();
+    const std::string dir = benchsetup::FreshFolder("boat");
     const std::string file = dir + "/script.txt";
     std::ofstream(file) << script;
     auto parsed = app::ParseCommandLine({"sim", "--seed", "5", "--data-dir", dir, "--script", file});

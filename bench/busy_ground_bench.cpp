@@ -21,6 +21,7 @@
 // The data folder goes under $LUMBO_BENCH_DIR (default /var/tmp): saves there are real writes.
 // BUSY_TRANSCRIPT=FILE writes the run's transcript there, followed by the exact world position of
 // every fisher and of the player at the end, to compare two builds' behaviour.
+#include "FreshFolder.h"
 #include "PondMapSetup.h"
 #include "Scripts/Controller/PlayerController.h"
 #include "Scripts/Lumbo/FishTank.h"
@@ -58,12 +59,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float DT = 1.f / 60.f;
 
-std::string freshFolder() {
-    const char* env = std::getenv("LUMBO_BENCH_DIR");
-    std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-busy-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
 // Processor time of the calling thread.
 double threadCpuUs() {
     timespec t{};
@@ -90,7 +85,7 @@ int frameCount() {
 
 // A game on the pond map with the ground filled.
 struct BusyGround {
-    std::string dir = freshFolder();
+    std::string dir = benchsetup::FreshFolder("busy");
     std::unique_ptr<app::GameHost> host;
     std::string error;
     int64_t transcriptLines = 0;

@@ -9,6 +9,7 @@
 // main thread's processor time of the median frame's kind (its median), without the driver's
 // own threads; `triangles` those the last view holds. BUSY_DRAWN_FRAMES=N changes the frame
 // count. LP_NUM_THREADS sets llvmpipe's raster threads (0: drawn on the main thread).
+#include "FreshFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/SimScript.h"
@@ -68,9 +69,7 @@ void BM_BusyGroundDrawnFrame(benchmark::State& state) {
         state.SkipWithError(("no window (run under xvfb-run): " + error).c_str());
         return;
     }
-    const char* base = std::getenv("LUMBO_BENCH_DIR");
-    std::string pattern = std::string(base && *base ? base : "/var/tmp") + "/lumbo-drawn-XXXXXX";
-    const std::string dir = mkdtemp(pattern.data());
+    const std::string dir = benchsetup::FreshFolder("drawn");
     {
         auto parsed = app::ParseCommandLine({"--seed", "1", "--data-dir", dir, "--size", "1280x720"});
         app::GameHost host(parsed.options);

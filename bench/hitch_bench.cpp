@@ -21,6 +21,7 @@
 // faster, from 05:00): the four period changes, the fireworks night with its show, and rain
 // switched on in the settings with three showers started. It reports the longest frame and
 // the longest frame in which a period changed, a shower started or the show started.
+#include "FreshFolder.h"
 #include "PondMapSetup.h"
 #include "Scripts/Lumbo/FishTank.h"
 #include "Scripts/Lumbo/Fisher.h"
@@ -57,12 +58,6 @@
 
 namespace {
 
-std::string freshFolder() {
-    const char* env = std::getenv("LUMBO_BENCH_DIR");
-    std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-hitch-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
 // This thread's processor time: a frame whose wall time is far above it waited (on the disk,
 // or for a processor on a busy machine).
 double threadCpuMs() {
@@ -71,19 +66,27 @@ double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The simulator's options for a run of seed 1 on the folder `dir`; false, with the bench
+// skipped, when they cannot be had.
+bool simOptions(benchmark::State& state, const std::string& dir, app::Options& out) {
+    auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
+    if (!parsed.error.empty()) {
+        state.SkipWithError(parsed.error.c_str());
+        return false;
+    }
+    out = parsed.options;
+    return true;
+}
+
 void BM_PondMapTenMinutes(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::Log::SetPrintToStderr(false);
     std::vector<double> frameMs, cpuMs;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string dir = freshFolder();
-        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
-        if (!parsed.error.empty()) {
-            state.SkipWithError(parsed.error.c_str());
-            return;
-        }
-        const app::Options options = parsed.options;
+        const std::string dir = benchsetup::FreshFolder("hitch");
+        app::Options options;
+        if (!simOptions(state, dir, options)) return;
         state.ResumeTiming();
         {
             auto host = std::make_unique<app::GameHost>(options);
@@ -160,14 +163,11 @@ void BM_BusyGroundHalfHour(benchmark::State& state) {
     int64_t casts = 0, served = 0, mapFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string dir = freshFolder();
-        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
-        if (!parsed.error.empty()) {
-            state.SkipWithError(parsed.error.c_str());
-            return;
-        }
+        const std::string dir = benchsetup::FreshFolder("hitch");
+        app::Options options;
+        if (!simOptions(state, dir, options)) return;
         {
-            auto host = std::make_unique<app::GameHost>(parsed.options);
+            auto host = std::make_unique<app::GameHost>(options);
             engine::World& w = host->world();
             // As the window plays.
             w.FindSystem<engine::CloudSave>()->SetAnswerWhenWritten(std::getenv("HITCH_FIXED_ANSWERS") ==
@@ -303,15 +303,11 @@ void BM_PondMapGameDay(benchmark::State& state) {
     int events = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string dir = freshFolder();
+        const std::string dir = benchsetup::FreshFolder("hitch");
         const std::string scriptPath = dir + "/gameday.txt";
         std::ofstream(scriptPath) << GameDayScript;
-        auto parsed = app::ParseCommandLine({"sim", "--seed", "1", "--data-dir", dir});
-        if (!parsed.error.empty()) {
-            state.SkipWithError(parsed.error.c_str());
-            return;
-        }
-        const app::Options options = parsed.options;
+        app::Options options;
+        if (!simOptions(state, dir, options)) return;
         state.ResumeTiming();
         {
             auto host = std::make_unique<app::GameHost>(options);

@@ -1,6 +1,7 @@
 // Start-up: from a fresh world to the first frame of map Lumbo with the splash's minimum time
 // at zero (the cloud reads still take their one second each of game time, stepped headless),
 // and the save and load of all eight records through the real store.
+#include "FreshFolder.h"
 #include "Scripts/Data/GameInit.h"
 #include "Scripts/UI/SplashScreenUI.h"
 #include "content/scenes/Scenes.h"
@@ -22,18 +23,12 @@ using namespace engine;
 
 namespace {
 
-std::string freshFolder() {
-    std::string base = std::getenv("LUMBO_BENCH_DIR") ? std::getenv("LUMBO_BENCH_DIR") : "/tmp";
-    std::string pattern = base + "/lumbo-bench-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
 void BM_StartupToFirstMapFrame(benchmark::State& state) {
     Log::SetPrintToStderr(false);
     CloudMode mode = state.range(0) ? CloudMode::SignedIn : CloudMode::SignedOut;
     for (auto _ : state) {
         state.PauseTiming();
-        std::string dir = freshFolder();
+        std::string dir = benchsetup::FreshFolder("bench", "/tmp");
         state.ResumeTiming();
         Application::Reset();
         Application::dataPath() = dir;
@@ -62,7 +57,7 @@ void BM_StartupToFirstMapFrame(benchmark::State& state) {
 BENCHMARK(BM_StartupToFirstMapFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct Records {
-    std::string dir = freshFolder();
+    std::string dir = benchsetup::FreshFolder("bench", "/tmp");
     Records() {
         PrefStore::Main().Open(dir + "/prefs.db");
         Velkor::Data::GameData::Encoder = Velkor::Data::Encoder::Json();

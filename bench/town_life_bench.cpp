@@ -6,6 +6,7 @@
 // BM_TownHalfHour: 30 game minutes at 60 frames a second: the fewest and most walkers seen, the
 // most standing within 1 m of one walk point at once, and how often a walker was found off the
 // navigation mesh (target: 0), sampled once a game second.
+#include "FreshFolder.h"
 #include "PondMapSetup.h"
 #include "Scripts/NPC/NPCPatrol.h"
 #include "Scripts/NPC/NPCPatrols.h"
@@ -45,11 +46,7 @@ struct Town {
     std::unique_ptr<app::GameHost> host;
     std::string error;
 
-    Town() {
-        const char* env = std::getenv("LUMBO_BENCH_DIR");
-        std::string pattern = std::string(env && *env ? env : "/var/tmp") + "/lumbo-town-XXXXXX";
-        dir = mkdtemp(pattern.data());
-    }
+    Town() : dir(benchsetup::FreshFolder("town")) {}
     ~Town() {
         host.reset();
         std::filesystem::remove_all(dir);
